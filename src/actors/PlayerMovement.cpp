@@ -1,0 +1,148 @@
+#include "actors/PlayerMovement.h"
+
+#include <string>
+
+#include "core/ConfigLevel.h"
+#include "core/GameState.h"
+#include "core/PlayerRecord.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Trace.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Animator.h"
+#include "platform/PreferenceStore.h"
+
+using engine::RigidbodyConstraints2D;
+
+void PlayerMovement::Awake() {
+  // Only the music switch governs the rolling sound, never the global sound switch.
+  if (auto* source = GetComponent<engine::AudioSource>()) {
+    source->ignoreListenerPause = true;
+    source->ignoreListenerVolume = true;
+  }
+}
+
+void PlayerMovement::Start() {
+  rb = GetComponent<engine::Rigidbody2D>();
+  anim = GetComponent<engine::Animator>();
+  audioRoll = GetComponent<engine::AudioSource>();
+  const int music = platform::PreferenceStore::Instance().GetInt(keys::Music);
+  if (audioRoll) {
+    audioRoll->mute = music == 0;
+    if (music != 0) {
+      audioRoll->Play();
+    } else {
+      audioRoll->Stop();
+    }
+  }
+  pfImgLife = gameObject()->scene()->FindWithTag("UILife");
+  animMenuLife = pfImgLife ? pfImgLife->GetComponent<engine::Animator>() : nullptr;
+}
+
+void PlayerMovement::Update() {
+  playerEffect = gameObject()->GetChild(0);
+  const PlayState state = GameState::GameStateInstance->currentState;
+  if (state == PlayState::Play) {
+    DisabledPlayerEffect();
+    if (audioRoll && !audioRoll->isPlaying()) audioRoll->UnPause();
+    const engine::Vector3 p = transform().position();
+    position = {p.x, p.y};
+    rb->SetConstraints(RigidbodyConstraints2D::None);
+    if (engine::Input::TapDown()) {
+      // Every tap stands the character upright until the next frame.
+      rb->SetConstraints(RigidbodyConstraints2D::FreezeRotation);
+      transform().SetRotation(0);
+      jumpTouched = true;
+      if (!IsGrounded() && !doubleJumped && !doubleJump) doubleJump = true;
+    }
+    return;
+  }
+  if (state == PlayState::Wait) {
+    if (audioRoll) audioRoll->UnPause();
+    DisabledPlayerEffect();
+  } else if (audioRoll) {
+    audioRoll->Pause();
+  }
+  if (GameState::GameStateInstance->currentState == PlayState::Winner) DisabledPlayerEffect();
+  transform().SetRotation(0);
+  rb->SetConstraints(RigidbodyConstraints2D::FreezeAll);
+  rb->SetVelocity({0, 0});
+  if (anim) anim->SetFloat("Speed", 0);
+}
+
+void PlayerMovement::FixedUpdate() {
+  if (GameState::GameStateInstance->currentState != PlayState::Play) return;
+  if (anim) anim->SetBool("Ground", IsGrounded());
+  const engine::Vector3 here = transform().position();
+  if (IsGrounded() && jumpTouched) {
+    // The vertical speed is reset first so a jump is as high however fast the fall was.
+    rb->SetVelocity({rb->velocity().x, 0});
+    rb->AddImpulse({0, jumpForce});
+    jumpTouched = false;
+    doubleJumped = false;
+    if (anim) anim->SetTrigger("Jump");
+    if (soundJump) engine::AudioSource::PlayClipAtPoint(soundJump, here);
+    engine::Trace::Event("jump");
+    return;  // the running speed is applied again from the next step
+  }
+  if (!IsGrounded() && doubleJump && jumpTouched) {
+    rb->SetVelocity({rb->velocity().x, 0});
+    rb->AddImpulse({0, jumpForce});
+    if (soundDoubleJump) engine::AudioSource::PlayClipAtPoint(soundDoubleJump, here);
+    if (anim) anim->SetTrigger("DoubleJump");
+    doubleJumped = true;
+    jumpTouched = false;
+    doubleJump = false;
+    engine::Trace::Event("doublejump");
+  }
+  rb->SetVelocity({moveSpeed.x * moveDirection.x, rb->velocity().y});
+  if (anim) anim->SetFloat("Speed", 0.01f);
+}
+
+bool PlayerMovement::IsGrounded() const {
+  return static_cast<bool>(engine::Physics2D::Raycast(position, direction, distanceRay, groundLayer));
+}
+
+void PlayerMovement::OnTriggerEnter2D(engine::Collider2D& other) {
+  const std::string& tag = other.gameObject()->tag();
+  if (GameState::GameStateInstance->currentState != PlayState::Play || !GameState::IsEnemyTag(tag)) return;
+  HitDamage(1);
+  if (engine::Trace::Enabled()) engine::Trace::Event("hit " + tag);
+  const engine::Vector3 here = transform().position();
+  ConfigLevel::ConfigInstance->Explosion(explodeEffect, here);
+  if (explodeSound) engine::AudioSource::PlayClipAtPoint(explodeSound, here);
+  if (!playerEffect) playerEffect = gameObject()->GetChild(0);
+  if (playerEffect) {
+    playerEffect->SetActive(true);
+    audioGameOver = playerEffect->GetComponent<engine::AudioSource>();
+    if (audioGameOver) DelayStartAudio(1);
+  }
+}
+
+void PlayerMovement::HitDamage(int /*damageCount*/) {
+  auto& store = platform::PreferenceStore::Instance();
+  lifeNumber = store.GetInt(keys::LifeNumber) - 1;
+  store.SetInt(keys::LifeNumber, lifeNumber);
+  GameState::GameStateInstance->currentState = lifeNumber == 0 ? PlayState::GameOver : PlayState::Continue;
+  if (engine::Trace::Enabled()) engine::Trace::Event("lives " + std::to_string(lifeNumber));
+  if (animMenuLife) {
+    animMenuLife->SetTrigger("LifeChanged");
+    animMenuLife->SetBool("NoEffect", true);
+  }
+}
+
+void PlayerMovement::DisabledPlayerEffect() {
+  if (!playerEffect) return;
+  audioGameOver = playerEffect->GetComponent<engine::AudioSource>();
+  if (audioGameOver) audioGameOver->Stop();
+  playerEffect->SetActive(false);
+}
+
+void PlayerMovement::DelayStartAudio(float sec) {
+  StartSequence(sec, [this] {
+    if (audioGameOver) audioGameOver->Play();
+  });
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The player's character: rolls right on its own, jumps on a tap and jumps again on a second tap
+// in the air, freezes outside play, and loses a life when it touches a hazard.
+#include "engine/Component.h"
+#include "engine/Vector.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class Animator;
+class Rigidbody2D;
+class GameObject;
+}  // namespace engine
+
+class PlayerMovement : public engine::ComponentBase<PlayerMovement> {
+ public:
+  engine::Vector2 moveSpeed{10, 0};
+  engine::Vector2 moveDirection{1, 0};
+  float jumpForce = 20;
+  bool jumpTouched = false;   // a tap waits for the next physics step
+  bool doubleJump = false;    // that tap was made in the air and may be the double jump
+  bool doubleJumped = false;  // the double jump is spent since the last jump from the ground
+  int groundLayer = 0;        // layer mask of the ground
+  engine::Vector2 position;   // origin of the ground ray: where the character was last frame in play
+  engine::Vector2 direction{0, -1};
+  float distanceRay = 2;
+  engine::Rigidbody2D* rb = nullptr;
+  engine::Animator* anim = nullptr;
+  const engine::AudioClip* soundJump = nullptr;
+  const engine::AudioClip* soundDoubleJump = nullptr;
+  engine::AudioSource* audioRoll = nullptr;
+  engine::GameObject* explodeEffect = nullptr;  // particle effect template
+  const engine::AudioClip* explodeSound = nullptr;
+  engine::GameObject* playerEffect = nullptr;   // the crash effect: the character's first child
+  engine::AudioSource* audioGameOver = nullptr;
+  int lifeNumber = 0;
+  engine::GameObject* pfImgLife = nullptr;
+  engine::Animator* animMenuLife = nullptr;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+  bool IsGrounded() const;
+  void HitDamage(int damageCount);
+  void DisabledPlayerEffect();
+  void DelayStartAudio(float sec);
+};

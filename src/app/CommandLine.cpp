@@ -1,0 +1,249 @@
+#include "app/CommandLine.h"
+
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/LevelInfoCommand.h"
+#include "app/PrefsCommand.h"
+#include "content/Content.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+#include "engine/Trace.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/SdlInput.h"
+#include "engine/render/SdlRenderer.h"
+#include "level/MenuGame.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: runner [OPTIONS]
+       runner prefs [--data-dir DIR] [--set Key=value]... [--reset]
+       runner level-info FILE
+
+Plays the game in a window. Options:
+  --help               show this text
+  --scene NAME         start in scene NAME (default: Scene1)
+  --level FILE         play the level scene on another level text
+  --data-dir DIR       keep the player record and log in DIR (default: the per-user data folder)
+  --window WxH         window size in pixels (default 1280x720); the window can be resized
+  --fullscreen         start full screen (F11 toggles)
+  --headless           no window, no sound: for tests, benchmarks and servers
+  --frames N           stop after N frames
+  --seed N             seed of the game's random numbers (same seed, same taps: same run)
+  --taps F1,F2,...     tap at those frame numbers (the first frame is 1)
+  --autoplay           let the computer play: it taps as a person would
+  --realtime           run on real time (the default in a window)
+  --fixed-step         every frame lasts exactly 1/60 s (the default with --headless)
+  --screenshot FILE    write a PNG of the last frame drawn (with --frames N: frame N)
+  --trace              print one line per game event: t=SECONDS frame=N EVENT ...
+  --stats              print frame-time statistics at exit
+
+Subcommands:
+  prefs                print the saved record (Key=value, sorted); --set stores a value
+                       (an integer when it parses as one, a text otherwise); --reset deletes all
+  level-info FILE      read a level text with the game's importer and print its zones
+)";
+
+volatile std::sig_atomic_t gStop = 0;
+void OnSignal(int) { gStop = 1; }
+
+struct Options {
+  std::string scene = "Scene1";
+  std::optional<std::string> level;
+  std::optional<std::string> dataDir;
+  int width = 1280, height = 720;
+  bool fullscreen = false, headless = false, autoplay = false, trace = false, stats = false;
+  std::optional<bool> realtime;
+  int64_t frames = 0;
+  std::optional<uint64_t> seed;
+  std::set<int64_t> taps;
+  std::optional<std::string> screenshot;
+};
+
+bool ParseInt(std::string_view text, int64_t& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  std::string s(text);
+  long long v = std::strtoll(s.c_str(), &end, 10);
+  if (*end != '\0') return false;
+  out = v;
+  return true;
+}
+
+// Returns an error message, or an empty string when the options are fine.
+std::string Parse(int argc, char** argv, Options& o, bool& help) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    auto value = [&](std::string_view& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string_view v;
+    int64_t n = 0;
+    if (a == "--help" || a == "-h") {
+      help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--trace") {
+      o.trace = true;
+    } else if (a == "--stats") {
+      o.stats = true;
+    } else if (a == "--realtime") {
+      o.realtime = true;
+    } else if (a == "--fixed-step") {
+      o.realtime = false;
+    } else if (a == "--scene") {
+      if (!value(v)) return "--scene needs a scene name";
+      o.scene = v;
+    } else if (a == "--level") {
+      if (!value(v)) return "--level needs a file";
+      o.level = std::string(v);
+    } else if (a == "--data-dir") {
+      if (!value(v)) return "--data-dir needs a folder";
+      o.dataDir = std::string(v);
+    } else if (a == "--screenshot") {
+      if (!value(v)) return "--screenshot needs a file";
+      o.screenshot = std::string(v);
+    } else if (a == "--frames") {
+      if (!value(v) || !ParseInt(v, n) || n < 1) return "--frames needs a number of frames (1 or more)";
+      o.frames = n;
+    } else if (a == "--seed") {
+      if (!value(v) || !ParseInt(v, n) || n < 0) return "--seed needs a whole number (0 or more)";
+      o.seed = static_cast<uint64_t>(n);
+    } else if (a == "--window") {
+      if (!value(v)) return "--window needs WIDTHxHEIGHT";
+      const auto x = v.find('x');
+      int64_t w = 0, h = 0;
+      if (x == std::string_view::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 160 ||
+          h < 120 || w > 16384 || h > 16384)
+        return "--window needs WIDTHxHEIGHT, for example 1280x720";
+      o.width = static_cast<int>(w);
+      o.height = static_cast<int>(h);
+    } else if (a == "--taps") {
+      if (!value(v)) return "--taps needs frame numbers, for example 200,260";
+      size_t start = 0;
+      while (start <= v.size()) {
+        size_t comma = v.find(',', start);
+        if (comma == std::string_view::npos) comma = v.size();
+        if (!ParseInt(v.substr(start, comma - start), n) || n < 1) return "--taps needs frame numbers, for example 200,260";
+        o.taps.insert(n);
+        start = comma + 1;
+      }
+    } else {
+      return "unknown option '" + std::string(a) + "' (see runner --help)";
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char** argv) {
+  // Number conventions follow the player's locale (level texts read floats with them).
+  std::setlocale(LC_ALL, "");
+  if (argc >= 2 && std::string_view(argv[1]) == "prefs")
+    return RunPrefsCommand(std::vector<std::string>(argv + 2, argv + argc));
+  if (argc >= 2 && std::string_view(argv[1]) == "level-info")
+    return RunLevelInfoCommand(std::vector<std::string>(argv + 2, argv + argc));
+
+  Options o;
+  bool help = false;
+  if (std::string error = Parse(argc, argv, o, help); !error.empty()) {
+    std::fprintf(stderr, "runner: %s\n", error.c_str());
+    return 2;
+  }
+  if (help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+
+  if (o.dataDir) platform::Device::SetDataFolder(*o.dataDir);
+  platform::Log::OpenFile(platform::Device::DataFolder() / "runner.log");
+  engine::Trace::Enable(o.trace);
+
+  content::ContentOptions contentOptions;
+  contentOptions.levelFile = o.level;
+  contentOptions.autoplay = o.autoplay;
+  content::RegisterContent(contentOptions);
+  if (!engine::SceneManager::Has(o.scene)) {
+    std::fprintf(stderr, "runner: there is no scene '%s'\n", o.scene.c_str());
+    return 2;
+  }
+
+  const bool realtime = o.realtime.value_or(!o.headless);
+  engine::RuntimeConfig config;
+  config.fixedStep = !realtime;
+  config.scriptedTaps = o.taps;
+  config.collectStats = o.stats;
+  engine::Runtime runtime(config);
+
+  engine::WindowOptions window;
+  window.width = o.width;
+  window.height = o.height;
+  window.fullscreen = o.fullscreen;
+  window.headless = o.headless;
+  if (!o.headless || o.screenshot) {
+    std::string error;
+    auto renderer = engine::SdlRenderer::Create(window, &error);
+    if (!renderer) {
+      std::fprintf(stderr, "runner: %s\n", error.c_str());
+      return 2;
+    }
+    runtime.SetRenderer(std::move(renderer));
+  } else {
+    engine::Screen::SetSize(o.width, o.height);
+  }
+  if (!o.headless) {
+    runtime.SetInput(std::make_unique<engine::SdlInput>());
+    engine::Audio::UseSdlMixer();
+  } else {
+    engine::Audio::UseNull();
+  }
+
+  if (!realtime) platform::Clock::UseScripted(platform::Clock::Now());
+  engine::Random::Seed(o.seed.value_or(std::random_device{}()));
+  platform::PreferenceStore::Instance().Open(platform::Device::RecordFile());
+
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  runtime.onFocusLost = [] {
+    if (auto* scene = engine::SceneManager::ActiveScene())
+      for (auto* c : scene->ComponentsOfType<MenuGame>()) static_cast<MenuGame*>(c)->OnFocusLost();
+  };
+  runtime.afterFrame = [&runtime] {
+    if (gStop) runtime.RequestQuit();
+  };
+
+  engine::SceneManager::LoadNow(o.scene);
+  runtime.Run(o.frames);
+
+  int status = 0;
+  if (o.screenshot && !runtime.renderer().SaveScreenshot(*o.screenshot)) status = 1;
+  if (o.stats) std::printf("%s\n", runtime.stats().Summary().c_str());
+  engine::SceneManager::Unload();
+  platform::PreferenceStore::Instance().Close();
+  std::fflush(stdout);
+  return status;
+}
+
+}  // namespace app

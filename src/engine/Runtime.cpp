@@ -1,0 +1,123 @@
+#include "engine/Runtime.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/Trace.h"
+#include "platform/Clock.h"
+#include "platform/PreferenceStore.h"
+
+namespace engine {
+
+namespace {
+constexpr double kFixedFrame = 1.0 / 60.0;
+constexpr double kPhysicsStep = 0.02;
+
+int64_t NowNanos() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+float Percentile(std::vector<float> v, double p) {
+  if (v.empty()) return 0;
+  const size_t k = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
+  return v[k];
+}
+}  // namespace
+
+std::string FrameStats::Summary() const {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "frames=%zu update_ms_p50=%.3f update_ms_p99=%.3f render_ms_p50=%.3f render_ms_p99=%.3f "
+                "peak_rss_mb=%.1f",
+                updateMs.size(), Percentile(updateMs, 0.5), Percentile(updateMs, 0.99), Percentile(renderMs, 0.5),
+                Percentile(renderMs, 0.99), static_cast<double>(usage.ru_maxrss) / 1024.0);
+  return line;
+}
+
+Runtime::Runtime(RuntimeConfig config)
+    : config_(std::move(config)), input_(std::make_unique<NullInput>()), renderer_(std::make_unique<NullRenderer>()) {
+  if (config_.collectStats) {
+    stats_.updateMs.reserve(1 << 16);
+    stats_.renderMs.reserve(1 << 16);
+  }
+}
+
+Runtime::~Runtime() = default;
+
+bool Runtime::RunFrame() {
+  const int64_t start = NowNanos();
+  double dt = kFixedFrame;
+  if (!config_.fixedStep) {
+    dt = lastFrameNanos_ == 0 ? kFixedFrame : static_cast<double>(start - lastFrameNanos_) * 1e-9;
+    dt = std::clamp(dt, 0.0, 0.1);  // a stall (window drag, breakpoint) is not a leap forward
+  }
+  lastFrameNanos_ = start;
+
+  Time::BeginFrame(dt);
+  if (config_.fixedStep && platform::Clock::IsScripted()) platform::Clock::Advance(platform::TimeSpan::FromSeconds(dt));
+  Input::BeginFrame();
+  if (config_.scriptedTaps.count(Time::frameCount())) Input::AddTap();
+  FrameEvents events;
+  input_->Poll(events);
+  if (events.quit) quit_ = true;
+  if (events.toggleFullscreen) renderer_->ToggleFullscreen();
+  if (events.focusLost && onFocusLost) onFocusLost();
+  if (Input::TapDown()) Trace::Event("tap");
+
+  Scene* scene = SceneManager::ActiveScene();
+  if (scene) {
+    scene->RunPendingStarts();
+    accumulator_ += dt;
+    int steps = 0;
+    while (accumulator_ + 1e-9 >= kPhysicsStep && steps < config_.maxPhysicsStepsPerFrame) {
+      scene->RunFixedUpdate(static_cast<float>(kPhysicsStep));
+      accumulator_ -= kPhysicsStep;
+      ++steps;
+    }
+    if (steps == config_.maxPhysicsStepsPerFrame) accumulator_ = std::min(accumulator_, kPhysicsStep);
+    scene->RunUpdate();
+    scene->RunSequences();
+    scene->RunLateUpdate();
+  }
+  const int64_t updated = NowNanos();
+  if (scene) renderer_->Render(*scene);
+  const int64_t rendered = NowNanos();
+
+  if (scene) scene->ProcessDestroyQueue();
+  platform::PreferenceStore::Instance().Flush();
+  SceneManager::ApplyPendingLoad();
+
+  if (config_.collectStats) {
+    stats_.updateMs.push_back(static_cast<float>(updated - start) * 1e-6f);
+    stats_.renderMs.push_back(static_cast<float>(rendered - updated) * 1e-6f);
+  }
+  if (afterFrame) afterFrame();
+  return !quit_;
+}
+
+void Runtime::Run(int64_t maxFrames) {
+  int64_t ran = 0;
+  while (!quit_ && (maxFrames == 0 || ran < maxFrames)) {
+    const int64_t start = NowNanos();
+    RunFrame();
+    ++ran;
+    // Without a display to pace us (null renderer, real time), keep to about 60 frames a second.
+    if (!config_.fixedStep && dynamic_cast<NullRenderer*>(renderer_.get())) {
+      const auto left = std::chrono::nanoseconds(static_cast<int64_t>(kFixedFrame * 1e9) - (NowNanos() - start));
+      if (left.count() > 0) std::this_thread::sleep_for(left);
+    }
+  }
+}
+
+}  // namespace engine

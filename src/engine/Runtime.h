@@ -1,0 +1,66 @@
+#pragma once
+// The frame loop. One frame:
+//   input is polled (plus scripted taps) -> pending Starts -> zero or more fixed 0.02 s physics
+//   steps (FixedUpdate, physics step, trigger callbacks) -> Update -> due timed sequences ->
+//   LateUpdate (camera follow) -> render -> end-of-frame destruction, record flush, pending
+//   scene load.
+// In fixed-step mode each frame lasts exactly 1/60 s of game time and the wall clock advances
+// by the same amount, so a run repeats to the frame; otherwise real time is measured.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+struct RuntimeConfig {
+  bool fixedStep = true;
+  int maxPhysicsStepsPerFrame = 5;     // a slow frame does not snowball into more work
+  std::set<int64_t> scriptedTaps;      // frame numbers (1 = first frame) with a tap
+  bool collectStats = false;
+};
+
+struct FrameStats {
+  std::vector<float> updateMs;  // input, physics and update phases
+  std::vector<float> renderMs;
+  // "frames=N update_ms_p50=... update_ms_p99=... render_ms_p50=... render_ms_p99=... peak_rss_mb=..."
+  std::string Summary() const;
+};
+
+class Runtime {
+ public:
+  explicit Runtime(RuntimeConfig config = {});
+  ~Runtime();
+
+  void SetInput(std::unique_ptr<InputBackend> input) { input_ = std::move(input); }
+  void SetRenderer(std::unique_ptr<RenderBackend> renderer) { renderer_ = std::move(renderer); }
+  RenderBackend& renderer() { return *renderer_; }
+
+  // Runs one frame; false once the player asked to quit.
+  bool RunFrame();
+  // Runs frames until quit, or until `maxFrames` frames (0 = no limit) have run.
+  void Run(int64_t maxFrames = 0);
+  // Called after every frame (tests, the autoplay bot, screenshots of a given frame).
+  std::function<void()> afterFrame;
+  // Called when the window lost focus (a phone sent to the background).
+  std::function<void()> onFocusLost;
+
+  const FrameStats& stats() const { return stats_; }
+  bool quitRequested() const { return quit_; }
+  void RequestQuit() { quit_ = true; }
+
+ private:
+  RuntimeConfig config_;
+  std::unique_ptr<InputBackend> input_;
+  std::unique_ptr<RenderBackend> renderer_;
+  double accumulator_ = 0;
+  bool quit_ = false;
+  FrameStats stats_;
+  int64_t lastFrameNanos_ = 0;
+};
+
+}  // namespace engine

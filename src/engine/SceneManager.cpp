@@ -1,0 +1,78 @@
+#include "engine/SceneManager.h"
+
+#include <map>
+#include <optional>
+
+#include "engine/Scene.h"
+#include "engine/Trace.h"
+#include "platform/Log.h"
+
+namespace engine {
+
+namespace {
+struct Registry {
+  std::map<std::string, SceneManager::Builder, std::less<>> builders;
+  std::unique_ptr<Scene> active;
+  std::string activeName;
+  std::optional<std::string> pending;
+  int loads = 0;
+};
+Registry& R() {
+  static Registry r;
+  return r;
+}
+}  // namespace
+
+void SceneManager::Register(std::string name, Builder builder) { R().builders[std::move(name)] = std::move(builder); }
+
+bool SceneManager::Has(std::string_view name) { return R().builders.find(name) != R().builders.end(); }
+
+void SceneManager::LoadScene(std::string_view name) { R().pending = std::string(name); }
+
+bool SceneManager::HasPendingLoad() { return R().pending.has_value(); }
+
+bool SceneManager::LoadNow(std::string_view name) {
+  auto it = R().builders.find(name);
+  if (it == R().builders.end()) {
+    platform::Log::Line("scene '" + std::string(name) + "' does not exist; staying in '" + R().activeName + "'");
+    return false;
+  }
+  Unload();
+  auto scene = std::make_unique<Scene>(std::string(name));
+  Scene* raw = scene.get();
+  R().active = std::move(scene);
+  R().activeName = std::string(name);
+  ++R().loads;
+  Trace::Event("scene " + R().activeName);
+  it->second(*raw);
+  raw->FinishBuilding();
+  return true;
+}
+
+bool SceneManager::ApplyPendingLoad() {
+  if (!R().pending) return false;
+  std::string name = std::move(*R().pending);
+  R().pending.reset();
+  return LoadNow(name);
+}
+
+void SceneManager::Unload() {
+  // Reset the pointer only after the scene is gone: OnDestroy callbacks may still ask for it.
+  if (R().active) R().active->DestroyAll();
+  R().active.reset();
+}
+
+Scene* SceneManager::ActiveScene() { return R().active.get(); }
+const std::string& SceneManager::ActiveSceneName() { return R().activeName; }
+int SceneManager::LoadCount() { return R().loads; }
+
+GameObject* Instantiate(const GameObject& original, const Vector3& position, float rotation) {
+  return SceneManager::ActiveScene()->Instantiate(original, position, rotation);
+}
+void Destroy(GameObject* object, float delay) {
+  if (object && object->scene()) object->scene()->Destroy(object, delay);
+}
+GameObject* FindWithTag(std::string_view tag) { return SceneManager::ActiveScene()->FindWithTag(tag); }
+GameObject* FindObject(std::string_view name) { return SceneManager::ActiveScene()->Find(name); }
+
+}  // namespace engine

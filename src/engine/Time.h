@@ -1,0 +1,29 @@
+#pragma once
+// Game time, advanced by the frame loop. In fixed-step mode every frame lasts exactly 1/60 s, so a
+// run is repeatable to the frame; with real time the frame's measured duration is used.
+#include <cstdint>
+
+namespace engine {
+
+class Time {
+ public:
+  static float time() { return static_cast<float>(time_); }          // seconds of game time
+  static double timeAsDouble() { return time_; }
+  static float deltaTime() { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
+  static float fixedDeltaTime() { return fixedDeltaTime_; }
+  static int64_t frameCount() { return frameCount_; }                // frames begun so far (1 = first)
+
+  // Used by the frame loop and tests only.
+  static void BeginFrame(double dt);
+  static void SetInFixedStep(bool on) { inFixedStep_ = on; }
+  static void Reset();
+
+ private:
+  static inline double time_ = 0;
+  static inline float deltaTime_ = 0;
+  static inline float fixedDeltaTime_ = 0.02f;
+  static inline int64_t frameCount_ = 0;
+  static inline bool inFixedStep_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// Position, rotation (degrees about z; a 2D game needs no other axis) and scale of an object.
+// Child positions are relative to the parent's position and scale; rotation does not carry
+// over to children's positions (nothing in the game rotates a parent with offset children
+// that must swing round).
+#include <cstdint>
+
+#include "engine/Vector.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject* owner) : owner_(owner) {}
+
+  Vector3 position() const;                 // world
+  void SetPosition(Vector3 world);
+  Vector3 localPosition() const { return local_; }
+  void SetLocalPosition(Vector3 local);
+
+  float rotation() const;                   // world, degrees
+  float localRotation() const { return localRotation_; }
+  void SetRotation(float degrees);          // world
+  void SetLocalRotation(float degrees);
+
+  Vector3 localScale() const { return scale_; }
+  void SetLocalScale(Vector3 s);
+  Vector3 lossyScale() const;
+
+  // Bumped on every change made through this interface; the physics layer compares it to know
+  // when game code moved an object that has a body.
+  uint64_t version() const { return version_; }
+
+  GameObject* gameObject() const { return owner_; }
+
+ private:
+  friend class GameObject;
+  void Touch();
+  GameObject* owner_;
+  Vector3 local_{};
+  float localRotation_ = 0;
+  Vector3 scale_{1, 1, 1};
+  uint64_t version_ = 0;
+};
+
+}  // namespace engine

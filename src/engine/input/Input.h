@@ -1,0 +1,55 @@
+#pragma once
+// What the player did this frame, as the game reads it. A left mouse press, a finger touching
+// the screen, Space, the Up arrow and a gamepad's A button each count as one tap in the frame
+// they happen. Pointer presses also carry a screen position for the widgets.
+#include <vector>
+
+#include "engine/Vector.h"
+
+namespace engine {
+
+class Input {
+ public:
+  // Whether the primary pointer was pressed (a tap) during the current frame.
+  static bool TapDown() { return tap_; }
+  // Pointer presses of this frame with their screen position in pixels (for buttons).
+  static const std::vector<Vector2>& PointerPresses() { return presses_; }
+  // A tap made by a script or the autoplay bot: it goes through the same path as a person's
+  // and counts in the next frame.
+  static void InjectTap() { injected_ = true; }
+
+  // --- the frame loop and the input backends ---
+  static void BeginFrame();               // clears last frame's input, takes injected taps
+  static void AddTap() { tap_ = true; }   // key or gamepad tap without a position
+  static void AddPointerPress(Vector2 screen) {
+    tap_ = true;
+    presses_.push_back(screen);
+  }
+  static void Reset();
+
+ private:
+  static inline bool tap_ = false;
+  static inline bool injected_ = false;
+  static inline std::vector<Vector2> presses_;
+};
+
+// Window-level happenings the input backend reports to the frame loop.
+struct FrameEvents {
+  bool quit = false;
+  bool focusLost = false;
+  bool toggleFullscreen = false;
+};
+
+class InputBackend {
+ public:
+  virtual ~InputBackend() = default;
+  virtual void Poll(FrameEvents& events) = 0;
+};
+
+// Headless input: nothing but the scripted taps the frame loop injects.
+class NullInput final : public InputBackend {
+ public:
+  void Poll(FrameEvents&) override {}
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// Draws a scene. The SDL backend draws into the window (or, headless, into a software surface
+// that screenshots can be taken of); the null backend draws nothing.
+#include <string>
+
+namespace engine {
+
+class Scene;
+
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  virtual void Render(Scene& scene) = 0;
+  // Writes a PNG of the last frame drawn; false (with a log line) when it cannot.
+  virtual bool SaveScreenshot(const std::string& path) = 0;
+  virtual void ToggleFullscreen() {}
+};
+
+class NullRenderer final : public RenderBackend {
+ public:
+  void Render(Scene&) override {}
+  bool SaveScreenshot(const std::string&) override { return false; }
+};
+
+// Size of the drawing surface in pixels, as the game reads it (cameras, layout).
+class Screen {
+ public:
+  static int width() { return width_; }
+  static int height() { return height_; }
+  static void SetSize(int w, int h) {
+    width_ = w;
+    height_ = h;
+  }
+
+ private:
+  static inline int width_ = 1280;
+  static inline int height_ = 720;
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/render/SdlInput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/render/RenderBackend.h"
+#include "platform/Log.h"
+
+namespace engine {
+
+SdlInput::SdlInput(SDL_Window* window) : window_(window) {
+  // Gamepads are optional: without them the game still plays by touch, mouse and keys.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+    controllersInitialised_ = true;
+  } else {
+    platform::Log::Line(std::string("input: no gamepad support: ") + SDL_GetError());
+  }
+}
+
+SdlInput::~SdlInput() {
+  for (int32_t id : controllers_)
+    if (SDL_GameController* c = SDL_GameControllerFromInstanceID(id)) SDL_GameControllerClose(c);
+  if (controllersInitialised_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+Vector2 SdlInput::ToPixels(int x, int y) const {
+  // Mouse events are in window points; the game draws and lays out in pixels.
+  int ww = 0, wh = 0;
+  if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+  const float sx = ww > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(ww) : 1.0f;
+  const float sy = wh > 0 ? static_cast<float>(Screen::height()) / static_cast<float>(wh) : 1.0f;
+  return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+}
+
+void SdlInput::Poll(FrameEvents& events) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        events.quit = true;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        events.focusLost = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.focusLost = true;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        // A finger also arrives as a synthetic mouse press; the finger event already counted it.
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+          Input::AddPointerPress(ToPixels(e.button.x, e.button.y));
+        break;
+      case SDL_FINGERDOWN:
+        Input::AddPointerPress({e.tfinger.x * static_cast<float>(Screen::width()),
+                                e.tfinger.y * static_cast<float>(Screen::height())});
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        switch (e.key.keysym.sym) {
+          case SDLK_SPACE:
+          case SDLK_UP:
+            Input::AddTap();
+            break;
+          case SDLK_F11:
+            events.toggleFullscreen = true;
+            break;
+          case SDLK_ESCAPE:
+            events.focusLost = true;  // pauses the game, as switching away does
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+        // `which` is a device index here; the removal event gives the instance id.
+        if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
+          controllers_.push_back(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)));
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        if (auto it = std::find(controllers_.begin(), controllers_.end(), e.cdevice.which); it != controllers_.end()) {
+          if (SDL_GameController* c = SDL_GameControllerFromInstanceID(*it)) SDL_GameControllerClose(c);
+          controllers_.erase(it);
+        }
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) Input::AddTap();
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace engine

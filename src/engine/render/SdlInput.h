@@ -1,0 +1,33 @@
+#pragma once
+// Reads the player's input from SDL's event queue once a frame: a left click or a finger is a
+// press at a screen position (in drawing pixels, so high-DPI screens map right); Space, Up and a
+// gamepad's A button are taps. Closing the window quits; losing focus or Escape pauses; F11
+// switches fullscreen.
+#include <cstdint>
+#include <vector>
+
+#include "engine/input/Input.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class SdlInput final : public InputBackend {
+ public:
+  // `window` may be nullptr (headless): positions are then taken as they come.
+  explicit SdlInput(SDL_Window* window);
+  ~SdlInput() override;
+  SdlInput(const SdlInput&) = delete;
+  SdlInput& operator=(const SdlInput&) = delete;
+
+  void Poll(FrameEvents& events) override;
+
+ private:
+  Vector2 ToPixels(int x, int y) const;
+
+  SDL_Window* window_;
+  bool controllersInitialised_ = false;
+  std::vector<int32_t> controllers_;  // instance ids of the gamepads we opened
+};
+
+}  // namespace engine

@@ -1,0 +1,219 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteCache.h"
+#include "platform/Log.h"
+
+#if __has_include("engine/ui/UiRenderer.h")
+#include "engine/ui/UiRenderer.h"
+#define RUNNER_HAVE_UI 1
+#endif
+
+namespace engine {
+
+namespace {
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// The pixel size art is rasterised at for an on-screen size. Small art gets its exact size (the
+// cache rounds to 4 px); larger art moves in steps of about 9%, so an object whose scale is
+// animated is re-rasterised a few times over the animation, not every frame. SDL scales the
+// texture the last few percent.
+int RasterPixels(float px) {
+  const int exact = static_cast<int>(std::ceil(std::max(px, 1.0f)));
+  constexpr int kExactUpTo = 64;
+  if (exact <= kExactUpTo) return exact;
+  const float steps = std::ceil(std::log2(static_cast<float>(exact) / kExactUpTo) * 8.0f - 1e-4f);
+  return static_cast<int>(std::ceil(kExactUpTo * std::exp2(steps / 8.0f)));
+}
+
+// The main camera of this scene: Camera::main() when it belongs to it (the usual case).
+Camera* CameraOf(Scene& scene) {
+  if (Camera* cam = Camera::main(); cam && cam->gameObject()->scene() == &scene) return cam;
+  GameObject* tagged = scene.FindWithTag("MainCamera");
+  Camera* cam = tagged ? tagged->GetComponent<Camera>() : nullptr;
+  return cam && cam->isActiveAndEnabled() ? cam : nullptr;
+}
+
+}  // namespace
+
+void SdlRenderer::UiDeleter::operator()([[maybe_unused]] UiRenderer* ui) const {
+#ifdef RUNNER_HAVE_UI
+  delete ui;
+#endif
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(const WindowOptions& options, std::string* error) {
+  std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+  std::string why;
+  if (!r->Init(options, &why)) {
+    if (error) *error = why;
+    return nullptr;
+  }
+  return r;
+}
+
+bool SdlRenderer::Init(const WindowOptions& options, std::string* error) {
+  const int w = std::max(options.width, 1), h = std::max(options.height, 1);
+  if (options.headless) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (!renderer_) {
+      *error = std::string("cannot create the off-screen renderer: ") + SDL_GetError();
+      return false;
+    }
+  } else {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      *error = std::string("no display available (is DISPLAY set?) — use --headless (") + SDL_GetError() + ")";
+      return false;
+    }
+    videoInitialised_ = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) {
+      *error = std::string("cannot open a window: ") + SDL_GetError();
+      return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) {
+      platform::Log::Line(std::string("render: no hardware renderer (") + SDL_GetError() + "), using software");
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+      *error = std::string("cannot create a renderer: ") + SDL_GetError();
+      return false;
+    }
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  sprites_ = std::make_unique<SpriteCache>(renderer_);
+#ifdef RUNNER_HAVE_UI
+  ui_.reset(new UiRenderer(renderer_, *sprites_));
+#endif
+  SyncSize();
+  return true;
+}
+
+SdlRenderer::~SdlRenderer() {
+  // Everything holding textures goes before the renderer that made them.
+  ui_.reset();
+  sprites_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoInitialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlRenderer::SyncSize() {
+  // In pixels, not window points: on a high-DPI screen these differ, and the game lays out in pixels.
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;  // minimised
+  width_ = w;
+  height_ = h;
+  Screen::SetSize(w, h);
+}
+
+void SdlRenderer::Render(Scene& scene) {
+  SyncSize();
+  DrawFrame(scene);
+  SDL_RenderPresent(renderer_);
+  ++framesDrawn_;
+}
+
+void SdlRenderer::DrawFrame(Scene& scene) {
+  Camera* camera = CameraOf(scene);
+  const Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
+  SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+  SDL_RenderClear(renderer_);
+
+  if (camera) {
+    if (!camera->backgroundSprite.empty())
+      if (SDL_Texture* sky = sprites_->Get(camera->backgroundSprite, width_, height_)) {
+        SDL_SetTextureColorMod(sky, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sky, 255);
+        SDL_RenderCopy(renderer_, sky, nullptr, nullptr);
+      }
+    drawList_.Build(scene, ViewRect::Of(*camera));
+    const float ppu = camera->pixelsPerUnit();
+    for (const auto& item : drawList_.items()) DrawItem(item, *camera, ppu);
+  }
+
+#ifdef RUNNER_HAVE_UI
+  ui_->Draw(scene, width_, height_);
+#endif
+}
+
+void SdlRenderer::DrawItem(const engine::DrawItem& item, const Camera& camera, float ppu) {
+  const Vector3 cam = camera.gameObject()->transform.position();
+  const float w = item.size.x * ppu, h = item.size.y * ppu;
+  if (w < 0.25f || h < 0.25f) return;  // smaller than a quarter pixel: nothing to see
+  const float px = static_cast<float>(width_) * 0.5f + (item.position.x - cam.x) * ppu;
+  const float py = static_cast<float>(height_) * 0.5f - (item.position.y - cam.y) * ppu;
+  // The pivot, measured from the top-left as the screen has it.
+  const SDL_FPoint pivot{item.pivot.x * w, (1 - item.pivot.y) * h};
+  const SDL_FRect dst{px - pivot.x, py - pivot.y, w, h};
+
+  SDL_Texture* texture = sprites_->Get(item.sprite, RasterPixels(item.rasterSize.x * ppu),
+                                       RasterPixels(item.rasterSize.y * ppu));
+  if (!texture) return;
+  SDL_SetTextureColorMod(texture, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b));
+  SDL_SetTextureAlphaMod(texture, ToByte(item.color.a));
+  const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+  if (item.rotation == 0 && flip == 0) {
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+  } else {
+    // World angles turn counter-clockwise; SDL's turn clockwise on a y-down screen.
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -item.rotation, &pivot, static_cast<SDL_RendererFlip>(flip));
+  }
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+  if (framesDrawn_ == 0) {
+    platform::Log::Line("screenshot: no frame drawn yet, nothing saved to " + path);
+    return false;
+  }
+  std::error_code ec;
+  const auto parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+
+  SDL_Surface* shot = surface_;
+  if (!shot) {
+    // A window's back buffer is undefined after present, so draw the frame again and read it
+    // back before the next present: pixels are only read when a screenshot is asked for.
+    Scene* scene = SceneManager::ActiveScene();
+    if (!scene) {
+      platform::Log::Line("screenshot: no scene to draw, nothing saved to " + path);
+      return false;
+    }
+    DrawFrame(*scene);
+    shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+      SDL_FreeSurface(shot);
+      shot = nullptr;
+    }
+  } else {
+    SDL_RenderFlush(renderer_);  // drawing is batched: make sure it reached the surface
+  }
+  const bool ok = shot && IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!ok) platform::Log::Line("screenshot: cannot save " + path + ": " + SDL_GetError());
+  if (shot && shot != surface_) SDL_FreeSurface(shot);
+  return ok;
+}
+
+void SdlRenderer::ToggleFullscreen() {
+  if (!window_) return;
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    platform::Log::Line(std::string("render: cannot switch fullscreen: ") + SDL_GetError());
+}
+
+}  // namespace engine

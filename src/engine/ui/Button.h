@@ -1,0 +1,47 @@
+#pragma once
+// A clickable UI element. A press on it (delivered by its Canvas) or Click() calls its listeners.
+// It draws the Image on its own object, tinted by its state: normal, pressed for a moment after
+// a click, or disabled (greyed and half transparent) when not interactable.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Vector.h"
+
+namespace engine {
+
+class Button : public ComponentBase<Button> {
+ public:
+  enum class State { Normal, Pressed, Disabled };
+  static constexpr float kPressedSeconds = 0.1f;
+
+  bool interactable = true;
+  std::string clickSound;  // a name for the game's click hook to play; the widget plays nothing
+  Color normalColor{1, 1, 1, 1};
+  Color pressedColor{0.7f, 0.7f, 0.7f, 1};
+  Color disabledColor{0.6f, 0.6f, 0.6f, 0.5f};
+
+  void AddListener(std::function<void()> listener);
+  void RemoveAllListeners();
+  size_t listenerCount() const { return listeners_.size(); }
+  // What a press does: shows the pressed state, calls onAnyClick, then every listener in the
+  // order added. Does nothing while the button is not interactable or not shown.
+  void Click();
+
+  State state() const;
+  Color tint() const;  // the colour the state multiplies the Image by
+
+  // Called on every click of every button before its listeners (the game plays its click
+  // sound here; clicking() tells which button, for its clickSound).
+  static inline std::function<void()> onAnyClick;
+  // The button whose click is being delivered, or nullptr outside a click.
+  static const Button* clicking() { return clicking_; }
+
+ private:
+  std::vector<std::function<void()>> listeners_;
+  float pressedUntil_ = -1;
+  static inline const Button* clicking_ = nullptr;
+};
+
+}  // namespace engine

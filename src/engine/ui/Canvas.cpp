@@ -1,0 +1,73 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiWalk.h"
+
+namespace engine {
+
+namespace {
+
+// Remembers the frame whose presses were delivered: the first canvas to update delivers them
+// for every canvas, so overlapping canvases agree on one top-most button.
+struct PressDelivery : SceneService {
+  explicit PressDelivery(Scene&) {}
+  int64_t deliveredFrame = -1;
+};
+
+}  // namespace
+
+float Canvas::ScaleFactorFor(int screenW, int screenH) const {
+  if (screenW <= 0 || screenH <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  const float logW = std::log(static_cast<float>(screenW) / referenceResolution.x);
+  const float logH = std::log(static_cast<float>(screenH) / referenceResolution.y);
+  const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  return std::exp(logW + (logH - logW) * match);
+}
+
+float Canvas::scaleFactor() const { return ScaleFactorFor(Screen::width(), Screen::height()); }
+
+void Canvas::SortedCanvases(const Scene& scene, std::vector<Canvas*>& out) {
+  out.clear();
+  for (Component* c : scene.ComponentsOfType<Canvas>())
+    if (c->isActiveAndEnabled()) out.push_back(static_cast<Canvas*>(c));
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+}
+
+Button* Canvas::ButtonAt(const Scene& scene, Vector2 point, int screenW, int screenH) {
+  static std::vector<Canvas*> canvases;  // reused: presses come every few frames
+  SortedCanvases(scene, canvases);
+  Button* hit = nullptr;
+  // Later in drawing order is on top, so the last button under the point wins.
+  for (const Canvas* canvas : canvases) {
+    WalkCanvas(*canvas, screenW, screenH, [&](const GameObject& element, const UiRect& rect) {
+      if (!rect.Contains(point.x, point.y)) return;
+      auto* button = element.GetComponent<Button>();
+      if (button && button->interactable && button->isActiveAndEnabled()) hit = button;
+    });
+  }
+  return hit;
+}
+
+void Canvas::Update() {
+  const std::vector<Vector2>& presses = Input::PointerPresses();
+  if (presses.empty()) return;
+  Scene* scene = gameObject()->scene();
+  auto& delivery = scene->Service<PressDelivery>();
+  if (delivery.deliveredFrame == Time::frameCount()) return;
+  delivery.deliveredFrame = Time::frameCount();
+  // By index: a listener may add presses (a scripted tap) while we go.
+  for (size_t i = 0; i < presses.size(); ++i) {
+    if (Button* button = ButtonAt(*scene, presses[i], Screen::width(), Screen::height())) button->Click();
+  }
+}
+
+}  // namespace engine

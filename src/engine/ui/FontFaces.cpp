@@ -1,0 +1,94 @@
+#include "engine/ui/FontFaces.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "platform/Log.h"
+
+namespace engine {
+
+FontFaces::FontFaces() {
+  if (TTF_Init() != 0) platform::Log::Line(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+}
+
+FontFaces::~FontFaces() {
+  for (auto& o : open_)
+    if (o.font) TTF_CloseFont(o.font);
+  TTF_Quit();
+}
+
+TTF_Font* FontFaces::At(const FontAsset* font, int pixelSize) {
+  if (!font || !font->available() || pixelSize <= 0) return nullptr;
+  auto it = std::find_if(open_.begin(), open_.end(), [font](const Open& o) { return o.asset == font; });
+  if (it != open_.end() && (it->file != font->file || it->faceIndex != font->faceIndex)) {
+    if (it->font) TTF_CloseFont(it->font);
+    open_.erase(it);
+    it = open_.end();
+  }
+  if (it == open_.end()) {
+    TTF_Font* opened = TTF_OpenFontIndex(font->file.c_str(), pixelSize, font->faceIndex);
+    if (!opened)
+      platform::Log::Line("cannot open font " + font->file + " (face " + std::to_string(font->faceIndex) +
+                          ") for '" + font->name + "': " + TTF_GetError() + "; its text is not drawn");
+    open_.push_back({font, font->file, font->faceIndex, opened, pixelSize});
+    it = open_.end() - 1;
+  }
+  if (!it->font) return nullptr;
+  if (it->pixelSize != pixelSize) {
+    TTF_SetFontSize(it->font, pixelSize);
+    it->pixelSize = pixelSize;
+  }
+  TTF_SetFontOutline(it->font, 0);
+  return it->font;
+}
+
+std::string FontFaces::FamilyName(const FontAsset* font) {
+  TTF_Font* face = At(font, 16);
+  const char* family = face ? TTF_FontFaceFamilyName(face) : nullptr;
+  return family ? family : "";
+}
+
+bool FontFaces::Measure(const FontAsset* font, int pixelSize, std::string_view text, int outlinePx, int& w,
+                        int& h) {
+  TTF_Font* face = At(font, pixelSize);
+  if (!face) return false;
+  w = 0;
+  int lines = 0;
+  for (size_t start = 0; start <= text.size(); ++lines) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    line_.assign(text.substr(start, end - start));
+    int lineW = 0, lineH = 0;
+    if (!line_.empty() && TTF_SizeUTF8(face, line_.c_str(), &lineW, &lineH) == 0) w = std::max(w, lineW);
+    start = end + 1;
+  }
+  h = lines * TTF_FontLineSkip(face);
+  w += 2 * outlinePx;
+  h += 2 * outlinePx;
+  return true;
+}
+
+int FontFaces::FitSize(const FontAsset* font, std::string_view text, bool outline, int minPx, int maxPx, int boxW,
+                       int boxH) {
+  minPx = std::max(1, minPx);
+  maxPx = std::max(minPx, maxPx);
+  auto fits = [&](int px) {
+    int w = 0, h = 0;
+    return Measure(font, px, text, outline ? OutlineFor(px) : 0, w, h) && w <= boxW && h <= boxH;
+  };
+  // Text grows with its size, so the sizes that fit are a prefix of [minPx, maxPx].
+  int lo = minPx, hi = maxPx;
+  if (!fits(lo)) return minPx;
+  while (lo < hi) {
+    const int mid = lo + (hi - lo + 1) / 2;
+    if (fits(mid)) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return lo;
+}
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "level/MenuGame.h"
+
+#include <cmath>
+#include <string>
+
+#include "actors/PlayerMovement.h"
+#include "core/ConfigLevel.h"
+#include "core/PlayerRecord.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextLabel.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "world/ZoneManager.h"
+
+namespace {
+platform::PreferenceStore& Store() { return platform::PreferenceStore::Instance(); }
+void SetText(engine::TextLabel* label, const std::string& text) {
+  if (label && label->text() != text) label->SetText(text);
+}
+}  // namespace
+
+void MenuGame::Show(engine::GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+void MenuGame::Show(engine::Component* c, bool on) {
+  if (c) c->gameObject()->SetActive(on);
+}
+
+void MenuGame::Start() {
+  Store().SetInt(keys::RewardGiftBox, 0);
+  resetGiftBox = false;
+  readyTimer = platform::Clock::Now() + platform::TimeSpan::FromSeconds(ConfigLevel::ConfigInstance->readyTimerInterval);
+  Show(tmReadyGo, false);
+  Show(tmReadyCounter, false);
+
+  continueButton->AddListener([this] { GotoContinue(PlayState::Wait); });
+  closeButton->AddListener([this] { MenuPauseOrGameOver(PlayState::GameOver); });
+  pauseButton->AddListener([this] { MenuPauseOrGameOver(PlayState::Pause); });
+  pgPlayButton->AddListener([this] { GotoActionAfterPause(PlayState::Play); });
+  pgHomeButton->AddListener([this] { GotoActionAfterPause(PlayState::GoHome); });
+  pgRestartButton->AddListener([this] { GotoActionAfterPause(PlayState::Restart); });
+
+  Show(pgGiftSlotFull, false);
+  Show(pgGiftBoxHolder, false);
+  Show(wbGiftSlotFull, false);
+  Show(wbGiftBoxHolder, false);
+  winnerHomeButton->AddListener([this] { GotoActionAfterPause(PlayState::GoHome); });
+  Show(winnerHomeButton, false);
+  Show(continueBoard, false);
+  Show(pauseGameOverBoard, false);
+  Show(winnerBoard, false);
+
+  audioWinner = winnerScreen ? winnerScreen->GetComponent<engine::AudioSource>() : nullptr;
+  if (audioWinner) {
+    audioWinner->ignoreListenerPause = true;
+    audioWinner->ignoreListenerVolume = true;
+    if (Store().GetInt(keys::Music) == 0) audioWinner->mute = true;
+  }
+
+  Store().SetInt(keys::CurrentCoin, 0);
+  RefreshLifeNumberCoin();
+  Store().SetInt(keys::CurrentCrow, 0);
+
+  if (lifeNumber <= 0) {
+    GameState::GameStateInstance->currentState = PlayState::GameOver;
+    MenuPauseOrGameOver(PlayState::GameOver);
+  }
+
+  if (auto* cam = engine::Camera::main()) halfCameraWidth = cam->aspect() * cam->orthographicSize;
+
+  lastZone = static_cast<int>(ZoneManager::AllZone.size());
+  getLastZone = ZoneManager::AllZone.find(lastZone);
+  if (!getLastZone) {
+    // A level text without a usable row: there is no finish line; the run goes on without one.
+    platform::Log::Line("level has no usable zone: no finish line and no progress this run");
+  }
+  if (progressIndicator) progressIndicator->maxValue = getLastZone ? getLastZone->xPosEndZone : 1.0f;
+}
+
+void MenuGame::Update() {
+  const PlayState state = GameState::GameStateInstance->currentState;
+  if (state == PlayState::Play) {
+    timer += engine::Time::deltaTime();
+    currentDistance = timeDistance * static_cast<int>(std::trunc(timer));
+    SetText(tmDistance, std::to_string(currentDistance));
+    const float x = pfPlayer->transform.position().x;
+    if (progressIndicator) progressIndicator->value = x;
+    if (getLastZone) {
+      const float ratio = x / getLastZone->xPosEndZone;
+      // "{0:P0}": the ratio in percent, rounded half away from zero, with the percent sign.
+      SetText(tmProgress, std::to_string(std::lround(static_cast<double>(ratio) * 100.0)) + "%");
+    }
+    RefreshLifeNumberCoin();
+    Show(continueBoard, false);
+    Show(pauseGameOverBoard, false);
+    Show(pauseButton, true);
+    ShowLevelCompleted();
+    return;
+  }
+  if (state == PlayState::Wait) {
+    ReadyCountDown();
+    Show(continueBoard, false);
+    Show(pauseGameOverBoard, false);
+    Show(pauseButton, false);
+    Show(winnerScreen, false);
+    return;
+  }
+  RefreshLifeNumberCoin();
+  Show(pauseButton, false);
+  if (state == PlayState::Winner) return;
+  Show(winnerScreen, false);
+  Show(winnerBoard, false);
+  gameObject()->scene()->FindGameObjectsWithTag("Bullet", scratch_);
+  ClearOldActiveItem(scratch_);
+
+  if (lifeNumber < 2) {
+    const PlayState next = lifeNumber == 0 ? PlayState::GameOver : PlayState::LastLife;
+    GameState::GameStateInstance->currentState = next;
+    if (!menuPauseOrGameOverOpened) MenuPauseOrGameOver(next);
+  } else if (!menuContinueOpened && GameState::GameStateInstance->currentState == PlayState::Continue) {
+    menuContinueOpened = true;
+    DelayOpenContinueMenu(1);
+  }
+}
+
+void MenuGame::ReadyCountDown() {
+  currentTime = platform::Clock::Now();
+  t = readyTimer - currentTime;
+  SetText(tmReadyCounter, std::to_string(t.Seconds()));
+  if (t.TotalSeconds() < 1.0) {
+    GameState::GameStateInstance->currentState = PlayState::Play;
+    Show(tmReadyGo, false);
+    Show(tmReadyCounter, false);
+    if (auto* rb = pfPlayer->GetComponent<engine::Rigidbody2D>()) rb->SetConstraints(engine::RigidbodyConstraints2D::None);
+  } else {
+    GameState::GameStateInstance->currentState = PlayState::Wait;
+    Show(tmReadyGo, true);
+    Show(tmReadyCounter, true);
+  }
+}
+
+void MenuGame::RefreshLifeNumberCoin() {
+  lifeNumber = Store().GetInt(keys::LifeNumber);
+  SetText(tmLifeNumber, std::to_string(lifeNumber));
+  coinNumber = Store().GetInt(keys::CurrentCoin);
+  SetText(tmCoin, std::to_string(coinNumber));
+  currentScore = Store().GetInt(keys::CurrentScore);
+  currentCrow = Store().GetInt(keys::CurrentCrow);
+  bestScore = Store().GetInt(keys::BestScore);
+  currentDistance = timeDistance * static_cast<int>(std::trunc(timer));
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "world/ZoneInfo.h"
+#include "world/ZoneManager.h"
+
+// A level text lists a level's zones, one row per line, with at least kZoneColumnCount
+// comma-separated fields in the column order below (fields past those are ignored).
+
+inline constexpr std::size_t kZoneColumnCount = 22;
+
+// Each column's name, the same as the ZoneInfo field it is read into.
+inline constexpr std::array<std::string_view, kZoneColumnCount> kZoneColumnNames{
+    "zoneNumber",   "xPosStartZone", "xPosEndZone", "bulletSpeed",       "bulletDirection",
+    "crowIdle",     "crowFly",       "coinGround",  "coinAir",           "fireBallSpeed",
+    "fireBallDirection", "fireBall", "floatTile",   "airBullet",         "tree",
+    "hammerGround", "hammerAir",     "laserDown",   "laserUp",           "coinTree",
+    "birdIdle",     "ring"};
+
+// The int32 field of each column; nullptr for the two float columns (1 and 2).
+inline constexpr std::array<int ZoneInfo::*, kZoneColumnCount> kZoneIntColumns{
+    &ZoneInfo::zoneNumber,    nullptr,             nullptr,
+    &ZoneInfo::bulletSpeed,   &ZoneInfo::bulletDirection,
+    &ZoneInfo::crowIdle,      &ZoneInfo::crowFly,
+    &ZoneInfo::coinGround,    &ZoneInfo::coinAir,
+    &ZoneInfo::fireBallSpeed, &ZoneInfo::fireBallDirection,
+    &ZoneInfo::fireBall,      &ZoneInfo::floatTile,
+    &ZoneInfo::airBullet,     &ZoneInfo::tree,
+    &ZoneInfo::hammerGround,  &ZoneInfo::hammerAir,
+    &ZoneInfo::laserDown,     &ZoneInfo::laserUp,
+    &ZoneInfo::coinTree,      &ZoneInfo::birdIdle,
+    &ZoneInfo::ring};
+
+// The first bad line of a level text. what() is "line L: REASON".
+struct LevelTextError : std::runtime_error {
+  LevelTextError(int line, std::string reason);
+
+  int line;  // 1-based
+  std::string reason;
+};
+
+// Replaces the contents of `table` with the zones of `text`, in row order. Stops with
+// LevelTextError at the first line that is empty, too short, holds a field that is not a number
+// of its column's kind, or repeats a zone number; the rows above it stay in the table and no
+// part of the bad row is added. Values are taken as written, without range checks.
+//
+// Float columns follow the current C locale's decimal point and digit-group separator
+// (localeconv()), read once per call.
+void ImportLevelText(std::string_view text, ZoneTable& table);
+
+// The same with the number conventions given; ImportLevelText uses the current locale's.
+// An empty groupSeparator accepts no separators.
+void ImportLevelText(std::string_view text, ZoneTable& table, std::string_view decimalPoint,
+                     std::string_view groupSeparator);

@@ -1,0 +1,16 @@
+#pragma once
+// Reads the level's zones from its level text into ZoneManager::AllZone.
+#include <string>
+
+#include "engine/Component.h"
+
+class ZoneImport : public engine::ComponentBase<ZoneImport> {
+ public:
+  // The level text: a file under assets/ ("levels/Scene1.txt") or an absolute path.
+  std::string taLevelText;
+
+  // Replaces the table with the zones of the level text. A bad line ends the import with an
+  // error (the rows above it stay); an unreadable file is an error too. The caller lets the
+  // error reach the runtime, which logs it; the level goes on with the zones read so far.
+  void SetupZone();
+};

@@ -1,0 +1,106 @@
+#include "app/LevelInfoCommand.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/TempFolder.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+// A row of zone `number` from `start` to `end`, with `rest` for columns 3.. and 0 after them.
+std::string Row(int number, const std::string& start, const std::string& end,
+                const std::vector<int>& rest = {}) {
+  std::string row = std::to_string(number) + "," + start + "," + end;
+  for (std::size_t column = 3; column < 22; ++column)
+    row += "," + std::to_string(column - 3 < rest.size() ? rest[column - 3] : 0);
+  return row;
+}
+
+// Runs the command in a folder of its own, with stdout and the log captured.
+class LevelInfoCommandTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    platform::Log::SetQuiet(true);
+    platform::Log::SetCapture(&log_);
+  }
+  void TearDown() override {
+    platform::Log::SetCapture(nullptr);
+    platform::Log::SetQuiet(false);
+  }
+
+  std::string WriteFile(const std::string& bytes) {
+    const std::string path = (dir_ / "level.txt").string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  int Run(const std::vector<std::string>& args) {
+    ::testing::internal::CaptureStdout();
+    const int rc = RunLevelInfoCommand(args);
+    out_ = ::testing::internal::GetCapturedStdout();
+    return rc;
+  }
+
+  TempFolder dir_;
+  std::vector<std::string> log_;
+  std::string out_;
+};
+
+TEST_F(LevelInfoCommandTest, PrintsTheZonesReadAndWhereTheImportStopped) {
+  struct Case {
+    std::string name, text, out;
+    int rc;
+  };
+  const Case cases[] = {
+      {"whole file, only non-zero columns, shortest numbers",
+       Row(1, "0", "120", {0, 0, 5, 0, 30}) + "\r\n" + Row(2, "120", "240.5", {-3}) + "\r\n" +
+           Row(3, "240.5", "0.1", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7}) + "\n",
+       "zone 1 start=0 end=120 crowIdle=5 coinGround=30\n"
+       "zone 2 start=120 end=240.5 bulletSpeed=-3\n"
+       "zone 3 start=240.5 end=0.1 ring=7\n"
+       "zones=3 end=0.1\n",
+       0},
+      {"stops at a bad line", Row(1, "0", "1e3") + "\n\n" + Row(2, "0", "1"),
+       "zone 1 start=0 end=1000\nzones=1 end=1000\nerror line=2: empty line\n", 1},
+      {"bad first line", "1,2,3",
+       "zones=0 end=0\nerror line=1: expected at least 22 fields, found 3\n", 1},
+      {"empty file", "", "zones=0 end=0\n", 0},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    EXPECT_EQ(Run({WriteFile(t.text)}), t.rc);
+    EXPECT_EQ(out_, t.out);
+  }
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(LevelInfoCommandTest, WrongUsageOrUnreadableFileIsTold) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::string missing = (dir_ / "missing.txt").string();
+  const std::string folder = dir_.Path().string();
+  const Case cases[] = {
+      {{}, "usage: runner level-info FILE"},
+      {{"a", "b"}, "usage: runner level-info FILE"},
+      {{missing}, "level-info: cannot read '" + missing + "': No such file or directory"},
+      {{folder}, "level-info: cannot read '" + folder + "': it is a folder"},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.message);
+    log_.clear();
+    EXPECT_EQ(Run(t.args), 2);
+    EXPECT_EQ(out_, "");
+    EXPECT_THAT(log_, ElementsAre(t.message));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,366 @@
+#include "platform/PreferenceStore.h"
+
+#include "platform/Log.h"
+#include "platform/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <thread>
+
+namespace fs = std::filesystem;
+using platform::Log;
+using platform::PreferenceStore;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::SizeIs;
+
+namespace {
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Every sibling of `file` named file.corrupt-*.
+std::vector<fs::path> AsideFiles(const fs::path& file) {
+  std::vector<fs::path> found;
+  const std::string prefix = file.filename().string() + ".corrupt-";
+  for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) == 0 && name.find("-wal") == std::string::npos)
+      found.push_back(entry.path());
+  }
+  return found;
+}
+
+void MakeRecordOfManyPages(const fs::path& file) {
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(file));
+  for (int i = 0; i < 400; ++i) store.SetString("Key" + std::to_string(i), std::string(200, 'x'));
+  store.Close();
+}
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Log::SetQuiet(true);
+    Log::SetCapture(&log);
+  }
+  void TearDown() override {
+    Log::SetCapture(nullptr);
+    Log::SetQuiet(false);
+  }
+
+  // What another process would find in the file right now.
+  std::vector<PreferenceStore::Entry> OnDisk() {
+    PreferenceStore reader;
+    EXPECT_TRUE(reader.Open(file));
+    return reader.Entries();
+  }
+
+  TempFolder folder;
+  fs::path file = folder / "record.sqlite";
+  std::vector<std::string> log;
+};
+
+MATCHER_P2(IntEntry, key, value, "") {
+  return arg.key == key && arg.isInt && arg.intValue == value;
+}
+MATCHER_P2(TextEntry, key, value, "") {
+  return arg.key == key && !arg.isInt && arg.textValue == value;
+}
+
+TEST_F(PreferenceStoreTest, ValuesAndTheirTypesSurviveCloseAndReopen) {
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(file));
+  EXPECT_EQ(store.File(), file);
+  store.SetInt("Coins", 250);
+  store.SetInt("Min", INT_MIN);
+  store.SetInt("Max", INT_MAX);
+  store.SetString("Empty", "");
+  store.SetString("Name", "Zoë \"the\" runner's; DROP TABLE prefs; --");
+  store.SetString("Nul", std::string_view("a\0b", 3));
+  store.SetInt("Switched", 5);
+  store.SetString("Switched", "now text");  // last write decides the type
+  store.SetString("Back", "text");
+  store.SetInt("Back", 7);
+  store.Close();
+  EXPECT_TRUE(store.File().empty());
+  EXPECT_FALSE(store.HasKey("Coins")) << "a closed store keeps nothing";
+
+  ASSERT_TRUE(store.Open(file));
+  EXPECT_THAT(
+      store.Entries(),
+      ElementsAre(IntEntry("Back", 7), IntEntry("Coins", 250), TextEntry("Empty", ""),
+                  IntEntry("Max", INT_MAX), IntEntry("Min", INT_MIN),
+                  TextEntry("Name", "Zoë \"the\" runner's; DROP TABLE prefs; --"),
+                  TextEntry("Nul", std::string("a\0b", 3)), TextEntry("Switched", "now text")));
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PreferenceStoreTest, AbsentKeysAndKeysOfTheOtherTypeGiveTheFallback) {
+  PreferenceStore store;
+  store.OpenInMemory();
+  store.SetInt("Number", 3);
+  store.SetString("Text", "hello");
+
+  EXPECT_EQ(store.GetInt("Missing"), 0);
+  EXPECT_EQ(store.GetInt("Missing", -4), -4);
+  EXPECT_EQ(store.GetString("Missing"), "");
+  EXPECT_EQ(store.GetString("Missing", "dflt"), "dflt");
+  EXPECT_EQ(store.GetInt("Text", 9), 9);
+  EXPECT_EQ(store.GetString("Number", "dflt"), "dflt");
+  EXPECT_EQ(store.GetInt("Number", 9), 3);
+  EXPECT_EQ(store.GetString("Text", "dflt"), "hello");
+  EXPECT_TRUE(store.HasKey("Text"));
+  EXPECT_FALSE(store.HasKey("Missing"));
+}
+
+TEST_F(PreferenceStoreTest, DeletionsPersist) {
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(file));
+  store.SetInt("A", 1);
+  store.SetInt("B", 2);
+  store.SetString("C", "3");
+  store.Flush();
+  store.DeleteKey("B");
+  store.DeleteKey("NeverThere");
+  EXPECT_FALSE(store.HasKey("B"));
+  store.Close();
+
+  ASSERT_TRUE(store.Open(file));
+  EXPECT_TRUE(store.HasKey("A"));
+  EXPECT_FALSE(store.HasKey("B"));
+  EXPECT_TRUE(store.HasKey("C"));
+
+  // Everything written before a DeleteAll goes, everything after it stays, within one frame.
+  store.SetInt("Unsaved", 1);
+  store.DeleteAll();
+  EXPECT_FALSE(store.HasKey("A"));
+  store.SetInt("AfterReset", 4);
+  store.Close();
+
+  ASSERT_TRUE(store.Open(file));
+  EXPECT_THAT(store.Entries(), ElementsAre(IntEntry("AfterReset", 4)));
+}
+
+TEST_F(PreferenceStoreTest, WritesReachTheFileOnlyAtFlushAndAllTogether) {
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(file));
+  store.SetInt("Gems", 10);
+  store.SetString("Reward", "chest");
+  EXPECT_EQ(store.GetInt("Gems"), 10) << "memory is updated at once";
+  EXPECT_THAT(OnDisk(), SizeIs(0));
+
+  store.Flush();
+  EXPECT_THAT(OnDisk(), ElementsAre(IntEntry("Gems", 10), TextEntry("Reward", "chest")));
+}
+
+TEST_F(PreferenceStoreTest, AFlushThatCannotCommitKeepsItsWritesForTheNextOne) {
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(file));
+
+  // Another program holds the write lock, so this frame's commit must fail.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store.SetInt("Coins", 1);
+  store.SetInt("Gems", 1);
+  store.Flush();
+  store.SetInt("Coins", 2);
+  store.Flush();
+  EXPECT_THAT(log, ElementsAre(HasSubstr("Cannot save the record")))
+      << "logged once, not per frame";
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  store.Flush();
+  EXPECT_THAT(OnDisk(), ElementsAre(IntEntry("Coins", 2), IntEntry("Gems", 1)));
+}
+
+// --- Damaged record files --------------------------------------------------------------------
+
+struct DamageCase {
+  const char* name;
+  std::function<void(const fs::path&)> make;
+  bool keepsBytes;  // the moved-aside file must still hold exactly what was there
+};
+
+const DamageCase kDamageCases[] = {
+    {"RandomBytes",
+     [](const fs::path& file) {
+       std::mt19937 random(42);
+       std::string bytes(8192, '\0');
+       for (char& c : bytes) c = static_cast<char>(random());
+       WriteAll(file, bytes);
+     },
+     true},
+    {"TruncatedDatabase",
+     [](const fs::path& file) {
+       MakeRecordOfManyPages(file);
+       ASSERT_GT(fs::file_size(file), 32768u);
+       fs::resize_file(file, fs::file_size(file) / 2);
+     },
+     true},
+    {"HeaderOnly",
+     [](const fs::path& file) {
+       MakeRecordOfManyPages(file);
+       fs::resize_file(file, 100);
+     },
+     true},
+    {"DirectoryInTheWay",
+     [](const fs::path& file) {
+       fs::create_directories(file / "inside");
+       WriteAll(file / "inside" / "keep.txt", "player data");
+     },
+     false},
+};
+
+class PreferenceStoreDamageTest : public PreferenceStoreTest,
+                                  public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(PreferenceStoreDamageTest, IsMovedAsideLoggedOnceAndReplacedByAFreshRecord) {
+  GetParam().make(file);
+  const std::string before = fs::is_regular_file(file) ? ReadAll(file) : "";
+  log.clear();
+
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(file));
+  EXPECT_TRUE(store.Entries().empty());
+  EXPECT_EQ(store.File(), file);
+
+  const std::vector<fs::path> aside = AsideFiles(file);
+  ASSERT_THAT(aside, SizeIs(1));
+  EXPECT_THAT(aside[0].filename().string(),
+              ::testing::MatchesRegex("record\\.sqlite\\.corrupt-[0-9]{8}T[0-9]{6}"));
+  if (GetParam().keepsBytes)
+    EXPECT_EQ(ReadAll(aside[0]), before);
+  else
+    EXPECT_EQ(ReadAll(aside[0] / "inside" / "keep.txt"), "player data");
+  ASSERT_THAT(log, SizeIs(1));
+  EXPECT_THAT(log[0], HasSubstr(aside[0].string()));
+
+  // The fresh record is a working one.
+  store.SetInt("Coins", 5);
+  store.Close();
+  ASSERT_TRUE(store.Open(file));
+  EXPECT_EQ(store.GetInt("Coins"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, PreferenceStoreDamageTest, ::testing::ValuesIn(kDamageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferenceStoreTest, AJournalBesideADamagedFileGoesWithItAndIsNotReplayed) {
+  fs::path wal = file;
+  wal += "-wal";
+  MakeRecordOfManyPages(file);
+  std::string journal;
+  {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(file));
+    store.SetString("Key7", "changed");
+    store.Flush();
+    journal = ReadAll(wal);  // as a killed game leaves it: the last commit only in the journal
+  }
+  ASSERT_FALSE(journal.empty());
+  fs::resize_file(file, fs::file_size(file) / 2);
+  WriteAll(wal, journal);
+
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(file)) << "the old journal must not be replayed into the fresh record";
+  EXPECT_THAT(store.Entries(), SizeIs(0));
+  const std::vector<fs::path> aside = AsideFiles(file);
+  ASSERT_THAT(aside, SizeIs(1));
+  fs::path asideWal = aside[0];
+  asideWal += "-wal";
+  EXPECT_EQ(ReadAll(asideWal), journal);
+}
+
+TEST_F(PreferenceStoreTest, TwoDamagedFilesInOneSecondAreBothKept) {
+  PreferenceStore store;
+  WriteAll(file, "first damaged file, not a database at all......");
+  ASSERT_TRUE(store.Open(file));
+  store.Close();
+  WriteAll(file, "second damaged file, not a database either.....");
+  ASSERT_TRUE(store.Open(file));
+
+  std::vector<std::string> contents;
+  for (const fs::path& p : AsideFiles(file)) contents.push_back(ReadAll(p));
+  std::sort(contents.begin(), contents.end());
+  EXPECT_THAT(contents, ElementsAre(HasSubstr("first"), HasSubstr("second")));
+}
+
+TEST_F(PreferenceStoreTest, WithNoFileToBeHadItWorksInMemoryAndSaysSoOnce) {
+  WriteAll(folder / "not-a-folder", "x");
+  const fs::path impossible = folder / "not-a-folder" / "record.sqlite";
+
+  PreferenceStore store;
+  EXPECT_FALSE(store.Open(impossible));
+  EXPECT_THAT(log, ElementsAre(HasSubstr(impossible.string())));
+  EXPECT_TRUE(store.File().empty());
+  store.SetInt("Coins", 3);
+  store.Flush();
+  EXPECT_EQ(store.GetInt("Coins"), 3);
+  EXPECT_EQ(ReadAll(folder / "not-a-folder"), "x");
+}
+
+// --- Crash safety ----------------------------------------------------------------------------
+
+// Starts a game that writes two keys per frame as fast as it can, and kills it mid-stream
+// once it has been writing for a while.
+void RunAndKillWriter(const fs::path& file) {
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    PreferenceStore store;
+    if (!store.Open(file)) _exit(3);
+    for (int i = store.GetInt("Counter") + 1;; ++i) {
+      store.SetInt("Counter", i);
+      store.SetInt("Mirror", i);
+      store.Flush();
+    }
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!fs::exists(file) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with status " << status;
+}
+
+TEST_F(PreferenceStoreTest, AKilledGameLeavesAWholeFrameOnDisk) {
+  // A few rounds, each killing a game that reopened what the last one left: one kill lands
+  // between two writes of a frame only some of the time.
+  int last = 0;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    RunAndKillWriter(file);
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(file));
+    EXPECT_THAT(log, ::testing::IsEmpty());
+    const int counter = store.GetInt("Counter");
+    EXPECT_GT(counter, last);
+    EXPECT_EQ(store.GetInt("Mirror"), counter) << "both keys of one frame commit together";
+    last = counter;
+  }
+}
+
+}  // namespace
