@@ -9,7 +9,7 @@
 
 namespace engine {
 
-SdlInput::SdlInput(SDL_Window* window) : window_(window) {
+SdlInput::SdlInput() {
   // Gamepads are optional: without them the game still plays by touch, mouse and keys.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
     controllersInitialised_ = true;
@@ -21,13 +21,16 @@ SdlInput::SdlInput(SDL_Window* window) : window_(window) {
 SdlInput::~SdlInput() {
   for (int32_t id : controllers_)
     if (SDL_GameController* c = SDL_GameControllerFromInstanceID(id)) SDL_GameControllerClose(c);
-  if (controllersInitialised_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (controllersInitialised_) {
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (SDL_WasInit(0) == 0) SDL_Quit();  // the last part of SDL in use: let it release the rest
+  }
 }
 
-Vector2 SdlInput::ToPixels(int x, int y) const {
-  // Mouse events are in window points; the game draws and lays out in pixels.
+Vector2 SdlInput::ToPixels(uint32_t windowId, int x, int y) {
+  // On a high-DPI screen a window point is several pixels; the game draws and lays out in pixels.
   int ww = 0, wh = 0;
-  if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+  if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &ww, &wh);
   const float sx = ww > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(ww) : 1.0f;
   const float sy = wh > 0 ? static_cast<float>(Screen::height()) / static_cast<float>(wh) : 1.0f;
   return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
@@ -49,7 +52,7 @@ void SdlInput::Poll(FrameEvents& events) {
       case SDL_MOUSEBUTTONDOWN:
         // A finger also arrives as a synthetic mouse press; the finger event already counted it.
         if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-          Input::AddPointerPress(ToPixels(e.button.x, e.button.y));
+          Input::AddPointerPress(ToPixels(e.button.windowID, e.button.x, e.button.y));
         break;
       case SDL_FINGERDOWN:
         Input::AddPointerPress({e.tfinger.x * static_cast<float>(Screen::width()),

@@ -8,14 +8,11 @@
 
 #include "engine/input/Input.h"
 
-struct SDL_Window;
-
 namespace engine {
 
 class SdlInput final : public InputBackend {
  public:
-  // `window` may be nullptr (headless): positions are then taken as they come.
-  explicit SdlInput(SDL_Window* window);
+  SdlInput();
   ~SdlInput() override;
   SdlInput(const SdlInput&) = delete;
   SdlInput& operator=(const SdlInput&) = delete;
@@ -23,9 +20,9 @@ class SdlInput final : public InputBackend {
   void Poll(FrameEvents& events) override;
 
  private:
-  Vector2 ToPixels(int x, int y) const;
+  // From the points of the event's window to the drawing pixels the game works in.
+  static Vector2 ToPixels(uint32_t windowId, int x, int y);
 
-  SDL_Window* window_;
   bool controllersInitialised_ = false;
   std::vector<int32_t> controllers_;  // instance ids of the gamepads we opened
 };

@@ -11,12 +11,8 @@
 #include "engine/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteCache.h"
-#include "platform/Log.h"
-
-#if __has_include("engine/ui/UiRenderer.h")
 #include "engine/ui/UiRenderer.h"
-#define RUNNER_HAVE_UI 1
-#endif
+#include "platform/Log.h"
 
 namespace engine {
 
@@ -45,12 +41,6 @@ Camera* CameraOf(Scene& scene) {
 }
 
 }  // namespace
-
-void SdlRenderer::UiDeleter::operator()([[maybe_unused]] UiRenderer* ui) const {
-#ifdef RUNNER_HAVE_UI
-  delete ui;
-#endif
-}
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(const WindowOptions& options, std::string* error) {
   std::unique_ptr<SdlRenderer> r(new SdlRenderer());
@@ -96,9 +86,7 @@ bool SdlRenderer::Init(const WindowOptions& options, std::string* error) {
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   sprites_ = std::make_unique<SpriteCache>(renderer_);
-#ifdef RUNNER_HAVE_UI
-  ui_.reset(new UiRenderer(renderer_, *sprites_));
-#endif
+  ui_ = std::make_unique<UiRenderer>(renderer_, *sprites_);
   SyncSize();
   return true;
 }
@@ -110,7 +98,10 @@ SdlRenderer::~SdlRenderer() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
-  if (videoInitialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (videoInitialised_) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(0) == 0) SDL_Quit();  // the last part of SDL in use: let it release the rest
+  }
 }
 
 void SdlRenderer::SyncSize() {
@@ -144,16 +135,14 @@ void SdlRenderer::DrawFrame(Scene& scene) {
       }
     drawList_.Build(scene, ViewRect::Of(*camera));
     const float ppu = camera->pixelsPerUnit();
-    for (const auto& item : drawList_.items()) DrawItem(item, *camera, ppu);
+    const Vector2 centre = camera->gameObject()->transform.position().xy();
+    for (const auto& item : drawList_.items()) DrawItem(item, centre, ppu);
   }
 
-#ifdef RUNNER_HAVE_UI
   ui_->Draw(scene, width_, height_);
-#endif
 }
 
-void SdlRenderer::DrawItem(const engine::DrawItem& item, const Camera& camera, float ppu) {
-  const Vector3 cam = camera.gameObject()->transform.position();
+void SdlRenderer::DrawItem(const engine::DrawItem& item, Vector2 cam, float ppu) {
   const float w = item.size.x * ppu, h = item.size.y * ppu;
   if (w < 0.25f || h < 0.25f) return;  // smaller than a quarter pixel: nothing to see
   const float px = static_cast<float>(width_) * 0.5f + (item.position.x - cam.x) * ppu;

@@ -17,7 +17,6 @@ struct SDL_Surface;
 
 namespace engine {
 
-class Camera;
 class SpriteCache;
 class UiRenderer;
 
@@ -49,21 +48,19 @@ class SdlRenderer final : public RenderBackend {
   const DrawList& drawList() const { return drawList_; }
 
  private:
-  struct UiDeleter {
-    void operator()(UiRenderer* ui) const;
-  };
   SdlRenderer() = default;
   bool Init(const WindowOptions& options, std::string* error);
   void SyncSize();
   void DrawFrame(Scene& scene);
-  void DrawItem(const engine::DrawItem& item, const Camera& camera, float ppu);
+  // `cam`: the camera's world x,y, at the centre of the screen.
+  void DrawItem(const engine::DrawItem& item, Vector2 cam, float ppu);
 
   bool videoInitialised_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SpriteCache> sprites_;
-  std::unique_ptr<UiRenderer, UiDeleter> ui_;
+  std::unique_ptr<UiRenderer> ui_;
   DrawList drawList_;
   int width_ = 0, height_ = 0;
   uint64_t framesDrawn_ = 0;

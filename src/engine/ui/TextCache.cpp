@@ -43,6 +43,7 @@ size_t TextCache::KeyHash::operator()(const Key& k) const {
   mix(static_cast<size_t>(k.pixelSize));
   mix(k.rgb);
   mix(k.outline);
+  mix(k.outlineRgba);
   mix(static_cast<size_t>(k.align));
   return h;
 }
@@ -61,7 +62,8 @@ const TextCache::Texture* TextCache::Get(std::string_view text, const TextStyle&
   const Key probe{style.font,
                   style.pixelSize,
                   PackRgb(style.color),
-                  style.outline ? PackRgba(style.outlineColor) | 1u << 31 : 0u,
+                  style.outline,
+                  style.outline ? PackRgba(style.outlineColor) : 0u,
                   text.find('\n') == std::string_view::npos ? 0 : static_cast<int>(style.align) + 1,
                   text};
   if (auto found = index_.find(probe); found != index_.end()) {

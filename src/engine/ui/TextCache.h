@@ -54,8 +54,9 @@ class TextCache {
   struct Key {
     const FontAsset* font;
     int pixelSize;
-    uint32_t rgb;      // text colour without alpha
-    uint32_t outline;  // outline colour with alpha, 0 = no outline
+    uint32_t rgb;          // text colour without alpha
+    bool outline;
+    uint32_t outlineRgba;  // 0 without an outline
     int align;
     std::string_view text;  // points into the entry's own copy
     bool operator==(const Key&) const = default;

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds the game and its tests twice — once with warnings as errors,
+# once under AddressSanitizer and UndefinedBehaviorSanitizer — and runs every test in both.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="$(nproc)"
+"$root/scripts/install-deps.sh"
+
+echo "== build (warnings are errors)"
+"$root/scripts/build.sh" "$root/build/check" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNNER_WERROR=ON
+echo "== tests"
+ctest --test-dir "$root/build/check" --output-on-failure -j"$jobs"
+
+echo "== build (address and undefined-behaviour sanitizers)"
+"$root/scripts/build.sh" "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DRUNNER_WERROR=ON -DRUNNER_SANITIZE=ON
+echo "== tests under the sanitizers"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir "$root/build/sanitize" --output-on-failure -j"$jobs"

@@ -1,0 +1,36 @@
+#include "actors/EnemyMovement.h"
+
+#include "core/ConfigLevel.h"
+#include "core/GameState.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Rigidbody2D.h"
+
+using engine::RigidbodyConstraints2D;
+
+void EnemyMovement::Start() {
+  rb = GetComponent<engine::Rigidbody2D>();
+  cameraLocation = gameObject()->scene()->FindWithTag("MainCamera");
+  bulletPoint = cameraLocation ? cameraLocation->GetChild(0) : nullptr;
+  soundPlayed = false;
+}
+
+void EnemyMovement::Update() {
+  if (GameState::GameStateInstance->currentState != PlayState::Play) {
+    // Paused, counting down or over: the hazard waits where it is, upright.
+    transform().SetRotation(0);
+    rb->SetConstraints(RigidbodyConstraints2D::FreezeAll);
+    rb->SetVelocity({0, 0});
+    return;
+  }
+  rb->SetConstraints(RigidbodyConstraints2D::None);
+  rb->SetVelocity({static_cast<float>(moveSpeed * moveDirection), rb->velocity().y});
+
+  // The generator clears soundPlayed on each placement, so a reused hazard warns again.
+  if (!soundPlayed && soundFireBall && bulletPoint &&
+      ConfigLevel::ConfigInstance->InRange(transform().position().x, bulletPoint->transform.position().x)) {
+    soundPlayed = true;
+    engine::AudioSource::PlayClipAtPoint(soundFireBall, transform().position());
+  }
+}

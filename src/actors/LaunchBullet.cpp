@@ -1,0 +1,48 @@
+#include "actors/LaunchBullet.h"
+
+#include "core/ConfigLevel.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Trace.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "world/ObjectPooler.h"
+
+namespace {
+// Where a shot leaves the crow: behind it, towards the oncoming character, and a little up.
+constexpr engine::Vector3 kMuzzleOffset{-2, 1, 0};
+}  // namespace
+
+void LaunchBullet::Start() {
+  shotFired = false;
+  cameraLocation = gameObject()->scene()->FindWithTag("MainCamera");
+  bulletPoint = cameraLocation ? cameraLocation->GetChild(0) : nullptr;
+}
+
+void LaunchBullet::Update() {
+  PlaySound();
+  if (allowBullet && !shotFired && InRange() && Attack()) shotFired = true;
+}
+
+bool LaunchBullet::InRange() const {
+  return bulletPoint &&
+         ConfigLevel::ConfigInstance->InRange(transform().position().x, bulletPoint->transform.position().x);
+}
+
+void LaunchBullet::PlaySound() {
+  if (soundPlayed || !InRange()) return;
+  soundPlayed = true;
+  if (soundCrow) engine::AudioSource::PlayClipAtPoint(soundCrow, transform().position());
+}
+
+bool LaunchBullet::Attack() {
+  engine::GameObject* bullet = ObjectPooler::SharedInstance->GetPooledObject("Bullet");
+  if (!bullet) return false;
+  bullet->transform.SetPosition(transform().position() + kMuzzleOffset);
+  bullet->SetActive(true);
+  // The only push the bullet ever gets; its template decides everything else about its flight.
+  if (auto* body = bullet->GetComponent<engine::Rigidbody2D>())
+    body->SetVelocity({static_cast<float>(bulletSpeed * bulletDirection), 0});
+  engine::Trace::Event("shot");
+  return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Everything that is in the game: its scenes and the templates they draw on.
+#include <optional>
+#include <string>
+
+namespace content {
+
+struct ContentOptions {
+  std::optional<std::string> levelFile;  // play the level scene on another level text
+  bool autoplay = false;                 // the level scene gets a computer player
+};
+
+// Registers every scene builder and template; safe to call more than once.
+void RegisterContent(const ContentOptions& options = {});
+const ContentOptions& CurrentOptions();
+
+}  // namespace content

@@ -1,0 +1,194 @@
+#include "content/Scene1.h"
+
+#include <string>
+
+#include "actors/PlayerMovement.h"
+#include "content/CameraFraming.h"
+#include "content/Layers.h"
+#include "content/LevelHud.h"
+#include "core/ConfigLevel.h"
+#include "core/GameState.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FollowCamera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "level/AutoPlayer.h"
+#include "level/MenuGame.h"
+#include "world/BackgroundSetup.h"
+#include "world/CameraAspectRatio.h"
+#include "world/ObjectPooler.h"
+#include "world/PlatformSetup.h"
+#include "world/ZoneImport.h"
+
+using engine::GameObject;
+
+namespace content {
+
+namespace {
+
+// The walking surface of the ground tiles; the character (radius 0.5) rests with its centre at 0.
+constexpr float kGroundY = -0.5f;
+
+// Places ahead of and behind the camera, as children of it so they move with it. The first child
+// must be the bullet point: hazards act once they are 10 units left of it, that is as they come
+// onto the screen from the right.
+void AddCameraPoints(GameObject* camera) {
+  camera->CreateChild("BulletPoint")->transform.SetLocalPosition({31, 0, 0});
+  camera->CreateChild("GenerationPoint")->transform.SetLocalPosition({30, 0, 0});
+  camera->CreateChild("BackgroundGenerationPoint")->transform.SetLocalPosition({70, 0, 0});
+  // Far enough behind that the ground a continue puts the character back onto still exists.
+  camera->CreateChild("DestructionPoint")->transform.SetLocalPosition({-62, 0, 0});
+  camera->CreateChild("DestructionPointFar")->transform.SetLocalPosition({-110, 0, 0});
+}
+
+GameObject* BuildPlayer(engine::Scene& scene) {
+  GameObject* player = scene.CreateObject("Player");
+  player->SetTag("Player");
+  player->layer = kLayerPlayer;
+  auto* sprite = player->AddComponent<engine::SpriteRenderer>();
+  sprite->sprite = "player";
+  sprite->size = {1.1f, 1.1f};
+  sprite->sortingOrder = 10;
+  auto* rb = player->AddComponent<engine::Rigidbody2D>();
+  rb->mass = 1;
+  rb->gravityScale = 5;  // a snappy arc: a jump rises about four units, a double jump about eight
+  auto* body = player->AddComponent<engine::CircleCollider2D>();
+  body->radius = 0.5f;
+  body->friction = 0;
+  player->AddComponent<engine::Animator>(engine::AnimatorStyle::Character);
+  auto* roll = player->AddComponent<engine::AudioSource>();
+  roll->clip = engine::AudioClips::Get("roll");
+  roll->loop = true;
+  roll->volume = 0.5f;
+
+  auto* move = player->AddComponent<PlayerMovement>();
+  move->groundLayer = Mask(kLayerGround);
+  move->soundJump = engine::AudioClips::Get("jump");
+  move->soundDoubleJump = engine::AudioClips::Get("doublejump");
+  move->explodeSound = engine::AudioClips::Get("explosion");
+  move->explodeEffect = engine::Resources::Load("Items/pfExplosion");
+
+  // The crash effect: the first child, shown after a hit with its sound a second later.
+  GameObject* crash = player->CreateChild("CrashEffect");
+  auto* crashSprite = crash->AddComponent<engine::SpriteRenderer>();
+  crashSprite->sprite = "player_crash";
+  crashSprite->size = {1.8f, 1.8f};
+  crashSprite->sortingOrder = 11;
+  auto* crashSound = crash->AddComponent<engine::AudioSource>();
+  crashSound->clip = engine::AudioClips::Get("gameover");
+  crash->SetActive(false);
+  player->transform.SetPosition({0, 0, 0});
+  return player;
+}
+
+ObjectPooler::ObjectPoolItem Item(const char* tag, int amount, bool expand, int variants = 1) {
+  ObjectPooler::ObjectPoolItem item;
+  item.amountToPool = amount;
+  item.shouldExpand = expand;
+  item.newParent = nullptr;
+  item.prefabTotal = variants;
+  item.prefabType = tag;
+  return item;
+}
+
+}  // namespace
+
+void BuildScene1(engine::Scene& scene, const ContentOptions& options) {
+  GameObject* singletons = scene.CreateObject("GameState");
+  singletons->AddComponent<GameState>();
+  singletons->AddComponent<ConfigLevel>();
+
+  GameObject* camera = scene.CreateObject("Main Camera");
+  camera->SetTag("MainCamera");
+  auto* cam = camera->AddComponent<engine::Camera>();
+  cam->backgroundSprite = "sky";
+  cam->orthographicSize = 12;
+  AddCameraPoints(camera);
+
+  GameObject* player = BuildPlayer(scene);
+
+  GameObject* rigObject = scene.CreateObject("CameraRig");
+  auto* rig = rigObject->AddComponent<engine::FollowCamera>();
+  rig->follow = player;
+  rig->offset = {10, 8, -10};  // the character runs in the left third of the screen
+  rigObject->AddComponent<CameraAspectRatio>()->vPlayerCam = rig;
+  auto* framing = rigObject->AddComponent<CameraFraming>();
+  framing->rig = rig;
+  framing->groundY = kGroundY;
+  camera->transform.SetPosition({10, 8, -10});
+
+  GameObject* poolObject = scene.CreateObject("ObjectPooler");
+  auto* pool = poolObject->AddComponent<ObjectPooler>();
+  // Enough of each kind for what can be between the clean-up point and the generation point;
+  // kinds that can pile up on a busy stretch grow on demand.
+  pool->itemsToPool = {
+      Item("Platform1", 16, true),  Item("Background", 8, true, 4), Item("Landscape", 120, false, 6),
+      Item("Coin", 80, true),       Item("CoinTree", 6, true),      Item("CoinAnimation", 24, true),
+      Item("CrowIdle", 8, true),    Item("CrowFly", 8, true),       Item("BirdIdle", 8, true),
+      Item("Bullet", 12, true),     Item("FireBall", 8, true),      Item("AirBullet", 8, true),
+      Item("FloatTile", 10, true),  Item("Hammer", 10, true),       Item("Tree", 10, true, 3),
+      Item("LaserUp", 8, true),     Item("LaserDown", 8, true),     Item("Ring", 8, true),
+  };
+
+  GameObject* zoneObject = scene.CreateObject("ZoneImport");
+  auto* zones = zoneObject->AddComponent<ZoneImport>();
+  zones->taLevelText = options.levelFile.value_or("levels/Scene1.txt");
+
+  MenuGame* menu = nullptr;
+  {
+    GameObject* menuObject = scene.CreateObject("MenuGame");
+    menu = menuObject->AddComponent<MenuGame>();
+  }
+  engine::TextLabel* zoneLabel = BuildLevelHud(scene, *menu);
+
+  GameObject* generator = scene.CreateObject("PlatformSetup");
+  generator->transform.SetPosition({-22, kGroundY, 0});
+  auto* platforms = generator->AddComponent<PlatformSetup>();
+  platforms->pfTile = engine::Resources::Load("Items/Platform9x1");
+  platforms->generationPoint = camera->GetChild(1);
+  platforms->distanceBetween = 0;
+  platforms->tmRegionNumber = zoneLabel;
+  platforms->zoneImport = zones;
+
+  GameObject* background = scene.CreateObject("BackgroundSetup");
+  background->transform.SetPosition({-80, kGroundY - 0.8f, 140});
+  auto* bg = background->AddComponent<BackgroundSetup>();
+  bg->pfBackgroundObj = engine::Resources::Load("Items/pfBG21");
+  bg->generationPoint = camera->GetChild(2);
+  bg->distanceBetween = 0;
+
+  GameObject* gate = scene.CreateObject("Gate");
+  auto* gateSprite = gate->AddComponent<engine::SpriteRenderer>();
+  gateSprite->sprite = "gate";
+  gateSprite->size = {3, 6};
+  gateSprite->pivot = {0.5f, 0.08f};
+  gateSprite->sortingOrder = 2;
+  gate->SetActive(false);
+
+  GameObject* winner = scene.CreateObject("WinnerScreen");
+  auto* winnerSprite = winner->AddComponent<engine::SpriteRenderer>();
+  winnerSprite->sprite = "winner";
+  winnerSprite->size = {8, 5};
+  winnerSprite->pivot = {0.5f, -0.6f};
+  winnerSprite->sortingOrder = 20;
+  auto* winnerSound = winner->AddComponent<engine::AudioSource>();
+  winnerSound->clip = engine::AudioClips::Get("win");
+  winnerSound->loop = true;
+  winner->SetActive(false);
+
+  menu->pfGate = gate;
+  menu->pfPlayer = player;
+  menu->winnerScreen = winner;
+  menu->totalGiftBox = {{1, "gift1", 100}, {2, "gift2", 40}, {3, "gift3", 10}};
+
+  if (options.autoplay) scene.CreateObject("AutoPlayer")->AddComponent<AutoPlayer>()->player = player;
+}
+
+}  // namespace content

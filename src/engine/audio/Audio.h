@@ -1,0 +1,37 @@
+#pragma once
+// Which backend makes the sound, and the one-shot sounds that belong to no source.
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+class AudioBackend;
+class AudioClip;
+class AudioSource;
+
+class Audio {
+ public:
+  // Opens the sound device with SDL_mixer. Without one the game runs silent on the null
+  // backend, after one log line saying so.
+  static void UseSdlMixer();
+  static void UseNull();  // headless runs and tests; also the default
+  // Tests: a backend of their own (nullptr = the null backend).
+  static void UseBackend(std::unique_ptr<AudioBackend> backend);
+  static AudioBackend& Backend();
+
+  // Plays a clip once at `volume` times the listener's volume. While the listener is paused
+  // it stays silent (it is not held back for later).
+  static void PlayOneShot(const AudioClip& clip, float volume = 1.0f);
+  static int oneShotsPlayed();  // PlayOneShot calls so far, silent ones included
+
+  // The per-frame step, called from every AudioSource::Update and doing its work once a
+  // frame: applies listener changes to the one-shots still ringing and forgets ended ones.
+  static void Tick();
+
+ private:
+  friend class AudioSource;
+  // Bumped whenever the backend is replaced, so sources drop voices of the old one.
+  static uint64_t backendGeneration();
+};
+
+}  // namespace engine

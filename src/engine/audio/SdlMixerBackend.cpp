@@ -1,0 +1,121 @@
+#include "engine/audio/SdlMixerBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClips.h"
+#include "platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+int MixVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string* error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (error) *error = SDL_GetError();
+    return nullptr;
+  }
+  // 1024 frames: about 23 ms, short enough for a jump to sound with its tap.
+  if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (error) *error = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend);
+  Mix_QuerySpec(&backend->frequency_, &backend->format_, &backend->deviceChannels_);
+  Mix_AllocateChannels(kChannels);
+  // Convert everything now, so no sound costs a conversion in the middle of play.
+  for (const AudioClip& clip : AudioClips::All()) backend->ChunkFor(clip);
+  return backend;
+}
+
+SdlMixerBackend::~SdlMixerBackend() {
+  Mix_HaltChannel(-1);
+  for (auto& [clip, converted] : converted_)
+    if (converted.chunk) Mix_FreeChunk(converted.chunk);  // leaves our buffer alone
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip) {
+  auto found = converted_.find(&clip);
+  if (found != converted_.end()) return found->second.chunk;
+  Converted& c = converted_[&clip];  // a failure is remembered too, and logged once
+
+  const auto samples = clip.samples();
+  const size_t bytes = samples.size_bytes();
+  SDL_AudioCVT cvt;
+  if (bytes == 0 || SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, AudioClip::kSampleRate, format_,
+                                      static_cast<Uint8>(deviceChannels_), frequency_) < 0) {
+    platform::Log::Line("audio: cannot convert sound \"" + clip.name() + "\" (" + SDL_GetError() + ")");
+    return nullptr;
+  }
+  c.pcm.resize(bytes * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+  std::memcpy(c.pcm.data(), samples.data(), bytes);
+  size_t converted = bytes;
+  if (cvt.needed) {
+    cvt.buf = c.pcm.data();
+    cvt.len = static_cast<int>(bytes);
+    if (SDL_ConvertAudio(&cvt) != 0) {
+      platform::Log::Line("audio: cannot convert sound \"" + clip.name() + "\" (" + SDL_GetError() + ")");
+      c.pcm.clear();
+      return nullptr;
+    }
+    converted = static_cast<size_t>(cvt.len_cvt);
+  }
+  c.pcm.resize(converted);
+  c.chunk = Mix_QuickLoad_RAW(c.pcm.data(), static_cast<Uint32>(c.pcm.size()));
+  return c.chunk;
+}
+
+AudioBackend::Voice SdlMixerBackend::Start(const AudioClip& clip, bool loop, float gain) {
+  Mix_Chunk* chunk = ChunkFor(clip);
+  if (!chunk) return kNoVoice;
+  // Pick the channel ourselves so its volume is set before the first sample plays. Only this
+  // thread starts channels, so a free one stays free until we use it.
+  for (int channel = 0; channel < kChannels; ++channel) {
+    if (Mix_Playing(channel)) continue;  // paused channels count as playing
+    Mix_Volume(channel, MixVolume(gain));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return kNoVoice;
+    const Voice voice = (++serial_ << 8) | static_cast<Voice>(channel);
+    voiceOnChannel_[static_cast<size_t>(channel)] = voice;
+    return voice;
+  }
+  return kNoVoice;  // every channel busy: this sound is dropped
+}
+
+int SdlMixerBackend::ChannelOf(Voice voice) const {
+  if (voice == kNoVoice) return -1;
+  const size_t channel = voice & 0xff;
+  return channel < voiceOnChannel_.size() && voiceOnChannel_[channel] == voice ? static_cast<int>(channel) : -1;
+}
+
+void SdlMixerBackend::Stop(Voice voice) {
+  const int channel = ChannelOf(voice);
+  if (channel < 0) return;
+  Mix_HaltChannel(channel);
+  voiceOnChannel_[static_cast<size_t>(channel)] = kNoVoice;
+}
+
+void SdlMixerBackend::Pause(Voice voice) {
+  if (const int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
+}
+
+void SdlMixerBackend::Resume(Voice voice) {
+  if (const int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
+}
+
+void SdlMixerBackend::SetVolume(Voice voice, float gain) {
+  if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(gain));
+}
+
+}  // namespace engine

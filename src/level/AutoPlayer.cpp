@@ -1,0 +1,232 @@
+#include "level/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "actors/LaunchBullet.h"
+#include "actors/PlayerMovement.h"
+#include "core/ConfigLevel.h"
+#include "core/GameState.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr float kStep = 0.02f;     // physics step
+constexpr int kHorizon = 70;       // steps simulated: 1.4 s
+constexpr int kTapDelaySteps = 2;  // a tap made now reaches the physics about two steps later
+constexpr const char* kHazardTags[] = {"AirBullet", "Bullet", "FireBall", "Hammer", "Tree", "LaserUp", "LaserDown", "Ring"};
+constexpr const char* kCoinTags[] = {"Coin", "CoinTree", "CrowIdle", "CrowFly", "BirdIdle"};
+
+// The world box of an object's collider, or false when it has none.
+bool ColliderBox(const GameObject& o, Vector2& min, Vector2& max) {
+  const engine::Vector3 p = o.transform.position();
+  const engine::Vector3 s = o.transform.lossyScale();
+  if (auto* box = o.GetComponent<engine::BoxCollider2D>()) {
+    const Vector2 c{p.x + box->offset.x * s.x, p.y + box->offset.y * s.y};
+    const Vector2 h{box->size.x * std::abs(s.x) / 2, box->size.y * std::abs(s.y) / 2};
+    min = c - h;
+    max = c + h;
+    return true;
+  }
+  if (auto* circle = o.GetComponent<engine::CircleCollider2D>()) {
+    const Vector2 c{p.x + circle->offset.x * s.x, p.y + circle->offset.y * s.y};
+    const float r = circle->radius * std::max(std::abs(s.x), std::abs(s.y));
+    min = {c.x - r, c.y - r};
+    max = {c.x + r, c.y + r};
+    return true;
+  }
+  return false;
+}
+
+bool CircleHitsBox(Vector2 c, float r, Vector2 min, Vector2 max) {
+  const float dx = std::clamp(c.x, min.x, max.x) - c.x;
+  const float dy = std::clamp(c.y, min.y, max.y) - c.y;
+  return dx * dx + dy * dy < r * r;
+}
+
+}  // namespace
+
+void AutoPlayer::Look(World& world) const {
+  world.hazards.clear();
+  world.coins.clear();
+  world.platforms.clear();
+  engine::Scene* scene = gameObject()->scene();
+  const float px = player->transform.position().x;
+  std::vector<GameObject*>& found = found_;
+  auto near = [&](Vector2 min, Vector2 max, Vector2 v) {
+    // Things flying towards the character are looked at from further away.
+    const float reach = lookAhead + std::max(0.0f, -v.x) * 1.4f;
+    return max.x > px - 2 && min.x < px + reach;
+  };
+  for (const char* tag : kHazardTags) {
+    scene->FindGameObjectsWithTag(tag, found);
+    for (GameObject* o : found) {
+      Box b;
+      if (!ColliderBox(*o, b.min, b.max)) continue;
+      if (auto* rb = o->GetComponent<engine::Rigidbody2D>()) b.velocity = rb->velocity();
+      if (near(b.min, b.max, b.velocity)) world.hazards.push_back(b);
+    }
+  }
+  // Shots the crows will fire once they come into range of the camera's bullet point.
+  GameObject* camera = scene->FindWithTag("MainCamera");
+  GameObject* bulletPoint = camera ? camera->GetChild(0) : nullptr;
+  for (const char* tag : {"CrowIdle", "CrowFly"}) {
+    scene->FindGameObjectsWithTag(tag, found);
+    for (GameObject* o : found) {
+      auto* launcher = o->GetComponent<LaunchBullet>();
+      if (!launcher || !bulletPoint || !launcher->allowBullet || launcher->shotFired) continue;
+      const engine::Vector3 at = o->transform.position();
+      const float rangeX = bulletPoint->transform.position().x - static_cast<float>(ConfigLevel::ConfigInstance->gapToBulletStartPoint);
+      // The camera, and so the bullet point, moves with the character at its running speed.
+      const float wait = std::max(0.0f, (at.x - rangeX) / 10.0f);
+      Box shot;
+      shot.min = {at.x - 2 - 0.25f, at.y + 1 - 0.25f};
+      shot.max = {at.x - 2 + 0.25f, at.y + 1 + 0.25f};
+      shot.velocity = {static_cast<float>(launcher->bulletSpeed * launcher->bulletDirection), 0};
+      shot.appearsAt = wait;
+      // Where it will have been by the time it appears is where the box starts moving from.
+      shot.min = shot.min - shot.velocity * wait;
+      shot.max = shot.max - shot.velocity * wait;
+      world.hazards.push_back(shot);
+    }
+  }
+  for (const char* tag : kCoinTags) {
+    scene->FindGameObjectsWithTag(tag, found);
+    for (GameObject* o : found) {
+      Box b;
+      if (ColliderBox(*o, b.min, b.max) && near(b.min, b.max, {})) world.coins.push_back(b);
+    }
+  }
+  scene->FindGameObjectsWithTag("FloatTile", found);
+  for (GameObject* o : found) {
+    Vector2 min, max;
+    if (ColliderBox(*o, min, max) && max.x > px - 3 && min.x < px + lookAhead) world.platforms.push_back({min.x, max.x, min.y, max.y});
+  }
+}
+
+AutoPlayer::Outcome AutoPlayer::Simulate(const World& world, Vector2 start, float vy, bool grounded,
+                                         bool doubleJumpSpent, const Plan& plan) const {
+  const auto* move = player->GetComponent<PlayerMovement>();
+  const auto* rb = player->GetComponent<engine::Rigidbody2D>();
+  const float g = engine::Physics2D::gravity.y * (rb ? rb->gravityScale : 1.0f);
+  const float vx = move->moveSpeed.x * move->moveDirection.x;
+  const float jumpSpeed = move->jumpForce / (rb ? rb->mass : 1.0f);
+  const float radius = 0.5f;
+  Vector2 p = start;
+  bool spent = doubleJumpSpent;
+  Outcome out;
+  std::vector<char>& taken = taken_;
+  taken.assign(world.coins.size(), 0);
+  auto supportBelow = [&](float x, float y) {
+    float top = world.groundTop;
+    for (const Platform& f : world.platforms)
+      if (x > f.left - 0.2f && x < f.right + 0.2f && f.top <= y - radius + 0.05f) top = std::max(top, f.top);
+    return top;
+  };
+  for (int step = 0; step < kHorizon; ++step) {
+    const float t = static_cast<float>(step) * kStep;
+    // The ground test of the game: a two-unit ray down from the character's centre.
+    grounded = p.y - supportBelow(p.x, p.y) < move->distanceRay;
+    if (step == plan.firstTap || step == plan.secondTap) {
+      if (grounded) {
+        vy = jumpSpeed;
+        spent = false;
+      } else if (!spent) {
+        vy = jumpSpeed;
+        spent = true;
+      }
+    }
+    vy += g * kStep;
+    p.x += vx * kStep;
+    p.y += vy * kStep;
+    const float floor = supportBelow(p.x, p.y + (vy < 0 ? -vy * kStep : 0));
+    if (p.y - radius < floor) {
+      p.y = floor + radius;
+      vy = 0;
+    }
+    for (const Platform& f : world.platforms) {
+      // A floating tile met from below stops the rise.
+      if (vy > 0 && p.x > f.left - radius && p.x < f.right + radius && p.y + radius > f.bottom && p.y < f.bottom) {
+        p.y = f.bottom - radius;
+        vy = 0;
+      }
+    }
+    for (const Box& h : world.hazards) {
+      if (t < h.appearsAt) continue;
+      const Vector2 move2 = h.velocity * t;
+      if (CircleHitsBox(p, radius + margin, h.min + move2, h.max + move2)) {
+        out.safe = false;
+        out.hitTime = t;
+        return out;
+      }
+    }
+    for (size_t i = 0; i < world.coins.size(); ++i)
+      if (!taken[i] && CircleHitsBox(p, radius, world.coins[i].min, world.coins[i].max)) {
+        taken[i] = 1;
+        ++out.coins;
+      }
+  }
+  return out;
+}
+
+void AutoPlayer::Update() {
+  if (!player || !GameState::GameStateInstance || GameState::GameStateInstance->currentState != PlayState::Play) {
+    pending_ = {};
+    return;
+  }
+  auto* move = player->GetComponent<PlayerMovement>();
+  auto* rb = player->GetComponent<engine::Rigidbody2D>();
+  if (!move || !rb || move->jumpTouched) return;  // a tap is still on its way
+
+  ++stepsSincePlan_;
+  Look(world_);
+  const engine::Vector3 at = player->transform.position();
+  const Vector2 start{at.x, at.y};
+  const float vy = rb->velocity().y;
+  const bool grounded = move->IsGrounded();
+
+  // Plans: wait (tap later or never), tap now, tap now and again after a while.
+  Plan best;
+  Outcome bestOutcome = Simulate(world_, start, vy, grounded, move->doubleJumped, best);
+  bool tapNow = false;
+  auto consider = [&](const Plan& plan, bool startsNow) {
+    Outcome o = Simulate(world_, start, vy, grounded, move->doubleJumped, plan);
+    const bool better = (o.safe && !bestOutcome.safe) || (o.safe == bestOutcome.safe && o.safe && o.coins > bestOutcome.coins) ||
+                        (!o.safe && !bestOutcome.safe && o.hitTime > bestOutcome.hitTime + 0.01f);
+    if (better) {
+      best = plan;
+      bestOutcome = o;
+      tapNow = startsNow;
+    }
+  };
+  if (!bestOutcome.safe || !world_.coins.empty()) {
+    for (int wait = 3; wait <= 24 && !(bestOutcome.safe && world_.coins.empty()); wait += 3) consider({kTapDelaySteps + wait, -1}, false);
+    consider({kTapDelaySteps, -1}, true);
+    for (int second = 8; second <= 40; second += 4) consider({kTapDelaySteps, kTapDelaySteps + second}, true);
+  }
+  if (tapNow) {
+    engine::Input::InjectTap();
+    pending_ = best;
+    stepsSincePlan_ = 0;
+    return;
+  }
+  // A double jump planned before: tap when its moment comes and it is still the safe choice.
+  if (pending_.secondTap >= 0) {
+    const int due = pending_.secondTap - stepsSincePlan_ * 5 / 6;  // frames are 5/6 of a step long
+    if (due <= kTapDelaySteps && !move->doubleJumped) {
+      Outcome withTap = Simulate(world_, start, vy, grounded, move->doubleJumped, {kTapDelaySteps, -1});
+      Outcome without = Simulate(world_, start, vy, grounded, move->doubleJumped, {});
+      if (withTap.safe || !without.safe) engine::Input::InjectTap();
+      pending_ = {};
+    }
+  }
+}

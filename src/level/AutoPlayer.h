@@ -1,0 +1,57 @@
+#pragma once
+// The computer player of --autoplay: each frame it looks ahead at the hazards, shots (also the
+// ones crows are about to fire), floating tiles and coins in front of the character, tries a
+// handful of tap plans in a quick simulation of the character's arc, and taps, through the same
+// input path as a person, when the safest plan says so.
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Vector.h"
+
+namespace engine {
+class GameObject;
+}
+
+class AutoPlayer : public engine::ComponentBase<AutoPlayer> {
+ public:
+  engine::GameObject* player = nullptr;
+  float lookAhead = 18;   // world units in front of the character that are looked at
+  float margin = 0.12f;   // extra room kept from every hazard
+
+  int ExecutionOrder() const override { return 1000; }  // after the world has moved this frame
+  void Update() override;
+
+  struct Box {
+    engine::Vector2 min, max;  // at time 0
+    engine::Vector2 velocity;
+    float appearsAt = 0;  // seconds from now (shots not fired yet)
+  };
+  struct Platform {
+    float left, right, bottom, top;
+  };
+  struct Plan {
+    int firstTap = -1;   // physics steps from now, -1 = no tap
+    int secondTap = -1;  // steps from now
+  };
+  struct World {
+    std::vector<Box> hazards, coins;
+    std::vector<Platform> platforms;
+    float groundTop = -0.5f;
+  };
+  struct Outcome {
+    bool safe = true;
+    float hitTime = 1e9f;
+    int coins = 0;
+  };
+  // The character's arc under a plan, tested against the world (public for tests).
+  Outcome Simulate(const World& world, engine::Vector2 start, float vy, bool grounded, bool doubleJumpSpent,
+                   const Plan& plan) const;
+
+ private:
+  void Look(World& world) const;
+  Plan pending_;            // the plan being carried out, in steps from the frame it was chosen
+  int stepsSincePlan_ = 0;
+  World world_;             // reused each frame, like the two scratch lists below
+  mutable std::vector<engine::GameObject*> found_;
+  mutable std::vector<char> taken_;
+};

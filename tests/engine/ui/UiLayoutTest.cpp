@@ -1,0 +1,109 @@
+// Where elements land on screens of different shapes: anchors, pivots, nesting, stretching and
+// the canvas scale factor.
+#include <gtest/gtest.h>
+
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiScene.h"
+
+using namespace engine;
+using ui_test::Element;
+
+namespace {
+
+void ExpectRect(const UiRect& got, const UiRect& want) {
+  EXPECT_NEAR(got.x, want.x, 0.01f);
+  EXPECT_NEAR(got.y, want.y, 0.01f);
+  EXPECT_NEAR(got.w, want.w, 0.01f);
+  EXPECT_NEAR(got.h, want.h, 0.01f);
+}
+
+TEST(CanvasScale, BlendsWidthAndHeightInLogSpace) {
+  struct Case {
+    int w, h;
+    float match, scale;
+  } cases[] = {
+      {1920, 1080, 0.5f, 1.0f},
+      {1280, 720, 0.5f, 2.0f / 3.0f},
+      {2400, 1080, 0.5f, 1.118034f},  // sqrt(1.25 * 1)
+      {1080, 1920, 0.5f, 1.0f},       // sqrt(0.5625 * 1.7778)
+      {2400, 1080, 0.0f, 1.25f},      // width only
+      {2400, 1080, 1.0f, 1.0f},       // height only
+  };
+  for (const auto& c : cases) {
+    Canvas canvas;
+    canvas.matchWidthOrHeight = c.match;
+    EXPECT_NEAR(canvas.ScaleFactorFor(c.w, c.h), c.scale, 1e-4f) << c.w << "x" << c.h << " match " << c.match;
+  }
+  Canvas canvas;
+  EXPECT_EQ(canvas.ScaleFactorFor(0, 0), 1.0f);  // a minimised window lays out nothing, safely
+}
+
+TEST(UiLayout, PlacesByAnchorPivotAndOffsetOnTheScaledScreen) {
+  const UiRect screen{0, 0, 1280, 720};  // scale 2/3: a 150 px element is 100 px
+  const float s = 2.0f / 3.0f;
+  struct Case {
+    const char* what;
+    Vector2 anchor, pivot, position;
+    UiRect want;
+  } cases[] = {
+      {"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {590, 310, 100, 100}},
+      {"top-left corner", {0, 1}, {0, 1}, {0, 0}, {0, 0, 100, 100}},
+      {"top-right corner", {1, 1}, {1, 1}, {0, 0}, {1180, 0, 100, 100}},
+      {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {0, 620, 100, 100}},
+      {"bottom-right corner", {1, 0}, {1, 0}, {0, 0}, {1180, 620, 100, 100}},
+      {"offset is y up", {0, 1}, {0, 1}, {30, -60}, {20, 40, 100, 100}},
+      {"pivot hangs the rect off the anchor", {0.5f, 0.5f}, {0, 0}, {0, 0}, {640, 260, 100, 100}},
+  };
+  for (const auto& c : cases) {
+    RectTransform rt;
+    rt.anchor = c.anchor;
+    rt.pivot = c.pivot;
+    rt.anchoredPosition = c.position;
+    rt.sizeDelta = {150, 150};
+    SCOPED_TRACE(c.what);
+    ExpectRect(rt.PlaceIn(screen, s), c.want);
+  }
+}
+
+TEST(UiLayout, StretchFillsTheParentInsetBySizeDelta) {
+  RectTransform rt;
+  rt.stretch = true;
+  rt.sizeDelta = {0, 0};
+  ExpectRect(rt.PlaceIn({100, 50, 400, 200}, 0.5f), {100, 50, 400, 200});
+  rt.sizeDelta = {20, 40};  // reference px on each side, halved by the scale
+  rt.anchoredPosition = {10, 10};
+  ExpectRect(rt.PlaceIn({100, 50, 400, 200}, 0.5f), {115, 65, 380, 160});
+  rt.sizeDelta = {1000, 1000};  // an inset past the middle leaves nothing, not a negative size
+  EXPECT_EQ(rt.PlaceIn({100, 50, 400, 200}, 0.5f).w, 0);
+}
+
+class UiLayoutScene : public ui_test::UiScene {};
+
+TEST_F(UiLayoutScene, NestedRectsFollowTheirParentsUpToTheCanvas) {
+  Load([](Scene&, GameObject& canvas) {
+    // A top bar across the screen, a coin counter at its right end, and a plain grouping object
+    // (no RectTransform) whose children lay out against the whole canvas again.
+    GameObject* bar = Element(canvas, "bar", {0.5f, 1}, {0.5f, 1}, {0, 0}, {1920, 120});
+    Element(*bar, "coins", {1, 0.5f}, {1, 0.5f}, {-20, 0}, {200, 80});
+    GameObject* group = bar->CreateChild("group");
+    Element(*group, "corner", {0, 0}, {0, 0}, {0, 0}, {50, 50});
+    GameObject* panel = Element(canvas, "panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 600});
+    GameObject* fill = Element(*panel, "fill", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50});
+    fill->GetComponent<RectTransform>()->stretch = true;
+  });
+  auto rect = [&](const char* name, int w, int h) {
+    return scene().Find(name)->GetComponent<RectTransform>()->ScreenRect(w, h);
+  };
+  ExpectRect(rect("coins", 1920, 1080), {1700, 20, 200, 80});
+  ExpectRect(rect("corner", 1920, 1080), {0, 1030, 50, 50});
+  ExpectRect(rect("fill", 1920, 1080), {610, 290, 700, 500});
+  // A phone held upright: scale 1, the canvas is 1080 x 1920 reference px; the bar, 1920 wide,
+  // stays centred and the counter stays at its right end.
+  ExpectRect(rect("coins", 1080, 1920), {1280, 20, 200, 80});
+  ExpectRect(rect("fill", 1080, 1920), {190, 710, 700, 500});
+  // A wide phone: scale sqrt(1.25); the bar keeps its reference width, centred.
+  const float s = 1.118034f;
+  ExpectRect(rect("coins", 2400, 1080), {1200 + 960 * s - 20 * s - 200 * s, 20 * s, 200 * s, 80 * s});
+}
+
+}  // namespace

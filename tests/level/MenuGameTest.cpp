@@ -1,0 +1,110 @@
+// The level controller in the real level scene: countdown, distance and progress, the life
+// check after a hit, the continue, and the win past the last zone.
+#include "level/MenuGame.h"
+
+#include "engine/ui/TextLabel.h"
+#include "LevelScenario.h"
+#include "world/ObjectPooler.h"
+
+namespace {
+
+class MenuGameTest : public LevelScenario {
+ protected:
+  MenuGame* menu() { return Find("MenuGame")->GetComponent<MenuGame>(); }
+  engine::GameObject* player() { return Find("Player"); }
+};
+
+TEST_F(MenuGameTest, CountdownShowsThreeTwoOneThenPlayAfterAboutThreeSeconds) {
+  Start();
+  std::vector<std::string> shown;
+  int frames = 0;
+  while (state() == PlayState::Wait && frames < 400) {
+    runtime.RunFrame();
+    ++frames;
+    const std::string& text = menu()->tmReadyCounter->text();
+    if (state() == PlayState::Wait && (shown.empty() || shown.back() != text)) shown.push_back(text);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
+  EXPECT_NEAR(frames, 180, 2);
+  EXPECT_FALSE(menu()->tmReadyCounter->gameObject()->activeSelf());
+  EXPECT_EQ(Count("state Wait->Play"), 1);
+}
+
+TEST_F(MenuGameTest, DistanceCountsWholeSecondsOfPlayAndProgressIsXOverTheEnd) {
+  Start("1,0,600,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n");
+  RunUntil(PlayState::Play);
+  Frames(12 * 60 + 42);  // 12.7 s of play
+  EXPECT_EQ(menu()->currentDistance, 120);
+  EXPECT_EQ(menu()->tmDistance->text(), "120");
+  const float x = player()->transform.position().x;
+  EXPECT_EQ(menu()->tmProgress->text(), std::to_string(std::lround(x / 600.0 * 100)) + "%");
+  EXPECT_EQ(menu()->tmCoin->text(), "0");
+}
+
+TEST_F(MenuGameTest, NoLivesAtStartOpensTheGameOverBoardAtOnce) {
+  Start("", 0);
+  Frames(1);
+  EXPECT_EQ(state(), PlayState::GameOver);
+  EXPECT_TRUE(menu()->pauseGameOverBoard->activeSelf());
+  EXPECT_FALSE(menu()->pgRestartButton->gameObject()->activeSelf());
+}
+
+TEST_F(MenuGameTest, HitWithLivesLeftOffersContinueAfterOneSecondAndContinueRestartsCountdown) {
+  Start("", 4);
+  RunUntil(PlayState::Play);
+  Frames(20);
+  engine::GameObject* h = ObjectPooler::SharedInstance->GetPooledObject("Hammer");
+  h->transform.SetPosition({player()->transform.position().x + 2, -0.5f, 0});
+  h->SetActive(true);
+  RunUntil(PlayState::Continue, 120);
+  EXPECT_EQ(Lives(), 3);
+  Frames(55);
+  EXPECT_FALSE(menu()->continueBoard->activeSelf());
+  Frames(10);
+  EXPECT_TRUE(menu()->continueBoard->activeSelf());
+  const float hitX = player()->transform.position().x;
+  menu()->continueButton->Click();
+  EXPECT_EQ(Lives(), 2);
+  EXPECT_EQ(state(), PlayState::Wait);
+  EXPECT_NEAR(player()->transform.position().x, hitX - 40, 0.01f);
+  EXPECT_FLOAT_EQ(player()->transform.position().y, 1.0f);
+  EXPECT_NEAR(RunUntil(PlayState::Play), 180, 3);
+}
+
+TEST_F(MenuGameTest, PauseWithOneLifeTurnsIntoLastLifeAndResumeReturnsToPlay) {
+  Start("", 1);
+  RunUntil(PlayState::Play);
+  menu()->pauseButton->Click();
+  EXPECT_EQ(state(), PlayState::Pause);
+  Frames(1);
+  EXPECT_EQ(state(), PlayState::LastLife);
+  menu()->pgPlayButton->Click();
+  EXPECT_EQ(state(), PlayState::Play);
+  Frames(1);
+  EXPECT_FALSE(menu()->pauseGameOverBoard->activeSelf());
+  EXPECT_TRUE(menu()->pauseButton->gameObject()->activeSelf());
+}
+
+TEST_F(MenuGameTest, PassingTheEndOfTheLastZoneWinsAndShowsTheGate) {
+  Start("1,0,40,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n2,40,60,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n");
+  RunUntil(PlayState::Play);
+  RunUntil(PlayState::Winner, 600);
+  EXPECT_EQ(state(), PlayState::Winner);
+  EXPECT_GT(player()->transform.position().x, 60.0f);
+  EXPECT_FLOAT_EQ(player()->transform.position().y, 0.0f);
+  EXPECT_TRUE(menu()->pfGate->activeSelf());
+  EXPECT_EQ(menu()->pfGate->transform.position(), (engine::Vector3{40, 0, 100}));
+  EXPECT_FALSE(menu()->winnerBoard->activeSelf());
+  Frames(125);
+  EXPECT_TRUE(menu()->winnerBoard->activeSelf());
+  EXPECT_EQ(state(), PlayState::Winner);
+}
+
+TEST_F(MenuGameTest, LevelWithoutUsableZonesRunsWithoutCrashing) {
+  Start("this is not a level\n");
+  RunUntil(PlayState::Play);
+  Frames(120);
+  EXPECT_EQ(state(), PlayState::Play);
+}
+
+}  // namespace
