@@ -16,6 +16,7 @@
 #include "content/Content.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Trace.h"
 #include "engine/audio/Audio.h"

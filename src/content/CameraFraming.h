@@ -10,7 +10,7 @@ class FollowCamera;
 class CameraFraming : public engine::ComponentBase<CameraFraming> {
  public:
   engine::FollowCamera* rig = nullptr;
-  float groundMargin = 2.4f;  // world units of ground visible below the walking surface
+  float groundMargin = 1.5f;  // world units of ground visible below the walking surface
   float groundY = -0.5f;      // height of the walking surface
   int ExecutionOrder() const override { return 50; }  // after the camera fit's start
   void Start() override;

@@ -103,13 +103,13 @@ engine::TextLabel* BuildLevelHud(engine::Scene& scene, MenuGame& menu) {
   coin->gameObject()->AddComponent<engine::Animator>(engine::AnimatorStyle::Pulse);
   menu.tmCoin = Label(canvas, "CoinNumber", "0", kTopLeft, {450, -75}, {160, 80}, 58, TextAlign::Left);
   Picture(canvas, "DistanceIcon", "ui_distance", kTopLeft, {600, -75}, {96, 96});
-  menu.tmDistance = Label(canvas, "Distance", "0", kTopLeft, {730, -75}, {200, 80}, 58, TextAlign::Left);
+  menu.tmDistance = Label(canvas, "Distance", "0", kTopLeft, {760, -75}, {200, 80}, 58, TextAlign::Left);
 
-  GameObject* progressNode = Node(canvas, "Progress", kTop, {-40, -60}, {600, 40});
+  GameObject* progressNode = Node(canvas, "Progress", kTop, {200, -60}, {560, 40});
   menu.progressIndicator = progressNode->AddComponent<engine::Slider>();
-  menu.tmProgress = Label(canvas, "ProgressPercent", "0%", kTop, {340, -60}, {160, 60}, 44, TextAlign::Left);
-  Label(canvas, "ZoneCaption", GameLanguage::LocalizedText("Zone"), kTop, {-60, -120}, {160, 50}, 36, TextAlign::Right);
-  engine::TextLabel* zone = Label(canvas, "ZoneNumber", "1", kTop, {20, -120}, {100, 50}, 36, TextAlign::Left);
+  menu.tmProgress = Label(canvas, "ProgressPercent", "0%", kTop, {570, -60}, {160, 60}, 44, TextAlign::Left);
+  Label(canvas, "ZoneCaption", GameLanguage::LocalizedText("Zone"), kTop, {130, -120}, {160, 50}, 36, TextAlign::Right);
+  engine::TextLabel* zone = Label(canvas, "ZoneNumber", "1", kTop, {265, -120}, {100, 50}, 36, TextAlign::Left);
 
   menu.pauseButton = MakeButton(canvas, "PauseButton", "btn_pause", kTopRight, {-95, -90}, {140, 140});
 

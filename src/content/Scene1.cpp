@@ -54,7 +54,7 @@ GameObject* BuildPlayer(engine::Scene& scene) {
   player->layer = kLayerPlayer;
   auto* sprite = player->AddComponent<engine::SpriteRenderer>();
   sprite->sprite = "player";
-  sprite->size = {1.1f, 1.1f};
+  sprite->size = {1.25f, 1.25f};  // drawn a little larger than its body: near misses feel fair
   sprite->sortingOrder = 10;
   auto* rb = player->AddComponent<engine::Rigidbody2D>();
   rb->mass = 1;

@@ -65,7 +65,6 @@ bool Runtime::RunFrame() {
   lastFrameNanos_ = start;
 
   Time::BeginFrame(dt);
-  if (config_.fixedStep && platform::Clock::IsScripted()) platform::Clock::Advance(platform::TimeSpan::FromSeconds(dt));
   Input::BeginFrame();
   if (config_.scriptedTaps.count(Time::frameCount())) Input::AddTap();
   FrameEvents events;
@@ -76,8 +75,11 @@ bool Runtime::RunFrame() {
   if (Input::TapDown()) Trace::Event("tap");
 
   Scene* scene = SceneManager::ActiveScene();
+  if (scene) scene->RunPendingStarts();
+  // The scripted wall clock moves on after the Starts of the frame, as a real clock would have
+  // by the time the frame's Updates run: a timer set in Start is not yet "now" in Update.
+  if (config_.fixedStep && platform::Clock::IsScripted()) platform::Clock::Advance(platform::TimeSpan::FromSeconds(dt));
   if (scene) {
-    scene->RunPendingStarts();
     accumulator_ += dt;
     int steps = 0;
     while (accumulator_ + 1e-9 >= kPhysicsStep && steps < config_.maxPhysicsStepsPerFrame) {

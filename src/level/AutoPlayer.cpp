@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include "engine/Time.h"
 
 #include "actors/LaunchBullet.h"
 #include "actors/PlayerMovement.h"
@@ -21,7 +24,7 @@ using engine::Vector2;
 namespace {
 
 constexpr float kStep = 0.02f;     // physics step
-constexpr int kHorizon = 70;       // steps simulated: 1.4 s
+constexpr int kHorizon = 110;      // steps simulated: 2.2 s, past the landing of a double jump
 constexpr int kTapDelaySteps = 2;  // a tap made now reaches the physics about two steps later
 constexpr const char* kHazardTags[] = {"AirBullet", "Bullet", "FireBall", "Hammer", "Tree", "LaserUp", "LaserDown", "Ring"};
 constexpr const char* kCoinTags[] = {"Coin", "CoinTree", "CrowIdle", "CrowFly", "BirdIdle"};
@@ -47,11 +50,14 @@ bool ColliderBox(const GameObject& o, Vector2& min, Vector2& max) {
   return false;
 }
 
-bool CircleHitsBox(Vector2 c, float r, Vector2 min, Vector2 max) {
+// Distance from a point to a box (0 inside it).
+float GapToBox(Vector2 c, Vector2 min, Vector2 max) {
   const float dx = std::clamp(c.x, min.x, max.x) - c.x;
   const float dy = std::clamp(c.y, min.y, max.y) - c.y;
-  return dx * dx + dy * dy < r * r;
+  return std::sqrt(dx * dx + dy * dy);
 }
+
+bool CircleHitsBox(Vector2 c, float r, Vector2 min, Vector2 max) { return GapToBox(c, min, max) < r; }
 
 }  // namespace
 
@@ -132,11 +138,20 @@ AutoPlayer::Outcome AutoPlayer::Simulate(const World& world, Vector2 start, floa
       if (x > f.left - 0.2f && x < f.right + 0.2f && f.top <= y - radius + 0.05f) top = std::max(top, f.top);
     return top;
   };
+  bool groundedBefore = grounded;
   for (int step = 0; step < kHorizon; ++step) {
     const float t = static_cast<float>(step) * kStep;
     // The ground test of the game: a two-unit ray down from the character's centre.
     grounded = p.y - supportBelow(p.x, p.y) < move->distanceRay;
     if (step == plan.firstTap || step == plan.secondTap) {
+      // The game decides between a jump and a double jump from where the character was a frame
+      // before the step; a tap that lands right on the edge of the ground test could go either
+      // way, so such a plan is not trusted.
+      if (grounded != groundedBefore) {
+        out.safe = false;
+        out.hitTime = t;
+        return out;
+      }
       if (grounded) {
         vy = jumpSpeed;
         spent = false;
@@ -145,6 +160,7 @@ AutoPlayer::Outcome AutoPlayer::Simulate(const World& world, Vector2 start, floa
         spent = true;
       }
     }
+    groundedBefore = grounded;
     vy += g * kStep;
     p.x += vx * kStep;
     p.y += vy * kStep;
@@ -163,7 +179,9 @@ AutoPlayer::Outcome AutoPlayer::Simulate(const World& world, Vector2 start, floa
     for (const Box& h : world.hazards) {
       if (t < h.appearsAt) continue;
       const Vector2 move2 = h.velocity * t;
-      if (CircleHitsBox(p, radius + margin, h.min + move2, h.max + move2)) {
+      const float gap = GapToBox(p, h.min + move2, h.max + move2) - radius;
+      out.clearance = std::min(out.clearance, gap);
+      if (gap < margin) {
         out.safe = false;
         out.hitTime = t;
         return out;
@@ -179,54 +197,38 @@ AutoPlayer::Outcome AutoPlayer::Simulate(const World& world, Vector2 start, floa
 }
 
 void AutoPlayer::Update() {
-  if (!player || !GameState::GameStateInstance || GameState::GameStateInstance->currentState != PlayState::Play) {
-    pending_ = {};
-    return;
-  }
+  if (!player || !GameState::GameStateInstance || GameState::GameStateInstance->currentState != PlayState::Play) return;
   auto* move = player->GetComponent<PlayerMovement>();
   auto* rb = player->GetComponent<engine::Rigidbody2D>();
   if (!move || !rb || move->jumpTouched) return;  // a tap is still on its way
 
-  ++stepsSincePlan_;
   Look(world_);
   const engine::Vector3 at = player->transform.position();
   const Vector2 start{at.x, at.y};
   const float vy = rb->velocity().y;
   const bool grounded = move->IsGrounded();
+  auto run = [&](const Plan& plan) { return Simulate(world_, start, vy, grounded, move->doubleJumped, plan); };
 
-  // Plans: wait (tap later or never), tap now, tap now and again after a while.
-  Plan best;
-  Outcome bestOutcome = Simulate(world_, start, vy, grounded, move->doubleJumped, best);
+  // Carrying on without a tap is the plan to beat; only a clearly better one makes the bot tap.
+  const Outcome waiting = run({});
+  if (waiting.safe && waiting.clearance > 0.4f && world_.coins.empty()) return;
+  Outcome best = waiting;
   bool tapNow = false;
+  auto score = [](const Outcome& o) {
+    return o.safe ? 100.0f + std::min(o.clearance, 0.6f) * 10 + static_cast<float>(o.coins) * 0.5f : o.hitTime;
+  };
   auto consider = [&](const Plan& plan, bool startsNow) {
-    Outcome o = Simulate(world_, start, vy, grounded, move->doubleJumped, plan);
-    const bool better = (o.safe && !bestOutcome.safe) || (o.safe == bestOutcome.safe && o.safe && o.coins > bestOutcome.coins) ||
-                        (!o.safe && !bestOutcome.safe && o.hitTime > bestOutcome.hitTime + 0.01f);
-    if (better) {
-      best = plan;
-      bestOutcome = o;
+    const Outcome o = run(plan);
+    if (score(o) > score(best) + 0.01f) {
+      best = o;
       tapNow = startsNow;
     }
   };
-  if (!bestOutcome.safe || !world_.coins.empty()) {
-    for (int wait = 3; wait <= 24 && !(bestOutcome.safe && world_.coins.empty()); wait += 3) consider({kTapDelaySteps + wait, -1}, false);
-    consider({kTapDelaySteps, -1}, true);
-    for (int second = 8; second <= 40; second += 4) consider({kTapDelaySteps, kTapDelaySteps + second}, true);
-  }
-  if (tapNow) {
-    engine::Input::InjectTap();
-    pending_ = best;
-    stepsSincePlan_ = 0;
-    return;
-  }
-  // A double jump planned before: tap when its moment comes and it is still the safe choice.
-  if (pending_.secondTap >= 0) {
-    const int due = pending_.secondTap - stepsSincePlan_ * 5 / 6;  // frames are 5/6 of a step long
-    if (due <= kTapDelaySteps && !move->doubleJumped) {
-      Outcome withTap = Simulate(world_, start, vy, grounded, move->doubleJumped, {kTapDelaySteps, -1});
-      Outcome without = Simulate(world_, start, vy, grounded, move->doubleJumped, {});
-      if (withTap.safe || !without.safe) engine::Input::InjectTap();
-      pending_ = {};
-    }
-  }
+  // Tapping later (the bot looks again next frame), tapping now, and tapping now and again.
+  for (int wait = 3; wait <= 60; wait += 3) consider({kTapDelaySteps + wait, -1}, false);
+  consider({kTapDelaySteps, -1}, true);
+  if (grounded)
+    for (int second = 8; second <= 44; second += 3) consider({kTapDelaySteps, kTapDelaySteps + second}, true);
+  // With no safe way found yet, a tap made now only helps when the hit is close.
+  if (tapNow && (best.safe || best.hitTime > waiting.hitTime + 0.2f || waiting.hitTime < 0.3f)) engine::Input::InjectTap();
 }

@@ -15,7 +15,7 @@ class GameObject;
 class AutoPlayer : public engine::ComponentBase<AutoPlayer> {
  public:
   engine::GameObject* player = nullptr;
-  float lookAhead = 18;   // world units in front of the character that are looked at
+  float lookAhead = 26;   // world units in front of the character that are looked at
   float margin = 0.12f;   // extra room kept from every hazard
 
   int ExecutionOrder() const override { return 1000; }  // after the world has moved this frame
@@ -41,6 +41,7 @@ class AutoPlayer : public engine::ComponentBase<AutoPlayer> {
   struct Outcome {
     bool safe = true;
     float hitTime = 1e9f;
+    float clearance = 1e9f;  // the closest the character came to a hazard
     int coins = 0;
   };
   // The character's arc under a plan, tested against the world (public for tests).
@@ -49,8 +50,6 @@ class AutoPlayer : public engine::ComponentBase<AutoPlayer> {
 
  private:
   void Look(World& world) const;
-  Plan pending_;            // the plan being carried out, in steps from the frame it was chosen
-  int stepsSincePlan_ = 0;
   World world_;             // reused each frame, like the two scratch lists below
   mutable std::vector<engine::GameObject*> found_;
   mutable std::vector<char> taken_;

@@ -2,6 +2,7 @@
 // check after a hit, the continue, and the win past the last zone.
 #include "level/MenuGame.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "LevelScenario.h"
 #include "world/ObjectPooler.h"
@@ -74,6 +75,7 @@ TEST_F(MenuGameTest, HitWithLivesLeftOffersContinueAfterOneSecondAndContinueRest
 TEST_F(MenuGameTest, PauseWithOneLifeTurnsIntoLastLifeAndResumeReturnsToPlay) {
   Start("", 1);
   RunUntil(PlayState::Play);
+  Frames(2);
   menu()->pauseButton->Click();
   EXPECT_EQ(state(), PlayState::Pause);
   Frames(1);

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClips.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -106,15 +107,16 @@ std::vector<Recipe> Effects() {
          .sustain = 0.3f, .release = 0.02f},
         {.wave = Wave::Triangle, .hz = 2800, .duration = 0.02f, .attack = 0.002f, .release = 0.015f,
          .volume = 0.3f}}},
-      {"countdown", 0.4f, 0,
-       {{.wave = Wave::Square, .hz = 880, .duration = 0.18f, .attack = 0.004f, .decay = 0.05f, .sustain = 0.7f,
+      // The countdown beeps and the start an octave above them.
+      {"countdown", 0.35f, 0,
+       {{.wave = Wave::Square, .hz = 660, .duration = 0.18f, .attack = 0.004f, .decay = 0.05f, .sustain = 0.7f,
          .release = 0.06f, .lowpassHz = 3000, .volume = 0.6f},
-        {.wave = Wave::Sine, .hz = 880, .duration = 0.18f, .attack = 0.004f, .decay = 0.05f, .sustain = 0.7f,
+        {.wave = Wave::Sine, .hz = 660, .duration = 0.18f, .attack = 0.004f, .decay = 0.05f, .sustain = 0.7f,
          .release = 0.06f, .volume = 0.6f}}},
-      {"go", 0.45f, 0,
-       {{.wave = Wave::Square, .hz = 1760, .duration = 0.4f, .attack = 0.004f, .decay = 0.1f, .sustain = 0.6f,
+      {"go", 0.4f, 0,
+       {{.wave = Wave::Square, .hz = 1320, .duration = 0.4f, .attack = 0.004f, .decay = 0.1f, .sustain = 0.6f,
          .release = 0.15f, .lowpassHz = 4000, .volume = 0.5f},
-        {.wave = Wave::Sine, .hz = 1760, .duration = 0.4f, .attack = 0.004f, .decay = 0.1f, .sustain = 0.6f,
+        {.wave = Wave::Sine, .hz = 1320, .duration = 0.4f, .attack = 0.004f, .decay = 0.1f, .sustain = 0.6f,
          .release = 0.15f, .volume = 0.6f}}},
   };
 }
@@ -182,28 +184,46 @@ std::vector<Recipe> Tunes() {
   return tunes;
 }
 
-std::vector<AudioClip> Build() {
-  std::vector<Recipe> recipes = Effects();
-  for (Recipe& tune : Tunes()) recipes.push_back(std::move(tune));
-  std::vector<AudioClip> clips;
-  clips.reserve(recipes.size());
-  for (const Recipe& r : recipes) clips.emplace_back(r.name, Synth::Render(r), r.loopSeconds > 0);
-  return clips;
+// A sound is synthesised the first time it is asked for, so a test that needs one sound does
+// not wait for the music; the mixer asks for all of them when the device opens.
+struct Entry {
+  Recipe recipe;
+  std::unique_ptr<AudioClip> clip;
+};
+
+std::vector<Entry>& Library() {
+  static std::vector<Entry> library = [] {
+    std::vector<Entry> entries;
+    for (Recipe& r : Effects()) entries.push_back({std::move(r), nullptr});
+    for (Recipe& r : Tunes()) entries.push_back({std::move(r), nullptr});
+    return entries;
+  }();
+  return library;
 }
 
-const std::vector<AudioClip>& Library() {
-  static const std::vector<AudioClip> clips = Build();
-  return clips;
+const AudioClip* Made(Entry& entry) {
+  if (!entry.clip) {
+    const Recipe& r = entry.recipe;
+    entry.clip = std::make_unique<AudioClip>(r.name, Synth::Render(r), r.loopSeconds > 0);
+  }
+  return entry.clip.get();
 }
 
 }  // namespace
 
 const AudioClip* AudioClips::Get(std::string_view name) {
-  for (const AudioClip& clip : Library())
-    if (clip.name() == name) return &clip;
+  for (Entry& entry : Library())
+    if (entry.recipe.name == name) return Made(entry);
   return nullptr;
 }
 
-std::span<const AudioClip> AudioClips::All() { return Library(); }
+const std::vector<const AudioClip*>& AudioClips::All() {
+  static const std::vector<const AudioClip*> all = [] {
+    std::vector<const AudioClip*> clips;
+    for (Entry& entry : Library()) clips.push_back(Made(entry));
+    return clips;
+  }();
+  return all;
+}
 
 }  // namespace engine

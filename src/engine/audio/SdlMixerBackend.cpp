@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,33 @@ namespace engine {
 
 namespace {
 
+// On a machine without a sound card ALSA prints its own complaints, several lines of them, to
+// stderr while SDL tries to open the device. The game reports a missing device once, in its own
+// log line, so ALSA's error printer is switched off (through the library SDL already loaded,
+// when it did) for as long as the device is being opened.
+class QuietAlsa {
+ public:
+  QuietAlsa() {
+    library_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (library_) setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
+    if (setHandler_) setHandler_(&Ignore);
+  }
+  ~QuietAlsa() {
+    if (setHandler_) setHandler_(nullptr);  // back to ALSA's own printer
+    if (library_) dlclose(library_);
+  }
+  QuietAlsa(const QuietAlsa&) = delete;
+  QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+ private:
+  using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+  using SetHandler = int (*)(Handler);
+  static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+  void* library_ = nullptr;
+  SetHandler setHandler_ = nullptr;
+};
+
 int MixVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
@@ -25,7 +53,11 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string* error) {
     return nullptr;
   }
   // 1024 frames: about 23 ms, short enough for a jump to sound with its tap.
-  if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+  const int opened = [] {
+    QuietAlsa quiet;
+    return Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024);
+  }();
+  if (opened != 0) {
     if (error) *error = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
@@ -34,7 +66,7 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string* error) {
   Mix_QuerySpec(&backend->frequency_, &backend->format_, &backend->deviceChannels_);
   Mix_AllocateChannels(kChannels);
   // Convert everything now, so no sound costs a conversion in the middle of play.
-  for (const AudioClip& clip : AudioClips::All()) backend->ChunkFor(clip);
+  for (const AudioClip* clip : AudioClips::All()) backend->ChunkFor(*clip);
   return backend;
 }
 
@@ -47,6 +79,7 @@ SdlMixerBackend::~SdlMixerBackend() {
 }
 
 Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip) {
+  // Keyed by address: clips live as long as the program (tests' own clips as long as the test).
   auto found = converted_.find(&clip);
   if (found != converted_.end()) return found->second.chunk;
   Converted& c = converted_[&clip];  // a failure is remembered too, and logged once
@@ -102,7 +135,13 @@ int SdlMixerBackend::ChannelOf(Voice voice) const {
 void SdlMixerBackend::Stop(Voice voice) {
   const int channel = ChannelOf(voice);
   if (channel < 0) return;
-  Mix_HaltChannel(channel);
+  // A short fade rather than a cut, which would click. A paused channel is silent already, and
+  // would never get through a fade (fades only advance while the channel plays).
+  if (Mix_Paused(channel)) {
+    Mix_HaltChannel(channel);
+  } else {
+    Mix_FadeOutChannel(channel, 15);
+  }
   voiceOnChannel_[static_cast<size_t>(channel)] = kNoVoice;
 }
 

@@ -75,12 +75,13 @@ void RenderTone(const Synth::Tone& tone, double at, uint32_t seed, std::vector<f
   const double sweep = tone.toHz > 0 && tone.hz > 0 ? std::log(tone.toHz / tone.hz) : 0;
   LowPass filter;
   if (tone.lowpassHz > 0) filter.SetCutoff(tone.lowpassHz);
+  double noiseHz = 0, noiseGain = 0;  // the filter follows a noise tone's pitch
   uint32_t noise = seed | 1;
   double phase = 0;
   for (size_t i = 0; i < count && first + i < mix.size(); ++i) {
     const double t = static_cast<double>(i) / kRate;
     double hz = tone.secondHz > 0 && t >= tone.secondAt ? tone.secondHz : tone.hz;
-    hz *= std::exp(sweep * t / tone.duration);
+    if (sweep != 0) hz *= std::exp(sweep * t / tone.duration);
     if (tone.vibratoSemitones != 0)
       hz *= std::exp2(tone.vibratoSemitones / 12.0 * std::sin(kTwoPi * tone.vibratoHz * t));
     const double dt = std::min(hz / kRate, 0.5);
@@ -99,8 +100,12 @@ void RenderTone(const Synth::Tone& tone, double at, uint32_t seed, std::vector<f
         noise ^= noise << 13;  // xorshift: repeatable, so every run sounds the same
         noise ^= noise >> 17;
         noise ^= noise << 5;
-        filter.SetCutoff(hz);
-        v = filter(static_cast<double>(noise) / 2147483648.0 - 1) * filter.NoiseGain();
+        if (hz != noiseHz) {
+          noiseHz = hz;
+          filter.SetCutoff(hz);
+          noiseGain = filter.NoiseGain();
+        }
+        v = filter(static_cast<double>(noise) / 2147483648.0 - 1) * noiseGain;
         break;
       }
     }

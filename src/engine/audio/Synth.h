@@ -45,8 +45,10 @@ class Synth {
   static std::vector<int16_t> Render(const Recipe& recipe);
 
   // Appends a tune written as notes, e.g. "C5:2 E5 G5 r:2 F#4:4": a note name (or r for a
-  // rest) and how many steps it lasts (1 when omitted). Each note is `voice` at that pitch,
-  // starting at `at`, lasting `gate` of its steps. Unknown notes are logged and left silent.
+  // rest) and how many steps it lasts (1 when omitted). Each note is `voice` at that pitch
+  // (sweep and second note keep their intervals), the tune starting at `at`; a note sounds for
+  // `gate` times its steps (below 1 detaches the notes, above 1 lets them ring into the next).
+  // Unknown notes are logged and left silent.
   static void AddNotes(Recipe& recipe, const Tone& voice, std::string_view notes, float stepSeconds,
                        float at = 0, float gate = 0.9f);
 

@@ -1,10 +1,9 @@
 #pragma once
 // Queries and global settings of the 2D physics, acting on the active scene.
 #include "engine/Vector.h"
+#include "engine/physics/Collider2D.h"  // a hit is read through its collider
 
 namespace engine {
-
-class Collider2D;
 
 struct RaycastHit2D {
   Collider2D* collider = nullptr;

@@ -101,9 +101,16 @@ void PhysicsWorld::PushToBox2D(PhysicsBody& pb, bool force) {
 }
 
 void PhysicsWorld::PullFromBox2D(PhysicsBody& pb) {
-  const b2Body& b = *pb.body;
+  b2Body& b = *pb.body;
   if (b.GetType() == b2_staticBody || !b.IsAwake()) return;  // nothing moved it
   Transform& t = pb.object->transform;
+  if (pb.rigidbody->constraints() == RigidbodyConstraints2D::FreezeAll) {
+    // Held where its transform is, whatever a contact did to it during the step.
+    b.SetLinearVelocity(b2Vec2_zero);
+    b.SetAngularVelocity(0);
+    b.SetTransform(ToB2(t.position().xy()), t.rotation() * box2d::kDegToRad);
+    return;
+  }
   const b2Vec2& p = b.GetPosition();
   t.SetPosition({p.x, p.y, t.position().z});
   t.SetRotation(b.GetAngle() * box2d::kRadToDeg);
@@ -112,7 +119,8 @@ void PhysicsWorld::PullFromBox2D(PhysicsBody& pb) {
 
 void PhysicsWorld::DeliverTriggers() {
   if (triggers_->began.empty()) return;
-  // Delivery runs game code, which may show objects and so create bodies: work on a copy.
+  // Delivery runs game code, which may show objects and so create bodies (never during a step,
+  // though): the list is swapped out first so the collector starts the next step empty.
   delivering_.swap(triggers_->began);
   delivered_.clear();
   for (auto [a, b] : delivering_) {

@@ -15,15 +15,18 @@ namespace {
 
 // Box2D keeps no mass of zero; a tiny positive one keeps impulses finite.
 constexpr float kMinMass = 1e-4f;
+// A frozen body must stand like a wall, yet stay dynamic so its contacts (and the triggers it is
+// inside) carry on through the freeze: Box2D has no infinite mass for a dynamic body, so it gets
+// one so large that nothing it meets can shift it noticeably.
+constexpr float kFrozenMass = 1e7f;
 
-// A frozen dynamic body is held as a kinematic one at rest: gravity and contacts cannot move it.
-b2BodyType Box2DType(RigidbodyType2D type, RigidbodyConstraints2D constraints) {
+b2BodyType Box2DType(RigidbodyType2D type) {
   switch (type) {
     case RigidbodyType2D::Static: return b2_staticBody;
     case RigidbodyType2D::Kinematic: return b2_kinematicBody;
     case RigidbodyType2D::Dynamic: break;
   }
-  return constraints == RigidbodyConstraints2D::FreezeAll ? b2_kinematicBody : b2_dynamicBody;
+  return b2_dynamicBody;
 }
 
 }  // namespace
@@ -76,9 +79,13 @@ void Rigidbody2D::SetAngularVelocity(float degPerSec) {
   if (body_.body) body_.body->SetAngularVelocity(degPerSec * box2d::kDegToRad);
 }
 
+float Rigidbody2D::BodyMass() const {
+  return constraints_ == RigidbodyConstraints2D::FreezeAll ? kFrozenMass : std::max(mass, kMinMass);
+}
+
 void Rigidbody2D::ApplySettings(bool massChanged) {
   b2Body& b = *body_.body;
-  const b2BodyType type = Box2DType(bodyType, constraints_);
+  const b2BodyType type = Box2DType(bodyType);
   if (b.GetType() != type) {
     b.SetType(type);  // Box2D recomputes the mass from densities here
     massChanged = true;
@@ -88,20 +95,24 @@ void Rigidbody2D::ApplySettings(bool massChanged) {
     b.SetFixedRotation(fixedRotation);  // so does this
     massChanged = true;
   }
-  if (massChanged || mass != appliedMass_) ApplyMass();
-  if (constraints_ == RigidbodyConstraints2D::FreezeAll) {
+  const bool frozen = constraints_ == RigidbodyConstraints2D::FreezeAll;
+  if (massChanged || BodyMass() != appliedMass_) ApplyMass();
+  // Without gravity or velocity a frozen body stays put; the world also puts it back after each
+  // step in case a contact nudged it.
+  if (frozen) {
     b.SetLinearVelocity(b2Vec2_zero);
     b.SetAngularVelocity(0);
   }
-  if (b.GetGravityScale() != gravityScale) {
-    b.SetGravityScale(gravityScale);
-    b.SetAwake(true);  // a body asleep on the ground must notice it got lighter
+  const float gravity = frozen ? 0.0f : gravityScale;
+  if (b.GetGravityScale() != gravity) {
+    b.SetGravityScale(gravity);
+    b.SetAwake(true);  // a body asleep on the ground must notice it got lighter, or was freed
   }
   b.SetLinearDamping(std::max(0.0f, linearDrag));
 }
 
 void Rigidbody2D::ApplyMass() {
-  appliedMass_ = mass;
+  appliedMass_ = BodyMass();
   b2Body& b = *body_.body;
   if (b.GetType() != b2_dynamicBody) return;  // only dynamic bodies have a mass in Box2D
   // The shapes (at unit density) give the spread of the mass; it is scaled to the mass asked for,
@@ -114,7 +125,7 @@ void Rigidbody2D::ApplyMass() {
     shapeInertia += d.I;
   }
   b2MassData data;
-  data.mass = std::max(mass, kMinMass);
+  data.mass = appliedMass_;
   data.center.SetZero();
   data.I = shapeMass > 0 ? shapeInertia * (data.mass / shapeMass) : 0;
   b.SetMassData(&data);

@@ -9,7 +9,8 @@
 namespace engine {
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
-// FreezeAll keeps the body where it is (position and rotation) until the constraint is lifted.
+// FreezeAll keeps the body where it is (position and rotation) until the constraint is lifted; it
+// stands like a wall meanwhile, and the triggers it is inside do not report it again when freed.
 enum class RigidbodyConstraints2D { None, FreezeRotation, FreezeAll };
 
 class Rigidbody2D : public ComponentBase<Rigidbody2D> {
@@ -46,6 +47,7 @@ class Rigidbody2D : public ComponentBase<Rigidbody2D> {
   // set again (after the shapes changed).
   void ApplySettings(bool massChanged);
   void ApplyMass();
+  float BodyMass() const;  // the mass Box2D is given
 
   PhysicsBody body_;
   Vector2 velocity_{};          // kept until there is a body to hold it

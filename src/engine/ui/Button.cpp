@@ -12,7 +12,7 @@ void Button::AddListener(std::function<void()> listener) {
 void Button::RemoveAllListeners() { listeners_.clear(); }
 
 void Button::Click() {
-  if (!interactable || !isActiveAndEnabled()) return;
+  if (!interactable) return;
   pressedUntil_ = Time::time() + kPressedSeconds;
   const Button* outer = clicking_;
   clicking_ = this;

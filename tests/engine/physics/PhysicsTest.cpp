@@ -174,6 +174,14 @@ TEST_F(PhysicsTest, TriggerReportsEachEntryOnceToBothObjects) {
   RunSeconds(0.1);
   EXPECT_EQ(coinLog.size(), 2u);
   EXPECT_EQ(ballLog.size(), 2u);
+
+  // Frozen (the game pauses) and freed while inside: the same entry, not a new one.
+  auto* rb = ball->GetComponent<Rigidbody2D>();
+  rb->SetConstraints(RigidbodyConstraints2D::FreezeAll);
+  RunSeconds(0.2);
+  rb->SetConstraints(RigidbodyConstraints2D::None);
+  RunSeconds(0.2);
+  EXPECT_EQ(coinLog.size(), 2u);
 }
 
 TEST_F(PhysicsTest, ObjectsTouchingThroughSeveralShapePairsHearOfItOncePerStep) {
@@ -197,15 +205,17 @@ TEST_F(PhysicsTest, ObjectsTouchingThroughSeveralShapePairsHearOfItOncePerStep) 
 }
 
 TEST_F(PhysicsTest, FrozenBodyStaysPutUntilFreed) {
-  GameObject* frozen = nullptr;
-  GameObject* falling = nullptr;
+  GameObject *frozen = nullptr, *falling = nullptr, *dropped = nullptr;
   Load([&](Scene& s) {
     frozen = Object(s, "frozen", {0, 5});
-    AddCircle(frozen, 0.5f);
+    AddBox(frozen, {2, 1});
     AddBody(frozen)->SetConstraints(RigidbodyConstraints2D::FreezeAll);  // before it has a body
     falling = Object(s, "falling", {10, 5});
     AddCircle(falling, 0.5f);
     AddBody(falling);
+    dropped = Object(s, "dropped", {0, 7});  // lands on the frozen one
+    AddBox(dropped, {1, 1});
+    AddBody(dropped, 1, 50);
   });
   auto* rb = frozen->GetComponent<Rigidbody2D>();
   RunSeconds(0.5);
@@ -214,6 +224,7 @@ TEST_F(PhysicsTest, FrozenBodyStaysPutUntilFreed) {
   RunSeconds(0.5);
   EXPECT_EQ(At(frozen), Vector2(0, 5));
   EXPECT_EQ(rb->velocity(), Vector2(0, 0));
+  EXPECT_NEAR(At(dropped).y, 6, 0.05f);
 
   // Frozen in mid-fall: it stops at once, and falls from there again when freed.
   auto* fallingRb = falling->GetComponent<Rigidbody2D>();

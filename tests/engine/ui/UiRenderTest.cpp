@@ -95,6 +95,20 @@ TEST_F(UiRender, ImagesAndLabelsPaintInsideTheirRectsOnly) {
   EXPECT_EQ(screen->Painted(0, 460, 270, 540) + screen->Painted(690, 460, 960, 540), 0);
 }
 
+TEST_F(UiRender, ArtKeepsItsShapeInsideTheRectUnlessToldToStretch) {
+  Load([](Scene&, GameObject& canvas) {
+    AddImage(*Element(canvas, "wide", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400}), "btn_wide");  // art 3:1
+  });
+  auto* image = scene().Find("wide")->GetComponent<Image>();  // px 380..580 x 170..370
+  Draw();
+  EXPECT_EQ(screen->Painted(380, 170, 580, 232), 0);  // a 200 x 67 band in the middle
+  EXPECT_EQ(screen->Painted(380, 308, 580, 370), 0);
+  EXPECT_GT(screen->Painted(380, 240, 580, 300), 200 * 60 * 3 / 4);
+  image->preserveAspect = false;
+  Draw();
+  EXPECT_GT(screen->Painted(380, 180, 580, 360), 200 * 180 * 3 / 4);
+}
+
 TEST_F(UiRender, ButtonStateTintsItsImage) {
   Load([](Scene&, GameObject& canvas) {
     GameObject* o = Element(canvas, "button", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});

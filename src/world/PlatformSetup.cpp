@@ -1,0 +1,222 @@
+#include "world/PlatformSetup.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string>
+
+#include "actors/EnemyMovement.h"
+#include "actors/LaunchBullet.h"
+#include "actors/PlaySoundEffect.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Trace.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/TextLabel.h"
+#include "platform/Log.h"
+#include "world/ObjectPooler.h"
+#include "world/ZoneImport.h"
+#include "world/ZoneManager.h"
+
+using engine::GameObject;
+using engine::Random;
+using engine::Vector3;
+
+namespace {
+
+// A coin beside a crow sits this far to one side of it.
+constexpr std::array<int, 2> kCrowSideCoin{-3, 3};
+// Heights above the tile an air bullet may fly at.
+constexpr std::array<int, 4> kAirBulletHeights{2, 3, 7, 8};
+
+struct CoinOffset {
+  int x, y;
+};
+using CoinPattern = std::array<CoinOffset, 4>;
+constexpr std::array<CoinPattern, 4> kGroundCoins{{
+    {{{-2, 0}, {-1, 0}, {0, 0}, {1, 0}}},
+    {{{-2, 0}, {-1, 1}, {1, 1}, {2, 0}}},
+    {{{-2, 1}, {-1, 0}, {1, 0}, {2, 1}}},
+    {{{-2, 0}, {-1, 1}, {0, 0}, {1, 1}}},
+}};
+constexpr std::array<CoinPattern, 6> kAirCoins{{
+    {{{-2, 6}, {-1, 6}, {0, 6}, {1, 6}}},
+    {{{-2, 7}, {-1, 8}, {1, 8}, {2, 7}}},
+    {{{-2, 8}, {-1, 7}, {1, 7}, {2, 8}}},
+    {{{-2, 7}, {-1, 8}, {0, 7}, {1, 8}}},
+    {{{-2, 8}, {-1, 7}, {0, 8}, {1, 7}}},
+    {{{-2, 6}, {-1, 7}, {0, 8}, {1, 9}}},
+}};
+
+// A zone's percent chance, one draw per call.
+bool Chance(int percent) { return Random::Range(0, 100) < percent; }
+
+void Show(GameObject* object, Vector3 at) {
+  if (!object) return;
+  object->transform.SetPosition(at);
+  object->SetActive(true);
+}
+
+float F(int n) { return static_cast<float>(n); }
+
+}  // namespace
+
+float PlatformSetup::MeasureWidth(const GameObject* object) {
+  const auto* box = object ? object->GetComponent<engine::BoxCollider2D>() : nullptr;
+  return box ? box->size.x * object->transform.localScale().x : 0.0f;
+}
+
+bool PlatformSetup::StepCursor(engine::Transform& cursor, const GameObject& point, float step) {
+  Vector3 at = cursor.position();
+  if (!(at.x < point.transform.position().x)) return false;
+  at.x += step;
+  cursor.SetPosition(at);
+  return true;
+}
+
+bool PlatformSetup::FirstReport(std::string_view key) {
+  if (std::find(reported_.begin(), reported_.end(), key) != reported_.end()) return false;
+  reported_.push_back(key);
+  return true;
+}
+
+void PlatformSetup::Awake() {
+  // An unreadable or bad level text throws; the runtime logs it and the level goes on with the
+  // zones read before the bad line.
+  if (zoneImport) {
+    zoneImport->SetupZone();
+  } else {
+    platform::Log::Line("PlatformSetup: no ZoneImport set; the ground is laid without zones");
+  }
+}
+
+void PlatformSetup::Start() {
+  platformWidth = MeasureWidth(pfTile);
+  if (platformWidth <= 0) platform::Log::Line("PlatformSetup: the tile template has no width to lay tiles by");
+}
+
+void PlatformSetup::GeneratePlatform() {
+  if (!generationPoint) {
+    if (FirstReport("generationPoint")) platform::Log::Line("PlatformSetup: no generation point; no ground is laid");
+    return;
+  }
+  const float step = platformWidth + distanceBetween;
+  if (step <= 0) {
+    // The cursor would never pass the point: every frame would stack another tile on the last.
+    if (FirstReport("step")) platform::Log::Line("PlatformSetup: tile step is not positive; no ground is laid");
+    return;
+  }
+  if (!StepCursor(transform(), *generationPoint, step)) return;
+  GameObject* tile = Take("Platform1", false);
+  if (!tile) return;  // the step is lost: a gap in the ground
+  Show(tile, transform().position());
+  const Vector3 at = tile->transform.position();
+  for (const ZoneInfo& zone : ZoneManager::AllZone) {
+    if (zone.xPosStartZone < at.x && at.x < zone.xPosEndZone) {
+      ShowZoneNumber(zone.zoneNumber);
+      SetupZoneItem(at, zone);
+    }
+  }
+}
+
+void PlatformSetup::ShowZoneNumber(int zoneNumber) {
+  if (!tmRegionNumber) return;
+  char digits[16];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, zoneNumber);
+  const std::string_view text(digits, static_cast<size_t>(end - digits));
+  if (tmRegionNumber->text() == text) return;  // most tiles stay in the zone of the last one
+  tmRegionNumber->SetText(std::string(text));
+  if (engine::Trace::Enabled()) engine::Trace::Event("zone " + std::string(text));
+}
+
+GameObject* PlatformSetup::Take(std::string_view tag, bool alwaysStocked) {
+  if (!ObjectPooler::SharedInstance) {
+    if (FirstReport("pool")) platform::Log::Line("PlatformSetup: no ObjectPooler in the scene; nothing is laid");
+    return nullptr;
+  }
+  GameObject* object = ObjectPooler::SharedInstance->GetPooledObject(tag);
+  if (!object && alwaysStocked && FirstReport(tag))
+    platform::Log::Line("PlatformSetup: the pool has no free \"" + std::string(tag) + "\"; the item is skipped");
+  return object;
+}
+
+void PlatformSetup::PlaceSounding(std::string_view tag, Vector3 at) {
+  GameObject* object = Take(tag, true);
+  if (!object) return;
+  if (auto* sound = object->GetComponent<PlaySoundEffect>()) sound->soundPlayed = false;
+  Show(object, at);
+}
+
+void PlatformSetup::PlaceFlyer(std::string_view tag, bool alwaysStocked, Vector3 at, const ZoneInfo& zone) {
+  GameObject* object = Take(tag, alwaysStocked);
+  if (!object) return;
+  if (auto* move = object->GetComponent<EnemyMovement>()) {
+    move->moveSpeed = zone.fireBallSpeed;
+    move->moveDirection = zone.fireBallDirection;
+    move->soundPlayed = false;
+  }
+  Show(object, at);
+}
+
+void PlatformSetup::PlaceCrow(GameObject* crow, Vector3 at, const ZoneInfo& zone) {
+  if (!crow) return;
+  Show(crow, at);
+  if (auto* launcher = crow->GetComponent<LaunchBullet>()) {
+    launcher->shotFired = false;
+    launcher->soundPlayed = false;
+    launcher->bulletSpeed = zone.bulletSpeed;
+    launcher->bulletDirection = zone.bulletDirection;
+    launcher->allowBullet = launcher->bulletDirection != 0;
+  }
+}
+
+void PlatformSetup::SetupZoneItem(Vector3 position, const ZoneInfo& zone) {
+  const float x = position.x, y = position.y, z = position.z;
+  // Shared offsets: an idle crow and the coin beside it use `a`, a flying crow and its coin `b`
+  // and `c`, so a coin always keeps its distance from the crow it goes with.
+  const int a = Random::Range(0, 3);
+  const int b = Random::Range(-1, 2);
+  const int c = Random::Range(6, 8);
+
+  if (Chance(zone.floatTile)) {
+    Show(Take("FloatTile", true), {x, y + 6, z});
+    if (Chance(zone.hammerAir)) PlaceSounding("Hammer", {x, y + 6, z});
+    if (Chance(zone.laserDown)) PlaceSounding("LaserDown", {x, y + 6, z});
+  }
+  if (Chance(zone.laserUp)) PlaceSounding("LaserUp", position);
+  if (Chance(zone.airBullet)) {
+    const int i = Random::Range(0, static_cast<int>(kAirBulletHeights.size()));
+    PlaceFlyer("AirBullet", true, {x + 2, y + F(kAirBulletHeights[static_cast<size_t>(i)]), z}, zone);
+  }
+  if (Chance(zone.hammerGround)) PlaceSounding("Hammer", position);
+  if (Chance(zone.tree)) PlaceSounding("Tree", position);
+  if (Chance(zone.ring)) PlaceSounding("Ring", zone.bulletDirection == 22 ? Vector3{x + 4, y + 6, z} : position);
+  if (Chance(zone.birdIdle)) PlaceSounding("BirdIdle", position);
+  if (Chance(zone.coinTree)) Show(Take("CoinTree", true), {x, y + 2, z});
+  if (Chance(zone.crowIdle)) PlaceCrow(Take("CrowIdle", false), {x + F(a), y, z}, zone);
+  if (Chance(zone.crowFly)) PlaceCrow(Take("CrowFly", false), {x + F(b), y + F(c), z}, zone);
+
+  // A zone with crows puts its single coins beside them (whether or not this tile got its crow);
+  // a zone without puts whole patterns. Each test draws its chance first.
+  auto side = [] { return F(kCrowSideCoin[static_cast<size_t>(Random::Range(0, 2))]); };
+  if (Chance(zone.coinGround) && zone.crowIdle > 0)
+    if (GameObject* coin = Take("Coin", false)) Show(coin, {x + F(a) + side(), y, z});
+  if (Chance(zone.coinAir) && zone.crowFly > 0)
+    if (GameObject* coin = Take("Coin", false)) Show(coin, {x + F(b) + side(), y + F(c), z});
+  if (Chance(zone.coinGround) && zone.crowIdle == 0) SetupCoinPosition(CoinType::CoinGround, position);
+  if (Chance(zone.coinAir) && zone.crowFly == 0) SetupCoinPosition(CoinType::CoinAir, position);
+
+  if (Chance(zone.fireBall)) PlaceFlyer("FireBall", false, {x + 2, y + 1, z}, zone);
+}
+
+void PlatformSetup::SetupCoinPosition(CoinType coinType, Vector3 position) {
+  const CoinPattern& pattern =
+      coinType == CoinType::CoinGround
+          ? kGroundCoins[static_cast<size_t>(Random::Range(0, static_cast<int>(kGroundCoins.size())))]
+          : kAirCoins[static_cast<size_t>(Random::Range(0, static_cast<int>(kAirCoins.size())))];
+  for (const CoinOffset& offset : pattern) {
+    // A coin short of the pattern is left out; the others still go down.
+    if (GameObject* coin = Take("Coin", false))
+      Show(coin, {position.x + F(offset.x), position.y + F(offset.y), position.z});
+  }
+}
