@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include "engine/Time.h"
 
 #include "actors/LaunchBullet.h"
 #include "actors/PlayerMovement.h"
@@ -139,6 +136,7 @@ AutoPlayer::Outcome AutoPlayer::Simulate(const World& world, Vector2 start, floa
     return top;
   };
   bool groundedBefore = grounded;
+  bool airborne = false;
   for (int step = 0; step < kHorizon; ++step) {
     const float t = static_cast<float>(step) * kStep;
     // The ground test of the game: a two-unit ray down from the character's centre.
@@ -160,6 +158,22 @@ AutoPlayer::Outcome AutoPlayer::Simulate(const World& world, Vector2 start, floa
         spent = true;
       }
     }
+    // Back on its feet after every planned tap: what comes next is the next look's business, as
+    // long as it did not land right in front of something it can no longer jump over.
+    const int lastTap = std::max(plan.firstTap, plan.secondTap);
+    if (airborne && step > lastTap && p.y - supportBelow(p.x, p.y) < radius + 0.05f) {
+      for (const Box& h : world.hazards) {
+        const Vector2 move2 = h.velocity * t;
+        if (t >= h.appearsAt && h.min.x + move2.x < p.x + radius + 1.8f && h.max.x + move2.x > p.x - radius &&
+            h.min.y < p.y + radius) {
+          out.safe = false;
+          out.hitTime = t + 0.15f;
+          return out;
+        }
+      }
+      return out;
+    }
+    if (p.y - supportBelow(p.x, p.y) > radius + 0.3f) airborne = true;
     groundedBefore = grounded;
     vy += g * kStep;
     p.x += vx * kStep;

@@ -335,7 +335,8 @@ TEST_F(PlatformSetupTest, EachTileDrawsInTheOrderOfTheLevelRules) {
       {"ground pattern", {.coinGround = 100}, 19},
       {"air pattern", {.coinAir = 100}, 19},
       {"coin beside a crow: its side", {.crowIdle = 100, .coinGround = 100}, 19},
-      {"no coin free: no side drawn", {.crowIdle = 100, .coinGround = 100}, 18, true},
+      // No side drawn, but the pool draws once per item it looks through for one that may grow.
+      {"no coin free", {.crowIdle = 100, .coinGround = 100}, 18 + static_cast<int>(items.size()), true},
       {"everything", {.bulletDirection = 22, .crowIdle = 100, .crowFly = 100, .coinGround = 100, .coinAir = 100,
                       .fireBall = 100, .floatTile = 100, .airBullet = 100, .tree = 100, .hammerGround = 100,
                       .hammerAir = 100, .laserDown = 100, .laserUp = 100, .coinTree = 100, .birdIdle = 100,
