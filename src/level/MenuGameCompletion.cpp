@@ -5,6 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+#include "localisation/GameLanguage.h"
 #include "level/MenuGame.h"
 #include "platform/PreferenceStore.h"
 #include "world/ZoneManager.h"
@@ -47,6 +49,16 @@ void MenuGame::MenuWinnerBoard() {
   Show(winnerBoard, true);
   Show(pauseGameOverBoard, false);
   Show(continueBoard, false);
+  auto& store = platform::PreferenceStore::Instance();
+  coinNumber = store.GetInt(keys::CurrentCoin);
+  if (wbTmCoin) wbTmCoin->SetText("+" + std::to_string(coinNumber));
+  if (wbTmDistance) wbTmDistance->SetText(std::to_string(currentDistance));
+  currentCrow = store.GetInt(keys::CurrentCrow);
+  if (wbCurrentCrow) wbCurrentCrow->SetText("+" + std::to_string(currentCrow));
+  UpdateScore();
+  if (wbCurrentScore) wbCurrentScore->SetText(FormatNumber(GameLanguage::LocalizedText("Score: {0}"), currentScore));
+  if (wbBestScore) wbBestScore->SetText(FormatNumber(GameLanguage::LocalizedText("Best Score: {0}"), bestScore));
+  GetGiftBox();
 }
 
 // The gift-box draw, the saving of coins and scores and the leaderboard report arrive with the

@@ -18,13 +18,13 @@ platform::PreferenceStore& Store() { return platform::PreferenceStore::Instance(
 void SetText(engine::TextLabel* label, const std::string& text) {
   if (label) label->SetText(text);
 }
-// Puts a number in place of "{0}" in a text already looked up in the player's language.
-std::string Format(const std::string& pattern, int value) {
+}  // namespace
+
+std::string MenuGame::FormatNumber(const std::string& pattern, int value) {
   std::string out = pattern;
   if (auto at = out.find("{0}"); at != std::string::npos) out.replace(at, 3, std::to_string(value));
   return out;
 }
-}  // namespace
 
 void MenuGame::UpdateScore() {
   currentScore = currentDistance * (coinNumber + currentCrow);
@@ -47,8 +47,8 @@ void MenuGame::MenuPauseOrGameOver(PlayState currentState) {
   UpdateScore();
   SetText(pgTmCoin, "+" + std::to_string(coinNumber));
   SetText(pgTmDistance, std::to_string(currentDistance));
-  SetText(pgCurrentScore, Format(GameLanguage::LocalizedText("Score: {0}"), currentScore));
-  SetText(pgBestScore, Format(GameLanguage::LocalizedText("Best Score: {0}"), bestScore));
+  SetText(pgCurrentScore, FormatNumber(GameLanguage::LocalizedText("Score: {0}"), currentScore));
+  SetText(pgBestScore, FormatNumber(GameLanguage::LocalizedText("Best Score: {0}"), bestScore));
   Show(pgTmGameStatus, true);
   if (currentState == PlayState::Pause) {
     SetText(pgTmGameStatus, GameLanguage::LocalizedText(txtPause));

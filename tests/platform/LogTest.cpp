@@ -26,6 +26,7 @@ TEST(LogTest, EveryCallIsOneLineInEveryOutput) {
   Log::SetCapture(&captured);
   Log::OpenFile(file);
 
+  Log::SetQuiet(false);  // the test runner keeps the log off the console; this test needs it on
   testing::internal::CaptureStderr();
   Log::Line("loaded level 3");
   Log::Line("two\nlines\n");
@@ -34,6 +35,7 @@ TEST(LogTest, EveryCallIsOneLineInEveryOutput) {
   Log::SetQuiet(false);
   const std::string stderrText = testing::internal::GetCapturedStderr();
   Log::SetCapture(nullptr);
+  Log::SetQuiet(true);
   Log::Line("not captured");
 
   EXPECT_THAT(captured, ElementsAre("loaded level 3", "two lines", "quiet one"));

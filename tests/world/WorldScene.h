@@ -37,14 +37,14 @@ inline constexpr float kBackgroundWidth = 40;
 
 enum class Kind { Plain, Sounding, Flyer, Crow };
 
-struct TemplateSpec {
+struct StandIn {
   const char* name;  // resource "Items/<name>" and object name of every copy
   const char* tag;
   Kind kind = Kind::Plain;
 };
 
-inline const std::vector<TemplateSpec>& TemplateSpecs() {
-  static const std::vector<TemplateSpec> specs{
+inline const std::vector<StandIn>& StandIns() {
+  static const std::vector<StandIn> standIns{
       {"Platform9x1", "Platform1"},         {"pfBG21", "Background"},
       {"pfBG22", "Background"},             {"pfBG23", "Background"},
       {"pfBalloon1", "Landscape"},          {"pfBalloon2", "Landscape"},
@@ -59,13 +59,13 @@ inline const std::vector<TemplateSpec>& TemplateSpecs() {
       {"pfCoinTree", "CoinTree"},           {"pfBirdIdle", "BirdIdle", Kind::Sounding},
       {"pfRing", "Ring", Kind::Sounding},
   };
-  return specs;
+  return standIns;
 }
 
-inline std::unique_ptr<engine::GameObject> BuildTemplate(const TemplateSpec& spec) {
-  auto o = std::make_unique<engine::GameObject>(spec.name);
-  o->SetTag(spec.tag);
-  const std::string name = spec.name;
+inline std::unique_ptr<engine::GameObject> BuildTemplate(const StandIn& standIn) {
+  auto o = std::make_unique<engine::GameObject>(standIn.name);
+  o->SetTag(standIn.tag);
+  const std::string name = standIn.name;
   if (name == "Platform9x1") {
     o->AddComponent<engine::BoxCollider2D>()->size = {kTileWidth / 2, 1};
     o->transform.SetLocalScale({2, 1, 1});
@@ -74,7 +74,7 @@ inline std::unique_ptr<engine::GameObject> BuildTemplate(const TemplateSpec& spe
     box->size = {kBackgroundWidth, 12};
     box->SetEnabled(false);  // measured only
   }
-  switch (spec.kind) {
+  switch (standIn.kind) {
     case Kind::Sounding: o->AddComponent<PlaySoundEffect>(); break;
     case Kind::Crow: o->AddComponent<LaunchBullet>(); break;
     case Kind::Flyer: {
@@ -103,8 +103,8 @@ class WorldTest : public ::testing::Test {
     engine::Time::Reset();
     engine::Random::Seed(1);
     // Other suites register the game's own templates under the same names: ours replace them.
-    for (const TemplateSpec& spec : TemplateSpecs())
-      engine::Resources::Register(std::string("Items/") + spec.name, [spec] { return BuildTemplate(spec); });
+    for (const StandIn& standIn : StandIns())
+      engine::Resources::Register(std::string("Items/") + standIn.name, [standIn] { return BuildTemplate(standIn); });
     platform::Log::SetCapture(&log);
     engine::Trace::SetSink([this](const std::string& line) {
       // "t=1.234 frame=56 EVENT ..." -> "EVENT ..."
