@@ -11,6 +11,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
+#include "engine/audio/Audio.h"
 #include "platform/Clock.h"
 #include "platform/PreferenceStore.h"
 
@@ -71,6 +72,7 @@ bool Runtime::RunFrame() {
   input_->Poll(events);
   if (events.quit) quit_ = true;
   if (events.toggleFullscreen) renderer_->ToggleFullscreen();
+  if (events.toggleMute) Audio::ToggleMuted();
   if (events.focusLost && onFocusLost) onFocusLost();
   if (Input::TapDown()) Trace::Event("tap");
 

@@ -49,15 +49,28 @@ float ListenerGain(float volume) { return std::clamp(volume * AudioListener::vol
 
 }  // namespace
 
+namespace {
+bool gMuted = false;
+}
+
 void Audio::UseBackend(std::unique_ptr<AudioBackend> backend) {
   State& s = S();
   // The old backend's voices end with it.
   s.oneShots.clear();
   s.backend = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
+  s.backend->SetMuted(gMuted);
   ++s.generation;
 }
 
 void Audio::UseNull() { UseBackend(nullptr); }
+
+void Audio::ToggleMuted() {
+  gMuted = !gMuted;
+  Backend().SetMuted(gMuted);
+  platform::Log::Line(gMuted ? "sound muted (M to turn it back on)" : "sound on");
+}
+
+bool Audio::muted() { return gMuted; }
 
 void Audio::UseSdlMixer() {
   std::string error;

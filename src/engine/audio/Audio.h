@@ -14,7 +14,10 @@ class Audio {
   // Opens the sound device with SDL_mixer. Without one the game runs silent on the null
   // backend, after one log line saying so.
   static void UseSdlMixer();
-  static void UseNull();  // headless runs and tests; also the default
+  static void UseNull();
+  // The mute key (M): all output off or back on; survives a change of backend.
+  static void ToggleMuted();
+  static bool muted();  // headless runs and tests; also the default
   // Tests: a backend of their own (nullptr = the null backend).
   static void UseBackend(std::unique_ptr<AudioBackend> backend);
   static AudioBackend& Backend();

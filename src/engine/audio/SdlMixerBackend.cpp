@@ -157,4 +157,6 @@ void SdlMixerBackend::SetVolume(Voice voice, float gain) {
   if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(gain));
 }
 
+void SdlMixerBackend::SetMuted(bool muted) { Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME); }
+
 }  // namespace engine

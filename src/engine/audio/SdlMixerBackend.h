@@ -28,6 +28,7 @@ class SdlMixerBackend final : public AudioBackend {
   void Pause(Voice voice) override;
   void Resume(Voice voice) override;
   void SetVolume(Voice voice, float gain) override;
+  void SetMuted(bool muted) override;
 
  private:
   struct Converted {

@@ -38,6 +38,7 @@ struct FrameEvents {
   bool quit = false;
   bool focusLost = false;
   bool toggleFullscreen = false;
+  bool toggleMute = false;
 };
 
 class InputBackend {

@@ -99,7 +99,9 @@ void Animator::OnEnable() {
 void Animator::Update() {
   if (style == AnimatorStyle::None) return;
   SpriteRenderer* sr = target();
-  if (!sr) return;
+  // Without a sprite (a HUD icon is a widget) only the pulse has something to act on: the
+  // object's own scale, which the widgets draw with.
+  if (!sr && style != AnimatorStyle::Pulse) return;
   const float dt = Time::deltaTime();
   clock_ += dt;
   if (effectTime_ >= 0) effectTime_ += dt;
@@ -160,6 +162,10 @@ void Animator::Update() {
     case AnimatorStyle::Spin:
       rotation = std::fmod(kSpinDegreesPerSecond * clock_, 360.0f);
       break;
+  }
+  if (!sr) {
+    if (gameObject()->transform.localScale().x != scale.x) gameObject()->transform.SetLocalScale({scale.x, scale.y, 1});
+    return;
   }
   sr->animScale = scale;
   sr->animOffset = offset;

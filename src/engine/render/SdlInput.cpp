@@ -65,6 +65,9 @@ void SdlInput::Poll(FrameEvents& events) {
           case SDLK_UP:
             Input::AddTap();
             break;
+          case SDLK_m:
+            events.toggleMute = true;
+            break;
           case SDLK_F11:
             events.toggleFullscreen = true;
             break;

@@ -108,7 +108,18 @@ void UiRenderer::DrawElement(const GameObject& element, const UiRect& rect, floa
       label = l;
     }
   }
-  if (image) DrawImage(*image, rect, button ? button->tint() : Color::White());
+  if (image) {
+    // An icon's own scale (a pulse on a counter) grows it about its centre.
+    const Vector3 k = element.transform.localScale();
+    UiRect drawn = rect;
+    if (k.x != 1 || k.y != 1) {
+      drawn.w = rect.w * k.x;
+      drawn.h = rect.h * k.y;
+      drawn.x = rect.x + (rect.w - drawn.w) / 2;
+      drawn.y = rect.y + (rect.h - drawn.h) / 2;
+    }
+    DrawImage(*image, drawn, button ? button->tint() : Color::White());
+  }
   if (slider) DrawSlider(*slider, rect);
   if (label) DrawLabel(*label, rect, scale);
 }

@@ -53,6 +53,17 @@ TEST_F(AnimatorTest, PulseRunsOnAnyTriggerRestartsOnRepeatAndSettlesAtOne) {
   EXPECT_TRUE(a->GetBool("NoEffect"));
 }
 
+TEST_F(AnimatorTest, PulseWithoutArtScalesItsOwnObjectAndSettlesAtOne) {
+  Scene& s = Load([](Scene&) {});
+  GameObject* icon = s.CreateObject("hud icon");  // a widget: no sprite renderer anywhere
+  Animator* a = icon->AddComponent<Animator>(AnimatorStyle::Pulse);
+  a->SetTrigger("LifeChanged");
+  RunFrames(8);
+  EXPECT_GT(icon->transform.localScale().x, 1.1f);
+  RunFrames(20);
+  EXPECT_EQ(icon->transform.localScale(), (Vector3{1, 1, 1}));
+}
+
 TEST_F(AnimatorTest, DisabledAnimatorFreezesItsLook) {
   Animator* a = Make(AnimatorStyle::Swing);
   RunFrames(10);
