@@ -87,6 +87,26 @@ engine::TextLabel* ResultRow(GameObject* panel, const char* name, const char* ic
   return Label(panel, name, "0", kCentre, {-30, y}, {360, 80}, 56, TextAlign::Left, kInk, false);
 }
 
+// The level's result as both result boards show it.
+struct ResultWidgets {
+  engine::TextLabel *distance, *coins, *birds, *score, *bestScore;
+  GameObject *giftBox, *slotsFull;
+};
+
+ResultWidgets ResultLines(GameObject* panel) {
+  ResultWidgets w{};
+  w.distance = ResultRow(panel, "Distance", "ui_distance", 150);
+  w.coins = ResultRow(panel, "Coins", "ui_coin", 60);
+  w.birds = ResultRow(panel, "Birds", "ui_bird", -30);
+  w.score = Label(panel, "Score", "", kCentre, {0, -110}, {780, 60}, 44, TextAlign::Center, kInk, false);
+  w.bestScore = Label(panel, "BestScore", "", kCentre, {0, -165}, {780, 60}, 40, TextAlign::Center, kInk, false);
+  w.giftBox = Picture(panel, "GiftBox", "gift1", kCentre, {270, 90}, {180, 180})->gameObject();
+  w.slotsFull = Label(panel, "GiftSlotFull", GameLanguage::LocalizedText("Gift slots are full"), kCentre, {270, 90},
+                      {260, 120}, 32, TextAlign::Center, kInk, false)
+                    ->gameObject();
+  return w;
+}
+
 }  // namespace
 
 engine::TextLabel* BuildLevelHud(engine::Scene& scene, MenuGame& menu) {
@@ -130,15 +150,14 @@ engine::TextLabel* BuildLevelHud(engine::Scene& scene, MenuGame& menu) {
   // --- pause / game-over board
   GameObject* pg = Board(canvas, "PauseGameOverBoard", "Pause", &menu.pgTmGameStatus);
   menu.pauseGameOverBoard = pg->parent();
-  menu.pgTmDistance = ResultRow(pg, "Distance", "ui_distance", 150);
-  menu.pgTmCoin = ResultRow(pg, "Coins", "ui_coin", 60);
-  menu.pgCurrentCrow = ResultRow(pg, "Birds", "ui_bird", -30);
-  menu.pgCurrentScore = Label(pg, "Score", "", kCentre, {0, -110}, {780, 60}, 44, TextAlign::Center, kInk, false);
-  menu.pgBestScore = Label(pg, "BestScore", "", kCentre, {0, -165}, {780, 60}, 40, TextAlign::Center, kInk, false);
-  menu.pgGiftBoxHolder = Picture(pg, "GiftBox", "gift1", kCentre, {270, 90}, {180, 180})->gameObject();
-  menu.pgGiftSlotFull = Label(pg, "GiftSlotFull", GameLanguage::LocalizedText("Gift slots are full"), kCentre,
-                              {270, 90}, {260, 120}, 32, TextAlign::Center, kInk, false)
-                            ->gameObject();
+  const ResultWidgets pgResult = ResultLines(pg);
+  menu.pgTmDistance = pgResult.distance;
+  menu.pgTmCoin = pgResult.coins;
+  menu.pgCurrentCrow = pgResult.birds;
+  menu.pgCurrentScore = pgResult.score;
+  menu.pgBestScore = pgResult.bestScore;
+  menu.pgGiftBoxHolder = pgResult.giftBox;
+  menu.pgGiftSlotFull = pgResult.slotsFull;
   menu.pgHomeButton = MakeButton(pg, "HomeButton", "btn_home", kCentre, {-200, -265}, {140, 140});
   menu.pgRestartButton = MakeButton(pg, "RestartButton", "btn_restart", kCentre, {0, -265}, {140, 140});
   menu.pgPlayButton = MakeButton(pg, "PlayButton", "btn_play", kCentre, {200, -265}, {140, 140});
@@ -146,15 +165,14 @@ engine::TextLabel* BuildLevelHud(engine::Scene& scene, MenuGame& menu) {
   // --- winner board
   GameObject* wb = Board(canvas, "WinnerBoard", "YOU WIN!");
   menu.winnerBoard = wb->parent();
-  menu.wbTmDistance = ResultRow(wb, "Distance", "ui_distance", 150);
-  menu.wbTmCoin = ResultRow(wb, "Coins", "ui_coin", 60);
-  menu.wbCurrentCrow = ResultRow(wb, "Birds", "ui_bird", -30);
-  menu.wbCurrentScore = Label(wb, "Score", "", kCentre, {0, -110}, {780, 60}, 44, TextAlign::Center, kInk, false);
-  menu.wbBestScore = Label(wb, "BestScore", "", kCentre, {0, -165}, {780, 60}, 40, TextAlign::Center, kInk, false);
-  menu.wbGiftBoxHolder = Picture(wb, "GiftBox", "gift1", kCentre, {270, 90}, {180, 180})->gameObject();
-  menu.wbGiftSlotFull = Label(wb, "GiftSlotFull", GameLanguage::LocalizedText("Gift slots are full"), kCentre,
-                              {270, 90}, {260, 120}, 32, TextAlign::Center, kInk, false)
-                            ->gameObject();
+  const ResultWidgets wbResult = ResultLines(wb);
+  menu.wbTmDistance = wbResult.distance;
+  menu.wbTmCoin = wbResult.coins;
+  menu.wbCurrentCrow = wbResult.birds;
+  menu.wbCurrentScore = wbResult.score;
+  menu.wbBestScore = wbResult.bestScore;
+  menu.wbGiftBoxHolder = wbResult.giftBox;
+  menu.wbGiftSlotFull = wbResult.slotsFull;
   menu.winnerHomeButton = MakeButton(wb, "HomeButton", "btn_home", kCentre, {0, -265}, {140, 140});
   return zone;
 }

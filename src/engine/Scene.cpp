@@ -164,21 +164,21 @@ void Scene::UnregisterObject(GameObject* o) {
   IndexName(o, o->name_, false);
 }
 
-void Scene::IndexTag(GameObject* o, const std::string& tag, bool add) {
+namespace {
+// Adds `o` to, or removes it from, the list kept under `key` in a look-up index.
+void Index(std::unordered_map<std::string, std::vector<GameObject*>>& index, const std::string& key, GameObject* o,
+           bool add) {
   if (add) {
-    byTag_[tag].push_back(o);
-  } else if (auto it = byTag_.find(tag); it != byTag_.end()) {
+    index[key].push_back(o);
+  } else if (auto it = index.find(key); it != index.end()) {
     EraseValue(it->second, o);
   }
 }
+}  // namespace
 
-void Scene::IndexName(GameObject* o, const std::string& name, bool add) {
-  if (add) {
-    byName_[name].push_back(o);
-  } else if (auto it = byName_.find(name); it != byName_.end()) {
-    EraseValue(it->second, o);
-  }
-}
+void Scene::IndexTag(GameObject* o, const std::string& tag, bool add) { Index(byTag_, tag, o, add); }
+
+void Scene::IndexName(GameObject* o, const std::string& name, bool add) { Index(byName_, name, o, add); }
 
 void Scene::RegisterComponent(Component* c) {
   c->order_ = nextOrder_++;
