@@ -38,7 +38,7 @@ constexpr const char* kUsage = R"(Usage: runner [OPTIONS]
 
 Plays the game in a window. Options:
   --help               show this text
-  --scene NAME         start in scene NAME (default: Scene1)
+  --scene NAME         start in scene NAME: Scene0 (the start screen, default) or Scene1 (level 1)
   --level FILE         play the level scene on another level text
   --data-dir DIR       keep the player record and log in DIR (default: the per-user data folder)
   --window WxH         window size in pixels (default 1280x720); the window can be resized
@@ -64,7 +64,7 @@ volatile std::sig_atomic_t gStop = 0;
 void OnSignal(int) { gStop = 1; }
 
 struct Options {
-  std::string scene = "Scene1";
+  std::string scene = "Scene0";
   std::optional<std::string> level;
   std::optional<std::string> dataDir;
   int width = 1280, height = 720;

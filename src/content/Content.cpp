@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/HomeScreen.h"
 #include "content/Scene1.h"
 #include "content/Templates.h"
 #include "engine/SceneManager.h"
@@ -13,6 +14,7 @@ ContentOptions gOptions;
 void RegisterContent(const ContentOptions& options) {
   gOptions = options;
   RegisterTemplates();
+  engine::SceneManager::Register("Scene0", [](engine::Scene& scene) { BuildScene0(scene); });
   engine::SceneManager::Register("Scene1", [](engine::Scene& scene) { BuildScene1(scene, gOptions); });
 }
 
