@@ -1,11 +1,13 @@
 #include "engine/render/SdlRenderer.h"
 
+#include <string_view>
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -67,6 +69,15 @@ bool SdlRenderer::Init(const WindowOptions& options, std::string* error) {
       return false;
     }
     videoInitialised_ = true;
+    // With no display SDL quietly falls back to drivers that show nothing; a player would stare
+    // at an empty terminal, so that counts as no display unless someone asked for it by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") &&
+        !(wanted && std::string_view(wanted) == driver)) {
+      *error = "no display available (is DISPLAY set?) — use --headless";
+      return false;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
