@@ -61,7 +61,7 @@ GameObject* BuildPlayer(engine::Scene& scene) {
   rb->gravityScale = 5;  // a snappy arc: a jump rises about four units, a double jump about eight
   auto* body = player->AddComponent<engine::CircleCollider2D>();
   body->radius = 0.5f;
-  body->friction = 0;
+  body->friction = 0.6f;  // grips the ground, so the ball rolls as it runs
   player->AddComponent<engine::Animator>(engine::AnimatorStyle::Character);
   auto* roll = player->AddComponent<engine::AudioSource>();
   roll->clip = engine::AudioClips::Get("roll");

@@ -116,7 +116,6 @@ std::unique_ptr<GameObject> GroundTile() {
   auto* box = o->AddComponent<engine::BoxCollider2D>();
   box->size = {9, 1.0f};
   box->offset = {0, -0.5f};
-  box->friction = 0;
   RetireBehind(*o);
   return o;
 }
@@ -127,7 +126,6 @@ std::unique_ptr<GameObject> FloatTile() {
   auto* box = o->AddComponent<engine::BoxCollider2D>();
   box->size = {4, 0.5f};
   box->offset = {0, 0.45f};
-  box->friction = 0;
   RetireBehind(*o);
   return o;
 }
