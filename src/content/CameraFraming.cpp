@@ -1,7 +1,14 @@
 #include "content/CameraFraming.h"
 
+#include <algorithm>
+
 #include "engine/render/FollowCamera.h"
+#include "engine/render/RenderBackend.h"
 
 void CameraFraming::Start() {
-  if (rig) rig->offset.y = groundY - groundMargin + rig->lensOrthographicSize;
+  if (!rig) return;
+  rig->offset.y = groundY - groundMargin + rig->lensOrthographicSize;
+  const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(std::max(1, engine::Screen::height()));
+  const float halfWidth = rig->lensOrthographicSize * aspect;
+  rig->offset.x = std::min(maxLead, halfWidth * leadFraction);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Keeps the ground near the bottom edge of the screen whatever zoom the camera fit chose: the
-// follow rig's height is set from its lens once, after the fit has picked the lens size.
+// Keeps the ground near the bottom edge of the screen and the character in the left part of it,
+// whatever zoom the camera fit chose and however wide the screen is: the follow rig's offset is
+// set from its lens once, after the fit has picked the lens size.
 #include "engine/Component.h"
 
 namespace engine {
@@ -12,6 +13,8 @@ class CameraFraming : public engine::ComponentBase<CameraFraming> {
   engine::FollowCamera* rig = nullptr;
   float groundMargin = 1.5f;  // world units of ground visible below the walking surface
   float groundY = -0.5f;      // height of the walking surface
+  float leadFraction = 0.47f; // how far right of the character the view's centre is, in half-widths
+  float maxLead = 10;         // world units; wide screens show more ahead, not more behind
   int ExecutionOrder() const override { return 50; }  // after the camera fit's start
   void Start() override;
 };

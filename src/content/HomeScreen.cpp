@@ -76,7 +76,7 @@ void BuildScene0(engine::Scene& scene) {
   camera->AddComponent<engine::Camera>()->backgroundSprite = "sky";
 
   engine::GameObject* canvas = scene.CreateObject("Canvas");
-  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<engine::Canvas>()->fitInside = true;
   auto* home = scene.CreateObject("HomeScreen")->AddComponent<HomeScreen>();
 
   Text(canvas, "Title", GameLanguage::LocalizedText("Roll & Jump"), {0, 300}, {1400, 200}, 150, {1.0f, 0.84f, 0.25f, 1});

@@ -111,7 +111,7 @@ ResultWidgets ResultLines(GameObject* panel) {
 
 engine::TextLabel* BuildLevelHud(engine::Scene& scene, MenuGame& menu) {
   GameObject* canvas = scene.CreateObject("Canvas");
-  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<engine::Canvas>()->fitInside = true;
 
   // --- HUD: counters along the top
   engine::Image* life = Picture(canvas, "LifeIcon", "ui_life", kTopLeft, {80, -75}, {96, 96});

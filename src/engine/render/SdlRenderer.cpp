@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/Assets.h"
 #include "engine/Scene.h"
+#include "engine/ui/SvgSize.h"
 #include "engine/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteCache.h"
@@ -138,12 +140,27 @@ void SdlRenderer::DrawFrame(Scene& scene) {
   SDL_RenderClear(renderer_);
 
   if (camera) {
-    if (!camera->backgroundSprite.empty())
-      if (SDL_Texture* sky = sprites_->Get(camera->backgroundSprite, width_, height_)) {
+    if (!camera->backgroundSprite.empty()) {
+      // The background covers the screen at its own proportions, cropped rather than stretched,
+      // so a tall phone screen shows round clouds too.
+      if (camera->backgroundSprite != backgroundName_) {
+        backgroundName_ = camera->backgroundSprite;
+        backgroundSize_ = SvgSize(AssetPath("art/" + backgroundName_ + ".svg"));
+      }
+      SDL_Rect cover{0, 0, width_, height_};
+      if (backgroundSize_.x > 0 && backgroundSize_.y > 0) {
+        const float k = std::max(static_cast<float>(width_) / backgroundSize_.x, static_cast<float>(height_) / backgroundSize_.y);
+        cover.w = static_cast<int>(std::ceil(backgroundSize_.x * k));
+        cover.h = static_cast<int>(std::ceil(backgroundSize_.y * k));
+        cover.x = (width_ - cover.w) / 2;
+        cover.y = (height_ - cover.h) / 2;
+      }
+      if (SDL_Texture* sky = sprites_->Get(camera->backgroundSprite, cover.w, cover.h)) {
         SDL_SetTextureColorMod(sky, 255, 255, 255);
         SDL_SetTextureAlphaMod(sky, 255);
-        SDL_RenderCopy(renderer_, sky, nullptr, nullptr);
+        SDL_RenderCopy(renderer_, sky, nullptr, &cover);
       }
+    }
     drawList_.Build(scene, ViewRect::Of(*camera));
     const float ppu = camera->pixelsPerUnit();
     const Vector2 centre = camera->gameObject()->transform.position().xy();

@@ -62,6 +62,8 @@ class SdlRenderer final : public RenderBackend {
   std::unique_ptr<SpriteCache> sprites_;
   std::unique_ptr<UiRenderer> ui_;
   DrawList drawList_;
+  std::string backgroundName_;  // the camera's background art and its own size, read once
+  Vector2 backgroundSize_;
   int width_ = 0, height_ = 0;
   uint64_t framesDrawn_ = 0;
 };

@@ -26,6 +26,8 @@ struct PressDelivery : SceneService {
 
 float Canvas::ScaleFactorFor(int screenW, int screenH) const {
   if (screenW <= 0 || screenH <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  if (fitInside)
+    return std::min(static_cast<float>(screenW) / referenceResolution.x, static_cast<float>(screenH) / referenceResolution.y);
   const float logW = std::log(static_cast<float>(screenW) / referenceResolution.x);
   const float logH = std::log(static_cast<float>(screenH) / referenceResolution.y);
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);

@@ -20,6 +20,9 @@ class Canvas : public ComponentBase<Canvas> {
  public:
   Vector2 referenceResolution{1920, 1080};
   float matchWidthOrHeight = 0.5f;  // 0 = follow the width, 1 = follow the height
+  // Instead of the blend above: the largest scale at which the whole reference layout fits on
+  // the screen, so a layout made for a wide screen stays whole on a tall phone held upright.
+  bool fitInside = false;
   int sortingOrder = 0;             // higher draws later, on top, and gets presses first
 
   // Screen pixels per reference pixel on the current screen (engine::Screen).

@@ -38,6 +38,18 @@ TEST(CanvasScale, BlendsWidthAndHeightInLogSpace) {
   EXPECT_EQ(canvas.ScaleFactorFor(0, 0), 1.0f);  // a minimised window lays out nothing, safely
 }
 
+TEST(CanvasScale, FitInsideKeepsTheWholeReferenceLayoutOnScreen) {
+  struct Case {
+    int w, h;
+    float scale;
+  } cases[] = {{1920, 1080, 1.0f}, {2400, 1080, 1.0f}, {720, 1280, 0.375f}, {1024, 768, 0.5333333f}};
+  for (const auto& c : cases) {
+    Canvas canvas;
+    canvas.fitInside = true;
+    EXPECT_NEAR(canvas.ScaleFactorFor(c.w, c.h), c.scale, 1e-4f) << c.w << "x" << c.h;
+  }
+}
+
 TEST(UiLayout, PlacesByAnchorPivotAndOffsetOnTheScaledScreen) {
   const UiRect screen{0, 0, 1280, 720};  // scale 2/3: a 150 px element is 100 px
   const float s = 2.0f / 3.0f;
