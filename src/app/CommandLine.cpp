@@ -38,7 +38,8 @@ constexpr const char* kUsage = R"(Usage: runner [OPTIONS]
 
 Plays the game in a window. Options:
   --help               show this text
-  --scene NAME         start in scene NAME: Scene0 (the start screen, default) or Scene1 (level 1)
+  --scene NAME         start in scene NAME: Scene0 (the start screen, the default) or Scene1
+                       (level 1, the default with --level or --autoplay)
   --level FILE         play the level scene on another level text
   --data-dir DIR       keep the player record and log in DIR (default: the per-user data folder)
   --window WxH         window size in pixels (default 1280x720); the window can be resized
@@ -64,7 +65,7 @@ volatile std::sig_atomic_t gStop = 0;
 void OnSignal(int) { gStop = 1; }
 
 struct Options {
-  std::string scene = "Scene0";
+  std::optional<std::string> scene;
   std::optional<std::string> level;
   std::optional<std::string> dataDir;
   int width = 1280, height = 720;
@@ -115,7 +116,7 @@ std::string Parse(int argc, char** argv, Options& o, bool& help) {
       o.realtime = false;
     } else if (a == "--scene") {
       if (!value(v)) return "--scene needs a scene name";
-      o.scene = v;
+      o.scene = std::string(v);
     } else if (a == "--level") {
       if (!value(v)) return "--level needs a file";
       o.level = std::string(v);
@@ -186,8 +187,10 @@ int RunCommandLine(int argc, char** argv) {
   contentOptions.levelFile = o.level;
   contentOptions.autoplay = o.autoplay;
   content::RegisterContent(contentOptions);
-  if (!engine::SceneManager::Has(o.scene)) {
-    std::fprintf(stderr, "runner: there is no scene '%s'\n", o.scene.c_str());
+  // Playing a level text or letting the computer play both mean the level scene.
+  const std::string scene = o.scene.value_or(o.level || o.autoplay ? "Scene1" : "Scene0");
+  if (!engine::SceneManager::Has(scene)) {
+    std::fprintf(stderr, "runner: there is no scene '%s'\n", scene.c_str());
     return 2;
   }
 
@@ -235,7 +238,7 @@ int RunCommandLine(int argc, char** argv) {
     if (gStop) runtime.RequestQuit();
   };
 
-  engine::SceneManager::LoadNow(o.scene);
+  engine::SceneManager::LoadNow(scene);
   runtime.Run(o.frames);
 
   int status = 0;
