@@ -4,5 +4,5 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DRUNNER_BENCHMARKS=OFF
+TARGET=runner "$root/scripts/build.sh" "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DRUNNER_BENCHMARKS=OFF
 exec "$root/build/release/runner" "$@"

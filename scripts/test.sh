@@ -12,7 +12,7 @@ echo "== tests"
 ctest --test-dir "$root/build/check" --output-on-failure -j"$jobs"
 
 echo "== build (address and undefined-behaviour sanitizers)"
-"$root/scripts/build.sh" "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DRUNNER_WERROR=ON -DRUNNER_SANITIZE=ON
+"$root/scripts/build.sh" "$root/build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNNER_WERROR=ON -DRUNNER_SANITIZE=ON
 echo "== tests under the sanitizers"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build/sanitize" --output-on-failure -j"$jobs"
