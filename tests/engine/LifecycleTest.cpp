@@ -186,7 +186,7 @@ TEST_F(RuntimeTest, TemplateChangeShowsInLaterCopiesOnly) {
     auto t = std::make_unique<GameObject>("pfTest");
     t->SetTag("Coin");
     t->AddComponent<Recorder>("copy", 0);
-    t->CreateChild("child")->SetTag("Part");
+    t->CreateChild("child")->SetTag("Wheel");
     return t;
   });
   SceneManager::Register("T", [](Scene&) {});
@@ -202,7 +202,7 @@ TEST_F(RuntimeTest, TemplateChangeShowsInLaterCopiesOnly) {
   EXPECT_EQ(second->GetComponent<Recorder>()->label, "changed");
   EXPECT_EQ(first->tag(), "Coin");
   ASSERT_EQ(first->childCount(), 1u);
-  EXPECT_EQ(first->GetChild(0)->tag(), "Part");
+  EXPECT_EQ(first->GetChild(0)->tag(), "Wheel");
   EXPECT_EQ(first->GetChild(0)->transform.position(), (Vector3{3, 4, 0}));
   EXPECT_FALSE(tmpl->activeInHierarchy());  // templates are outside every scene
   EXPECT_EQ(scene->FindWithTag("Coin"), first);
