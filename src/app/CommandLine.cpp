@@ -14,10 +14,12 @@
 #include "app/LevelInfoCommand.h"
 #include "app/PrefsCommand.h"
 #include "content/Content.h"
+#include "core/GameState.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/SdlInput.h"
@@ -48,7 +50,8 @@ Plays the game in a window. Options:
   --frames N           stop after N frames
   --seed N             seed of the game's random numbers (same seed, same taps: same run)
   --taps F1,F2,...     tap at those frame numbers (the first frame is 1)
-  --autoplay           let the computer play: it taps as a person would
+  --autoplay           let the computer play: it taps as a person would (with --headless and no
+                       --frames the run ends three seconds after the level does)
   --realtime           run on real time (the default in a window)
   --fixed-step         every frame lasts exactly 1/60 s (the default with --headless)
   --screenshot FILE    write a PNG of the last frame drawn (with --frames N: frame N)
@@ -234,8 +237,17 @@ int RunCommandLine(int argc, char** argv) {
     if (auto* scene = engine::SceneManager::ActiveScene())
       for (auto* c : scene->ComponentsOfType<MenuGame>()) static_cast<MenuGame*>(c)->OnFocusLost();
   };
-  runtime.afterFrame = [&runtime] {
+  // A headless computer-played run with no frame limit ends a few seconds after the level does,
+  // so testers can run whole levels from scripts.
+  const bool stopAfterLevel = o.autoplay && o.headless && o.frames == 0;
+  int64_t endedAt = -1;
+  runtime.afterFrame = [&runtime, stopAfterLevel, &endedAt] {
     if (gStop) runtime.RequestQuit();
+    if (!stopAfterLevel || !GameState::GameStateInstance) return;
+    const PlayState s = GameState::GameStateInstance->currentState;
+    const bool over = s == PlayState::Winner || s == PlayState::GameOver || s == PlayState::LastLife;
+    if (over && endedAt < 0) endedAt = engine::Time::frameCount();
+    if (endedAt >= 0 && engine::Time::frameCount() - endedAt >= 180) runtime.RequestQuit();
   };
 
   engine::SceneManager::LoadNow(scene);

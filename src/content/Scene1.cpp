@@ -188,7 +188,11 @@ void BuildScene1(engine::Scene& scene, const ContentOptions& options) {
   menu->winnerScreen = winner;
   menu->totalGiftBox = {{1, "gift1", 100}, {2, "gift2", 40}, {3, "gift3", 10}};
 
-  if (options.autoplay) scene.CreateObject("AutoPlayer")->AddComponent<AutoPlayer>()->player = player;
+  if (options.autoplay) {
+    auto* bot = scene.CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();
+    bot->player = player;
+    bot->menu = menu;
+  }
 }
 
 }  // namespace content

@@ -10,6 +10,8 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "level/MenuGame.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -211,7 +213,14 @@ AutoPlayer::Outcome AutoPlayer::Simulate(const World& world, Vector2 start, floa
 }
 
 void AutoPlayer::Update() {
-  if (!player || !GameState::GameStateInstance || GameState::GameStateInstance->currentState != PlayState::Play) return;
+  if (!player || !GameState::GameStateInstance) return;
+  // Offered a continue, the computer takes it, as a keen player would.
+  if (menu && menu->continueBoard && menu->continueBoard->activeInHierarchy() && menu->continueButton &&
+      GameState::GameStateInstance->currentState == PlayState::Continue) {
+    menu->continueButton->Click();
+    return;
+  }
+  if (GameState::GameStateInstance->currentState != PlayState::Play) return;
   auto* move = player->GetComponent<PlayerMovement>();
   auto* rb = player->GetComponent<engine::Rigidbody2D>();
   if (!move || !rb || move->jumpTouched) return;  // a tap is still on its way

@@ -11,10 +11,12 @@
 namespace engine {
 class GameObject;
 }
+class MenuGame;
 
 class AutoPlayer : public engine::ComponentBase<AutoPlayer> {
  public:
   engine::GameObject* player = nullptr;
+  MenuGame* menu = nullptr;  // its continue board is answered
   float lookAhead = 26;   // world units in front of the character that are looked at
   float margin = 0.12f;   // extra room kept from every hazard
 

@@ -52,4 +52,13 @@ TEST_F(AutoplayTest, WinsLevelOneWithoutAHitOnAtLeastEightOfTenSeeds) {
   EXPECT_GE(clean, 8) << report;
 }
 
+TEST_F(AutoplayTest, TakesEveryContinueOfferedUntilTheLivesRunOut) {
+  // Lasers hanging over hammers on every tile: no way through.
+  Start("1,20,300,0,0,0,0,0,0,0,0,0,100,0,0,100,0,100,0,0,0,0\n", 5, true, 3);
+  RunUntil(PlayState::GameOver, 3000);
+  EXPECT_EQ(state(), PlayState::GameOver);
+  EXPECT_EQ(Lives(), 0);
+  EXPECT_EQ(Count("state Continue->Wait"), 2) << "two continues, each spending a life on top of the hit";
+}
+
 }  // namespace
