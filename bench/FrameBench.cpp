@@ -39,20 +39,13 @@ void StartLevel(engine::Runtime& runtime, bool draw) {
   for (int i = 0; i < 600; ++i) runtime.RunFrame();
 }
 
-void BM_LevelFrameUpdate(benchmark::State& state) {
+void BM_LevelFrame(benchmark::State& state, bool draw) {
   engine::Runtime runtime;
-  StartLevel(runtime, false);
+  StartLevel(runtime, draw);
   for (auto _ : state) runtime.RunFrame();
   engine::SceneManager::Unload();
 }
-BENCHMARK(BM_LevelFrameUpdate)->Unit(benchmark::kMicrosecond);
-
-void BM_LevelFrameUpdateAndDraw(benchmark::State& state) {
-  engine::Runtime runtime;
-  StartLevel(runtime, true);
-  for (auto _ : state) runtime.RunFrame();
-  engine::SceneManager::Unload();
-}
-BENCHMARK(BM_LevelFrameUpdateAndDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Update, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, UpdateAndDraw, true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

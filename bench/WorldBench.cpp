@@ -27,12 +27,7 @@ namespace {
 constexpr float kTileWidth = 9;
 
 ObjectPooler::ObjectPoolItem Item(const char* tag, int amount, int variants = 1) {
-  ObjectPooler::ObjectPoolItem item;
-  item.amountToPool = amount;
-  item.shouldExpand = true;
-  item.prefabTotal = variants;
-  item.prefabType = tag;
-  return item;
+  return ObjectPooler::ObjectPoolItem::Of(tag, amount, true, variants);
 }
 
 // Stand-ins for the game's templates: a tag and the clean-up behind the camera, nothing drawn.

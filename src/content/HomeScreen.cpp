@@ -30,13 +30,11 @@ void HomeScreen::Update() {
   auto& store = platform::PreferenceStore::Instance();
   const int lives = store.GetInt(keys::LifeNumber);
   auto set = [](engine::TextLabel* label, const std::string& text) {
-    if (label && label->text() != text) label->SetText(text);
+    if (label) label->SetText(text);  // an unchanged text costs nothing
   };
   set(tmLives, std::to_string(lives));
   set(tmCoins, std::to_string(store.GetInt(keys::TotalCoin)));
-  std::string best = GameLanguage::LocalizedText("Best Score: {0}");
-  if (auto at = best.find("{0}"); at != std::string::npos) best.replace(at, 3, std::to_string(store.GetInt(keys::BestScore)));
-  set(tmBestScore, best);
+  set(tmBestScore, GameLanguage::Format(GameLanguage::LocalizedText("Best Score: {0}"), store.GetInt(keys::BestScore)));
   playButton->interactable = lives > 0;
   if (tmNoLives) tmNoLives->gameObject()->SetActive(lives <= 0);
 }

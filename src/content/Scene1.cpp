@@ -87,17 +87,6 @@ GameObject* BuildPlayer(engine::Scene& scene) {
   player->transform.SetPosition({0, 0, 0});
   return player;
 }
-
-ObjectPooler::ObjectPoolItem Item(const char* tag, int amount, bool expand, int variants = 1) {
-  ObjectPooler::ObjectPoolItem item;
-  item.amountToPool = amount;
-  item.shouldExpand = expand;
-  item.newParent = nullptr;
-  item.prefabTotal = variants;
-  item.prefabType = tag;
-  return item;
-}
-
 }  // namespace
 
 void BuildScene1(engine::Scene& scene, const ContentOptions& options) {
@@ -128,6 +117,9 @@ void BuildScene1(engine::Scene& scene, const ContentOptions& options) {
   auto* pool = poolObject->AddComponent<ObjectPooler>();
   // Enough of each kind for what can be between the clean-up point and the generation point;
   // kinds that can pile up on a busy stretch grow on demand.
+  auto Item = [](const char* tag, int amount, bool expand, int variants = 1) {
+    return ObjectPooler::ObjectPoolItem::Of(tag, amount, expand, variants);
+  };
   pool->itemsToPool = {
       Item("Platform1", 16, true),  Item("Background", 8, true, 4), Item("Landscape", 120, false, 6),
       Item("Coin", 80, true),       Item("CoinTree", 6, true),      Item("CoinAnimation", 24, true),

@@ -284,13 +284,13 @@ std::unique_ptr<GameObject> Bullet() {
 
 void RegisterTemplates() {
   // Effects first: pickups take them as their burst.
-  engine::Resources::Register("Items/pfExplosion", [] {
+  Register("pfExplosion", [] {
     return Burst("pfExplosion", "explosion", 28, 0.9f, 6, {1, 0.9f, 0.5f, 1}, {0.9f, 0.3f, 0.1f, 0}, 0.5f);
   });
-  engine::Resources::Register("Items/pfSparkle", [] {
+  Register("pfSparkle", [] {
     return Burst("pfSparkle", "sparkle", 10, 0.5f, 3, {1, 0.95f, 0.4f, 1}, {1, 0.8f, 0.2f, 0}, 0.3f);
   });
-  engine::Resources::Register("Items/pfFeathers", [] {
+  Register("pfFeathers", [] {
     return Burst("pfFeathers", "explosion", 12, 0.6f, 3, {0.9f, 0.9f, 0.95f, 1}, {0.6f, 0.6f, 0.7f, 0}, 0.3f);
   });
   Register("Platform9x1", GroundTile);

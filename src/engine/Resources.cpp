@@ -28,10 +28,4 @@ GameObject* Resources::Load(std::string_view path) {
   return it->second.built.get();
 }
 
-bool Resources::Has(std::string_view path) { return Table().find(path) != Table().end(); }
-
-void Resources::ForgetBuilt() {
-  for (auto& [path, entry] : Table()) entry.built.reset();
-}
-
 }  // namespace engine

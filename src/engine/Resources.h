@@ -16,8 +16,6 @@ class Resources {
   using Builder = std::function<std::unique_ptr<GameObject>()>;
   static void Register(std::string path, Builder builder);
   static GameObject* Load(std::string_view path);  // nullptr when no such template exists
-  static bool Has(std::string_view path);
-  static void ForgetBuilt();                       // tests: rebuild templates from scratch
 };
 
 }  // namespace engine

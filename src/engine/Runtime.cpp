@@ -111,13 +111,14 @@ bool Runtime::RunFrame() {
 }
 
 void Runtime::Run(int64_t maxFrames) {
+  // Without a display to pace us (null renderer, real time), keep to about 60 frames a second.
+  const bool pace = !config_.fixedStep && dynamic_cast<NullRenderer*>(renderer_.get());
   int64_t ran = 0;
   while (!quit_ && (maxFrames == 0 || ran < maxFrames)) {
     const int64_t start = NowNanos();
     RunFrame();
     ++ran;
-    // Without a display to pace us (null renderer, real time), keep to about 60 frames a second.
-    if (!config_.fixedStep && dynamic_cast<NullRenderer*>(renderer_.get())) {
+    if (pace) {
       const auto left = std::chrono::nanoseconds(static_cast<int64_t>(kFixedFrame * 1e9) - (NowNanos() - start));
       if (left.count() > 0) std::this_thread::sleep_for(left);
     }

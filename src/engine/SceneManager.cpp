@@ -15,7 +15,6 @@ struct Registry {
   std::unique_ptr<Scene> active;
   std::string activeName;
   std::optional<std::string> pending;
-  int loads = 0;
 };
 Registry& R() {
   static Registry r;
@@ -29,8 +28,6 @@ bool SceneManager::Has(std::string_view name) { return R().builders.find(name) !
 
 void SceneManager::LoadScene(std::string_view name) { R().pending = std::string(name); }
 
-bool SceneManager::HasPendingLoad() { return R().pending.has_value(); }
-
 bool SceneManager::LoadNow(std::string_view name) {
   auto it = R().builders.find(name);
   if (it == R().builders.end()) {
@@ -42,7 +39,6 @@ bool SceneManager::LoadNow(std::string_view name) {
   Scene* raw = scene.get();
   R().active = std::move(scene);
   R().activeName = std::string(name);
-  ++R().loads;
   Trace::Event("scene " + R().activeName);
   it->second(*raw);
   raw->FinishBuilding();
@@ -64,15 +60,9 @@ void SceneManager::Unload() {
 
 Scene* SceneManager::ActiveScene() { return R().active.get(); }
 const std::string& SceneManager::ActiveSceneName() { return R().activeName; }
-int SceneManager::LoadCount() { return R().loads; }
 
-GameObject* Instantiate(const GameObject& original, const Vector3& position, float rotation) {
-  return SceneManager::ActiveScene()->Instantiate(original, position, rotation);
-}
 void Destroy(GameObject* object, float delay) {
   if (object && object->scene()) object->scene()->Destroy(object, delay);
 }
-GameObject* FindWithTag(std::string_view tag) { return SceneManager::ActiveScene()->FindWithTag(tag); }
-GameObject* FindObject(std::string_view name) { return SceneManager::ActiveScene()->Find(name); }
 
 }  // namespace engine

@@ -23,20 +23,14 @@ class SceneManager {
   static bool LoadNow(std::string_view name);    // at start-up and in tests: at once
   // Called by the frame loop at the end of a frame; true when a new scene was loaded.
   static bool ApplyPendingLoad();
-  static bool HasPendingLoad();
   static void Unload();                          // destroys the active scene (shutdown, tests)
 
   static Scene* ActiveScene();
   static const std::string& ActiveSceneName();
-  static int LoadCount();                        // scenes loaded so far in this run
 };
 
-// Short forms for game code, acting on the active scene.
+// Destroys an object of any scene (at the end of the frame, or after `delay` seconds).
 class GameObject;
-struct Vector3;
-GameObject* Instantiate(const GameObject& original, const Vector3& position, float rotation = 0);
 void Destroy(GameObject* object, float delay = 0);
-GameObject* FindWithTag(std::string_view tag);
-GameObject* FindObject(std::string_view name);
 
 }  // namespace engine

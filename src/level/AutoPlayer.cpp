@@ -139,6 +139,7 @@ AutoPlayer::Outcome AutoPlayer::Simulate(const World& world, Vector2 start, floa
   };
   bool groundedBefore = grounded;
   bool airborne = false;
+  const int lastTap = std::max(plan.firstTap, plan.secondTap);
   for (int step = 0; step < kHorizon; ++step) {
     const float t = static_cast<float>(step) * kStep;
     // The ground test of the game: a two-unit ray down from the character's centre.
@@ -162,7 +163,6 @@ AutoPlayer::Outcome AutoPlayer::Simulate(const World& world, Vector2 start, floa
     }
     // Back on its feet after every planned tap: what comes next is the next look's business, as
     // long as it did not land right in front of something it can no longer jump over.
-    const int lastTap = std::max(plan.firstTap, plan.secondTap);
     if (airborne && step > lastTap && p.y - supportBelow(p.x, p.y) < radius + 0.05f) {
       for (const Box& h : world.hazards) {
         const Vector2 move2 = h.velocity * t;

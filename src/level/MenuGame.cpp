@@ -21,10 +21,11 @@
 
 namespace {
 platform::PreferenceStore& Store() { return platform::PreferenceStore::Instance(); }
-void SetText(engine::TextLabel* label, const std::string& text) {
-  if (label && label->text() != text) label->SetText(text);
-}
 }  // namespace
+
+void MenuGame::SetLabel(engine::TextLabel* label, const std::string& text) {
+  if (label) label->SetText(text);  // an unchanged text costs nothing
+}
 
 void MenuGame::Show(engine::GameObject* o, bool on) {
   if (o) o->SetActive(on);
@@ -76,7 +77,7 @@ void MenuGame::Start() {
   if (auto* cam = engine::Camera::main()) halfCameraWidth = cam->aspect() * cam->orthographicSize;
 
   lastZone = static_cast<int>(ZoneManager::AllZone.size());
-  getLastZone = ZoneManager::AllZone.find(lastZone);
+  getLastZone = ZoneManager::LastZone();
   if (!getLastZone) {
     // A level text without a usable row: there is no finish line; the run goes on without one.
     platform::Log::Line("level has no usable zone: no finish line and no progress this run");
@@ -89,13 +90,13 @@ void MenuGame::Update() {
   if (state == PlayState::Play) {
     timer += engine::Time::deltaTime();
     currentDistance = timeDistance * static_cast<int>(std::trunc(timer));
-    SetText(tmDistance, std::to_string(currentDistance));
+    SetLabel(tmDistance, std::to_string(currentDistance));
     const float x = pfPlayer->transform.position().x;
     if (progressIndicator) progressIndicator->value = x;
     if (getLastZone) {
       const float ratio = x / getLastZone->xPosEndZone;
       // "{0:P0}": the ratio in percent, rounded half away from zero, with the percent sign.
-      SetText(tmProgress, std::to_string(std::lround(static_cast<double>(ratio) * 100.0)) + "%");
+      SetLabel(tmProgress, std::to_string(std::lround(static_cast<double>(ratio) * 100.0)) + "%");
     }
     RefreshLifeNumberCoin();
     Show(continueBoard, false);
@@ -133,7 +134,7 @@ void MenuGame::Update() {
 void MenuGame::ReadyCountDown() {
   currentTime = platform::Clock::Now();
   t = readyTimer - currentTime;
-  SetText(tmReadyCounter, std::to_string(t.Seconds()));
+  SetLabel(tmReadyCounter, std::to_string(t.Seconds()));
   if (t.TotalSeconds() < 1.0) {
     GameState::GameStateInstance->currentState = PlayState::Play;
     Show(tmReadyGo, false);
@@ -148,9 +149,9 @@ void MenuGame::ReadyCountDown() {
 
 void MenuGame::RefreshLifeNumberCoin() {
   lifeNumber = Store().GetInt(keys::LifeNumber);
-  SetText(tmLifeNumber, std::to_string(lifeNumber));
+  SetLabel(tmLifeNumber, std::to_string(lifeNumber));
   coinNumber = Store().GetInt(keys::CurrentCoin);
-  SetText(tmCoin, std::to_string(coinNumber));
+  SetLabel(tmCoin, std::to_string(coinNumber));
   currentScore = Store().GetInt(keys::CurrentScore);
   currentCrow = Store().GetInt(keys::CurrentCrow);
   bestScore = Store().GetInt(keys::BestScore);

@@ -117,8 +117,9 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
 
  private:
   void UpdateScore();  // the score update shared by the boards
-  // Puts a number in place of "{0}" in a text already looked up in the player's language.
-  static std::string FormatNumber(const std::string& pattern, int value);
+  // The localised score and best-score lines of a board.
+  void ShowScores(engine::TextLabel* scoreLabel, engine::TextLabel* bestLabel) const;
+  static void SetLabel(engine::TextLabel* label, const std::string& text);  // skips a missing label
   static void Show(engine::GameObject* o, bool on);
   static void Show(engine::Component* c, bool on);
   std::vector<engine::GameObject*> scratch_;  // reused by the per-frame clean-up

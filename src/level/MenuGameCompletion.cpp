@@ -5,8 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/TextLabel.h"
-#include "localisation/GameLanguage.h"
 #include "level/MenuGame.h"
 #include "platform/PreferenceStore.h"
 #include "world/ZoneManager.h"
@@ -51,13 +49,12 @@ void MenuGame::MenuWinnerBoard() {
   Show(continueBoard, false);
   auto& store = platform::PreferenceStore::Instance();
   coinNumber = store.GetInt(keys::CurrentCoin);
-  if (wbTmCoin) wbTmCoin->SetText("+" + std::to_string(coinNumber));
-  if (wbTmDistance) wbTmDistance->SetText(std::to_string(currentDistance));
+  SetLabel(wbTmCoin, "+" + std::to_string(coinNumber));
+  SetLabel(wbTmDistance, std::to_string(currentDistance));
   currentCrow = store.GetInt(keys::CurrentCrow);
-  if (wbCurrentCrow) wbCurrentCrow->SetText("+" + std::to_string(currentCrow));
+  SetLabel(wbCurrentCrow, "+" + std::to_string(currentCrow));
   UpdateScore();
-  if (wbCurrentScore) wbCurrentScore->SetText(FormatNumber(GameLanguage::LocalizedText("Score: {0}"), currentScore));
-  if (wbBestScore) wbBestScore->SetText(FormatNumber(GameLanguage::LocalizedText("Best Score: {0}"), bestScore));
+  ShowScores(wbCurrentScore, wbBestScore);
   GetGiftBox();
 }
 

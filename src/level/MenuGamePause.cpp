@@ -15,15 +15,11 @@
 
 namespace {
 platform::PreferenceStore& Store() { return platform::PreferenceStore::Instance(); }
-void SetText(engine::TextLabel* label, const std::string& text) {
-  if (label) label->SetText(text);
-}
 }  // namespace
 
-std::string MenuGame::FormatNumber(const std::string& pattern, int value) {
-  std::string out = pattern;
-  if (auto at = out.find("{0}"); at != std::string::npos) out.replace(at, 3, std::to_string(value));
-  return out;
+void MenuGame::ShowScores(engine::TextLabel* scoreLabel, engine::TextLabel* bestLabel) const {
+  SetLabel(scoreLabel, GameLanguage::Format(GameLanguage::LocalizedText("Score: {0}"), currentScore));
+  SetLabel(bestLabel, GameLanguage::Format(GameLanguage::LocalizedText("Best Score: {0}"), bestScore));
 }
 
 void MenuGame::UpdateScore() {
@@ -43,21 +39,20 @@ void MenuGame::MenuPauseOrGameOver(PlayState currentState) {
   GameState::GameStateInstance->currentState = currentState;
   coinNumber = Store().GetInt(keys::CurrentCoin);
   currentCrow = Store().GetInt(keys::CurrentCrow);
-  SetText(pgCurrentCrow, "+" + std::to_string(currentCrow));
+  SetLabel(pgCurrentCrow, "+" + std::to_string(currentCrow));
   UpdateScore();
-  SetText(pgTmCoin, "+" + std::to_string(coinNumber));
-  SetText(pgTmDistance, std::to_string(currentDistance));
-  SetText(pgCurrentScore, FormatNumber(GameLanguage::LocalizedText("Score: {0}"), currentScore));
-  SetText(pgBestScore, FormatNumber(GameLanguage::LocalizedText("Best Score: {0}"), bestScore));
+  SetLabel(pgTmCoin, "+" + std::to_string(coinNumber));
+  SetLabel(pgTmDistance, std::to_string(currentDistance));
+  ShowScores(pgCurrentScore, pgBestScore);
   Show(pgTmGameStatus, true);
   if (currentState == PlayState::Pause) {
-    SetText(pgTmGameStatus, GameLanguage::LocalizedText(txtPause));
+    SetLabel(pgTmGameStatus, GameLanguage::LocalizedText(txtPause));
     return;  // the board's buttons keep the visibility they have
   }
   if (currentState == PlayState::Winner) {
-    SetText(pgTmGameStatus, GameLanguage::LocalizedText(txtYouWin));
+    SetLabel(pgTmGameStatus, GameLanguage::LocalizedText(txtYouWin));
   } else {
-    SetText(pgTmGameStatus, GameLanguage::LocalizedText(txtProgress));
+    SetLabel(pgTmGameStatus, GameLanguage::LocalizedText(txtProgress));
     GetGiftBox();
   }
   Show(pgRestartButton, lifeNumber > 0);

@@ -26,6 +26,16 @@ class ObjectPooler : public engine::ComponentBase<ObjectPooler> {
     engine::GameObject* newParent = nullptr;  // where the copies live; nullptr = scene root
     int prefabTotal = 1;                      // how many template variants the tag has
     std::string prefabType;                   // the pool tag
+
+    // One configuration line: a tag, how many copies, whether it grows, how many variants.
+    static ObjectPoolItem Of(std::string tag, int amount, bool expand, int variants = 1) {
+      ObjectPoolItem item;
+      item.amountToPool = amount;
+      item.shouldExpand = expand;
+      item.prefabTotal = variants;
+      item.prefabType = std::move(tag);
+      return item;
+    }
   };
 
   // The objects a pool made, in creation order, indexed by tag so that a request walks only the

@@ -64,7 +64,6 @@ class LevelScenario : public ::testing::Test {
 
   void Frames(int n, const std::set<int>& tapsAt = {}) {
     for (int i = 0; i < n; ++i) {
-      ++frame_;
       if (tapsAt.count(i)) engine::Input::InjectTap();  // counted in the next frame's input
       runtime.RunFrame();
     }
@@ -89,6 +88,5 @@ class LevelScenario : public ::testing::Test {
 
  private:
   std::filesystem::path levelFile_;
-  int frame_ = 0;
   static inline int counter_ = 0;
 };

@@ -89,12 +89,7 @@ inline std::unique_ptr<engine::GameObject> BuildTemplate(const StandIn& standIn)
 }
 
 inline ObjectPooler::ObjectPoolItem Item(const char* tag, int amount, bool expand = false, int variants = 1) {
-  ObjectPooler::ObjectPoolItem item;
-  item.amountToPool = amount;
-  item.shouldExpand = expand;
-  item.prefabTotal = variants;
-  item.prefabType = tag;
-  return item;
+  return ObjectPooler::ObjectPoolItem::Of(tag, amount, expand, variants);
 }
 
 class WorldTest : public ::testing::Test {
