@@ -1,8 +1,9 @@
 // Test entry point: every test runs headless, with the record in memory unless a test opens a
-// file of its own, and with log lines kept off the console.
+// file of its own, with log lines kept off the console, and on a device set to English.
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 
 #include "engine/audio/Audio.h"
 #include "platform/Log.h"
@@ -10,6 +11,10 @@
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "C");
+  // The device's language is English unless a test says otherwise.
+  unsetenv("LC_ALL");
+  unsetenv("LC_MESSAGES");
+  setenv("LANG", "C.UTF-8", 1);
   ::testing::InitGoogleTest(&argc, argv);
   platform::Log::SetQuiet(true);
   platform::PreferenceStore::Instance().OpenInMemory();

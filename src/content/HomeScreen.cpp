@@ -1,6 +1,7 @@
 #include "content/HomeScreen.h"
 
 #include <string>
+#include <string_view>
 
 #include "core/PlayerRecord.h"
 #include "engine/GameObject.h"
@@ -53,10 +54,10 @@ engine::GameObject* Node(engine::GameObject* parent, const char* name, engine::V
   return o;
 }
 
-engine::TextLabel* Text(engine::GameObject* parent, const char* name, const std::string& text, engine::Vector2 pos,
+engine::TextLabel* Text(engine::GameObject* parent, const char* name, std::string_view text, engine::Vector2 pos,
                         engine::Vector2 size, float fontSize, engine::Color color = {1, 1, 1, 1}) {
   auto* label = Node(parent, name, {0.5f, 0.5f}, pos, size)->AddComponent<engine::TextLabel>();
-  label->SetText(text);
+  label->SetText(std::string(text));
   label->fontSize = fontSize;
   label->color = color;
   return label;
@@ -88,7 +89,7 @@ void BuildScene0(engine::Scene& scene) {
   play->AddComponent<engine::Image>()->sprite = "btn_wide";
   home->playButton = play->AddComponent<engine::Button>();
   auto* caption = Node(play, "Caption", {0.5f, 0.5f}, {0, 8}, {440, 120})->AddComponent<engine::TextLabel>();
-  caption->SetText(GameLanguage::LocalizedText("Play"));
+  caption->SetText(std::string(GameLanguage::LocalizedText("Play")));
   caption->fontSize = 72;
   home->tmNoLives = Text(canvas, "NoLives", GameLanguage::LocalizedText("No lives left"), {0, -370}, {900, 80}, 48);
 

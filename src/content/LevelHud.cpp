@@ -1,6 +1,7 @@
 #include "content/LevelHud.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -39,12 +40,12 @@ GameObject* Node(GameObject* parent, const char* name, Vector2 anchor, Vector2 p
   return o;
 }
 
-engine::TextLabel* Label(GameObject* parent, const char* name, const std::string& text, Vector2 anchor, Vector2 pos,
+engine::TextLabel* Label(GameObject* parent, const char* name, std::string_view text, Vector2 anchor, Vector2 pos,
                          Vector2 size, float fontSize, TextAlign align = TextAlign::Center, Color color = kWhite,
                          bool outline = true) {
   GameObject* o = Node(parent, name, anchor, pos, size);
   auto* label = o->AddComponent<engine::TextLabel>();
-  label->SetText(text);
+  label->SetText(std::string(text));
   label->fontSize = fontSize;
   label->align = align;
   label->color = color;

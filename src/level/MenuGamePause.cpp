@@ -46,13 +46,13 @@ void MenuGame::MenuPauseOrGameOver(PlayState currentState) {
   ShowScores(pgCurrentScore, pgBestScore);
   Show(pgTmGameStatus, true);
   if (currentState == PlayState::Pause) {
-    SetLabel(pgTmGameStatus, GameLanguage::LocalizedText(txtPause));
+    SetLabel(pgTmGameStatus, std::string(GameLanguage::LocalizedText(txtPause)));
     return;  // the board's buttons keep the visibility they have
   }
   if (currentState == PlayState::Winner) {
-    SetLabel(pgTmGameStatus, GameLanguage::LocalizedText(txtYouWin));
+    SetLabel(pgTmGameStatus, std::string(GameLanguage::LocalizedText(txtYouWin)));
   } else {
-    SetLabel(pgTmGameStatus, GameLanguage::LocalizedText(txtProgress));
+    SetLabel(pgTmGameStatus, std::string(GameLanguage::LocalizedText(txtProgress)));
     GetGiftBox();
   }
   Show(pgRestartButton, lifeNumber > 0);

@@ -8,10 +8,9 @@ namespace platform {
 // What the game needs to know about the machine it runs on.
 class Device {
 public:
-  // The player's language as an English name ("French", "ChineseSimplified", ...), read from
-  // LC_ALL, then LC_MESSAGES, then LANG (the first non-empty one, as the C library does).
-  // "C", "POSIX" or nothing set gives "English"; a code we do not know gives "Unknown".
-  static std::string SystemLanguage();
+  // The player's locale for messages ("pt_BR.UTF-8"): LC_ALL, then LC_MESSAGES, then LANG (the
+  // first non-empty one, as the C library does); empty when none is set.
+  static std::string SystemLocale();
   // Where the record and log live: the override if set, else $XDG_DATA_HOME/runner, else
   // $HOME/.local/share/runner. Created if missing (a failure is logged; the path is still
   // returned so the caller's open fails with a clear message).

@@ -44,7 +44,7 @@ private:
   std::vector<std::optional<std::string>> saved_;
 };
 
-TEST_F(DeviceTest, SystemLanguageFollowsTheLocaleVariablesInOrder) {
+TEST_F(DeviceTest, SystemLocaleIsTheFirstLocaleVariableSet) {
   struct Case {
     const char* lcAll;
     const char* lcMessages;
@@ -52,31 +52,17 @@ TEST_F(DeviceTest, SystemLanguageFollowsTheLocaleVariablesInOrder) {
     const char* expected;
   };
   const Case cases[] = {
-      {nullptr, nullptr, nullptr, "English"},
-      {nullptr, nullptr, "C", "English"},
-      {nullptr, nullptr, "POSIX", "English"},
-      {nullptr, nullptr, "C.UTF-8", "English"},
-      {nullptr, nullptr, "fr_FR.UTF-8", "French"},
-      {"de_DE.UTF-8", "ja_JP.UTF-8", "fr_FR.UTF-8", "German"},
-      {nullptr, "ja_JP.UTF-8", "fr_FR.UTF-8", "Japanese"},
-      {"", "", "ko_KR.UTF-8", "Korean"},         // empty counts as unset
-      {"C", nullptr, "fr_FR.UTF-8", "English"},  // an explicit C still wins
-      {nullptr, nullptr, "zh_CN.UTF-8", "ChineseSimplified"},
-      {nullptr, nullptr, "zh_SG.GB2312", "ChineseSimplified"},
-      {nullptr, nullptr, "zh_TW.UTF-8", "ChineseTraditional"},
-      {nullptr, nullptr, "zh_HK", "ChineseTraditional"},
-      {nullptr, nullptr, "pt_BR.UTF-8", "Portuguese"},
-      {nullptr, nullptr, "ru_RU.KOI8-R", "Russian"},
-      {nullptr, nullptr, "sr_RS@latin", "SerboCroatian"},
-      {nullptr, nullptr, "nb_NO.UTF-8", "Norwegian"},
-      {nullptr, nullptr, "TR_tr", "Turkish"},
-      {nullptr, nullptr, "xx_YY.UTF-8", "Unknown"},
+      {nullptr, nullptr, nullptr, ""},
+      {"de_DE.UTF-8", "ja_JP.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8"},
+      {nullptr, "ja_JP.UTF-8", "fr_FR.UTF-8", "ja_JP.UTF-8"},
+      {"", "", "ko_KR.UTF-8", "ko_KR.UTF-8"},  // empty counts as unset
+      {"C", nullptr, "fr_FR.UTF-8", "C"},      // an explicit C still wins
   };
   for (const Case& c : cases) {
     Set("LC_ALL", c.lcAll);
     Set("LC_MESSAGES", c.lcMessages);
     Set("LANG", c.lang);
-    EXPECT_EQ(Device::SystemLanguage(), c.expected)
+    EXPECT_EQ(Device::SystemLocale(), c.expected)
         << (c.lcAll ? c.lcAll : "-") << " / " << (c.lcMessages ? c.lcMessages : "-") << " / "
         << (c.lang ? c.lang : "-");
   }

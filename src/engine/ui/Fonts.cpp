@@ -39,9 +39,13 @@ struct Registry {
         {{kNoto + "NotoSans-Regular.ttf", 0}, {kNoto + "NotoSans-Bold.ttf", 0}});
     // Face indexes of the Noto CJK collections (the same in the bold and regular files).
     const std::pair<const char*, int> cjk[] = {{"jp", 0}, {"kr", 1}, {"sc", 2}, {"tc", 3}};
-    for (const auto& [language, index] : cjk)
-      Add(std::string("Fonts/NotoSansCJK") + language + "-Bold SDF",
-          {{kNotoCjk + "NotoSansCJK-Bold.ttc", index}, {kNotoCjk + "NotoSansCJK-Regular.ttc", index}});
+    // Each language's face comes in both weights: "NotoSansCJKsc-Bold SDF" and
+    // "NotoSansCJKsc-RegularSDF", each falling back on the other weight.
+    const std::string bold = kNotoCjk + "NotoSansCJK-Bold.ttc", regular = kNotoCjk + "NotoSansCJK-Regular.ttc";
+    for (const auto& [language, index] : cjk) {
+      Add(std::string("Fonts/NotoSansCJK") + language + "-Bold SDF", {{bold, index}, {regular, index}});
+      Add(std::string("Fonts/NotoSansCJK") + language + "-RegularSDF", {{regular, index}, {bold, index}});
+    }
   }
 
   Entry& Add(std::string name, std::vector<Fonts::Face> faces) {

@@ -18,6 +18,7 @@ namespace {
 
 const std::string kNoto = "/usr/share/fonts/truetype/noto/";
 const std::string kCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+const std::string kCjkRegular = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 
 TEST(Fonts, GameFontNamesOpenTheirFileAndTheLanguagesFaceOfTheCollection) {
   struct Case {
@@ -32,6 +33,10 @@ TEST(Fonts, GameFontNamesOpenTheirFileAndTheLanguagesFaceOfTheCollection) {
       {"Fonts/NotoSansCJKtc-Bold SDF", kCjk, 3, "Noto Sans CJK TC"},
       {"Fonts/NotoSansCJKjp-Bold SDF", kCjk, 0, "Noto Sans CJK JP"},
       {"Fonts/NotoSansCJKkr-Bold SDF", kCjk, 1, "Noto Sans CJK KR"},
+      // The replacement fonts the languages name: the regular weight of the collection.
+      {"Fonts/NotoSansCJKtc-RegularSDF", kCjkRegular, 3, "Noto Sans CJK TC"},
+      {"Fonts/NotoSansCJKjp-RegularSDF", kCjkRegular, 0, "Noto Sans CJK JP"},
+      {"Fonts/NotoSansCJKkr-RegularSDF", kCjkRegular, 1, "Noto Sans CJK KR"},
   };
   for (const auto& c : cases)
     if (!std::filesystem::exists(c.file)) GTEST_SKIP() << c.file << " is not installed (fonts-noto-core, fonts-noto-cjk)";

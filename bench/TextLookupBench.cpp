@@ -1,0 +1,48 @@
+// The cost of looking a text up in the selected language, and proof that it allocates nothing:
+// the "allocs/lookup" counter counts every operator new made during the timed loop.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "localisation/GameLanguage.h"
+#include "platform/PreferenceStore.h"
+
+namespace {
+std::atomic<long long> gAllocations{0};
+}  // namespace
+
+// The counting operator new pairs malloc with free; GCC cannot see that through inlining.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+void Lookup(benchmark::State& state, LanguageId language, const char* text) {
+  platform::PreferenceStore::Instance().OpenInMemory();
+  GameLanguage::ResetForTests();
+  GameLanguage::SetSelectedLanguage(language);
+  benchmark::DoNotOptimize(GameLanguage::LocalizedText(text));  // builds the tables once
+  const long long before = gAllocations.load();
+  for (auto _ : state) benchmark::DoNotOptimize(GameLanguage::LocalizedText(text));
+  state.counters["allocs/lookup"] =
+      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+}
+
+// A translated row found through a key in other letter case, a text with no row, and English.
+void BM_LocalizedTextFound(benchmark::State& state) { Lookup(state, LanguageId::Dutch, "Language"); }
+void BM_LocalizedTextMissing(benchmark::State& state) { Lookup(state, LanguageId::Dutch, "Best Score: {0}"); }
+void BM_LocalizedTextEnglish(benchmark::State& state) { Lookup(state, LanguageId::English, "Best Score: {0}"); }
+BENCHMARK(BM_LocalizedTextFound);
+BENCHMARK(BM_LocalizedTextMissing);
+BENCHMARK(BM_LocalizedTextEnglish);
+
+}  // namespace
