@@ -9,8 +9,8 @@
 #include "engine/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "platform/Log.h"
 
 using namespace engine;

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "core/ObjectPooler.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/runtime/Runtime.h"
 #include "platform/Log.h"
 #include "world/ObjectDestroyer.h"
-#include "world/ObjectPooler.h"
 #include "world/PlatformSetup.h"
 #include "world/ZoneManager.h"
 

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the game and its tests twice — once with warnings as errors,
-# once under AddressSanitizer and UndefinedBehaviorSanitizer — and runs every test in both.
+# Installs what is needed, checks the include structure, builds the game and its tests twice —
+# once with warnings as errors, once under AddressSanitizer and UndefinedBehaviorSanitizer — and
+# runs every test in both.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
 "$root/scripts/install-deps.sh"
+
+echo "== include check (folder graph: no cycles, nothing points up a layer)"
+python3 "$root/scripts/check-includes.py"
 
 echo "== build (warnings are errors)"
 "$root/scripts/build.sh" "$root/build/check" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNNER_WERROR=ON

@@ -4,9 +4,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderBackend.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "actors/CoinManager.h"
 #include "actors/PlayerMovement.h"
 #include "core/ConfigLevel.h"
+#include "core/ObjectPooler.h"
 #include "core/PlayerRecord.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -14,7 +15,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Animator.h"
 #include "platform/PreferenceStore.h"
-#include "world/ObjectPooler.h"
 
 namespace {
 

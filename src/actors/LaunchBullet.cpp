@@ -1,12 +1,12 @@
 #include "actors/LaunchBullet.h"
 
 #include "core/ConfigLevel.h"
+#include "core/ObjectPooler.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Trace.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "world/ObjectPooler.h"
 
 namespace {
 // Where a shot leaves the crow: behind it, towards the oncoming character, and a little up.

@@ -16,14 +16,16 @@
 #include "content/Content.h"
 #include "core/GameState.h"
 #include "engine/Random.h"
-#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/audio/Audio.h"
-#include "engine/render/SdlInput.h"
-#include "engine/render/SdlRenderer.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlMixerBackend.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "level/MenuGame.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -222,7 +224,7 @@ int RunCommandLine(int argc, char** argv) {
   }
   if (!o.headless) {
     runtime.SetInput(std::make_unique<engine::SdlInput>());
-    engine::Audio::UseSdlMixer();
+    engine::SdlMixerBackend::Install();
   } else {
     engine::Audio::UseNull();
   }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Screen.h"
 #include "engine/render/FollowCamera.h"
-#include "engine/render/RenderBackend.h"
 
 void CameraFraming::Start() {
   if (!rig) return;

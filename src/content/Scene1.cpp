@@ -8,6 +8,7 @@
 #include "content/LevelHud.h"
 #include "core/ConfigLevel.h"
 #include "core/GameState.h"
+#include "core/ObjectPooler.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -23,7 +24,6 @@
 #include "level/MenuGame.h"
 #include "world/BackgroundSetup.h"
 #include "world/CameraAspectRatio.h"
-#include "world/ObjectPooler.h"
 #include "world/PlatformSetup.h"
 #include "world/ZoneImport.h"
 

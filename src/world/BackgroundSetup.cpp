@@ -3,10 +3,10 @@
 #include <charconv>
 #include <string>
 
+#include "core/ObjectPooler.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "platform/Log.h"
-#include "world/ObjectPooler.h"
 #include "world/PlatformSetup.h"
 
 using engine::GameObject;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/Screen.h"
 #include "engine/render/FollowCamera.h"
-#include "engine/render/RenderBackend.h"
 #include "platform/Log.h"
 
 int CameraAspectRatio::SizeFor(float aspect) {

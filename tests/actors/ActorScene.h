@@ -15,11 +15,12 @@
 #include "actors/CoinManager.h"
 #include "core/ConfigLevel.h"
 #include "core/GameState.h"
+#include "core/ObjectPooler.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/audio/Audio.h"
@@ -28,10 +29,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderBackend.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/PreferenceStore.h"
-#include "world/ObjectPooler.h"
 
 namespace actors_test {
 

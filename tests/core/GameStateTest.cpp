@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "core/ConfigLevel.h"
-#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/runtime/Runtime.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "engine/Component.h"
 #include "engine/Resources.h"
-#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/runtime/Runtime.h"
 
 using namespace engine;
 

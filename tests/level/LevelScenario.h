@@ -14,12 +14,12 @@
 #include "core/PlayerRecord.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Runtime.h"
 #include "platform/Clock.h"
 #include "platform/PreferenceStore.h"
 

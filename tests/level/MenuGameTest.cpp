@@ -2,10 +2,10 @@
 // check after a hit, the continue, and the win past the last zone.
 #include "level/MenuGame.h"
 
+#include "LevelScenario.h"
+#include "core/ObjectPooler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
-#include "LevelScenario.h"
-#include "world/ObjectPooler.h"
 
 namespace {
 

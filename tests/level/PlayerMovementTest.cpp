@@ -1,9 +1,9 @@
 // The character in the real level scene: jumps, double jumps, freezing outside play, hits.
 #include "actors/PlayerMovement.h"
 
-#include "engine/physics/Rigidbody2D.h"
 #include "LevelScenario.h"
-#include "world/ObjectPooler.h"
+#include "core/ObjectPooler.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace {
 

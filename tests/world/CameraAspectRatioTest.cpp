@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "WorldScene.h"
+#include "engine/Screen.h"
 #include "engine/render/FollowCamera.h"
-#include "engine/render/RenderBackend.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/PlayClock.h"
-#include "engine/audio/SdlMixerBackend.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -71,20 +70,6 @@ void Audio::ToggleMuted() {
 }
 
 bool Audio::muted() { return gMuted; }
-
-void Audio::UseSdlMixer() {
-  std::string error;
-  auto backend = SdlMixerBackend::Open(&error);
-  if (!backend) {
-    platform::Log::Line("audio: no sound device (" + error + "); running silent");
-    UseNull();
-    return;
-  }
-  UseBackend(std::move(backend));
-  // Close the device before the program's statics go, rather than under a running mixer.
-  static const bool closeAtExit = std::atexit([] { UseNull(); }) == 0;
-  (void)closeAtExit;
-}
 
 AudioBackend& Audio::Backend() { return *S().backend; }
 

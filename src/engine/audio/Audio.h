@@ -1,5 +1,5 @@
 #pragma once
-// Which backend makes the sound, and the one-shot sounds that belong to no source.
+// Which backend makes the sound (the real one is installed by the SDL start-up), and the one-shot sounds that belong to no source.
 #include <cstdint>
 #include <memory>
 
@@ -11,9 +11,6 @@ class AudioSource;
 
 class Audio {
  public:
-  // Opens the sound device with SDL_mixer. Without one the game runs silent on the null
-  // backend, after one log line saying so.
-  static void UseSdlMixer();
   static void UseNull();
   // The mute key (M): all output off or back on; survives a change of backend.
   static void ToggleMuted();

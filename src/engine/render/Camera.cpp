@@ -2,7 +2,7 @@
 
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "engine/render/RenderBackend.h"
+#include "engine/Screen.h"
 
 namespace engine {
 

@@ -22,19 +22,4 @@ class NullRenderer final : public RenderBackend {
   bool SaveScreenshot(const std::string&) override { return false; }
 };
 
-// Size of the drawing surface in pixels, as the game reads it (cameras, layout).
-class Screen {
- public:
-  static int width() { return width_; }
-  static int height() { return height_; }
-  static void SetSize(int w, int h) {
-    width_ = w;
-    height_ = h;
-  }
-
- private:
-  static inline int width_ = 1280;
-  static inline int height_ = 720;
-};
-
 }  // namespace engine

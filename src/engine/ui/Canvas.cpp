@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
-#include "engine/render/RenderBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiWalk.h"
 

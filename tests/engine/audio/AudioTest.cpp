@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -23,8 +22,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/audio/SdlMixerBackend.h"
 #include "engine/audio/Synth.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/sdl/SdlMixerBackend.h"
 #include "platform/Log.h"
 
 using namespace engine;
@@ -379,7 +379,7 @@ TEST(AudioDeviceTest, WithoutASoundDeviceTheGameRunsSilentAfterOneLogLine) {
   {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     platform::Log::SetCapture(&lines);
-    Audio::UseSdlMixer();
+    SdlMixerBackend::Install();
     platform::Log::SetCapture(nullptr);
   }
   ASSERT_EQ(lines.size(), 1u);
@@ -392,7 +392,7 @@ TEST(AudioDeviceTest, WithoutASoundDeviceTheGameRunsSilentAfterOneLogLine) {
 TEST(AudioDeviceTest, TheMixerPlaysEveryClipAndIgnoresVoicesThatAreOver) {
   {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
-    Audio::UseSdlMixer();
+    SdlMixerBackend::Install();
   }
   auto* mixer = dynamic_cast<SdlMixerBackend*>(&Audio::Backend());
   ASSERT_NE(mixer, nullptr) << "SDL's dummy audio driver did not open";

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -19,6 +18,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/Runtime.h"
 
 using namespace engine;
 

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/render/SpriteRenderer.h"
-#include "platform/Log.h"
 #include "engine/render/RenderTestScene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "platform/Log.h"
 
 using namespace engine;
 

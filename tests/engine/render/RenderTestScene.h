@@ -5,11 +5,11 @@
 
 #include <functional>
 
-#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
-#include "engine/render/RenderBackend.h"
+#include "engine/runtime/Runtime.h"
 
 namespace render_test {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiScene.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/FontFaces.h"
+#include "engine/sdl/FontFaces.h"
 #include "engine/ui/Fonts.h"
 #include "platform/Log.h"
 

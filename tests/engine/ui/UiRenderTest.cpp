@@ -8,20 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteCache.h"
+#include "engine/sdl/FontFaces.h"
+#include "engine/sdl/SpriteCache.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/sdl/UiRenderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/FontFaces.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/TextCache.h"
+#include "engine/ui/SoftwareScreen.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TextMesh.h"
-#include "engine/ui/UiRenderer.h"
-#include "platform/Log.h"
-#include "engine/ui/SoftwareScreen.h"
 #include "engine/ui/UiScene.h"
+#include "platform/Log.h"
 
 using namespace engine;
 using ui_test::Element;

@@ -1,4 +1,4 @@
-#include "world/ObjectPooler.h"
+#include "core/ObjectPooler.h"
 
 #include <algorithm>
 #include <array>

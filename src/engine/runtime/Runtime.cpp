@@ -1,4 +1,4 @@
-#include "engine/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include <sys/resource.h>
 

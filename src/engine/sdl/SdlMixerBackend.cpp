@@ -1,4 +1,4 @@
-#include "engine/audio/SdlMixerBackend.h"
+#include "engine/sdl/SdlMixerBackend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClips.h"
 #include "platform/Log.h"
@@ -158,5 +160,19 @@ void SdlMixerBackend::SetVolume(Voice voice, float gain) {
 }
 
 void SdlMixerBackend::SetMuted(bool muted) { Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME); }
+
+void SdlMixerBackend::Install() {
+  std::string error;
+  auto backend = Open(&error);
+  if (!backend) {
+    platform::Log::Line("audio: no sound device (" + error + "); running silent");
+    Audio::UseNull();
+    return;
+  }
+  Audio::UseBackend(std::move(backend));
+  // Close the device before the program's statics go, rather than under a running mixer.
+  static const bool closeAtExit = std::atexit([] { Audio::UseNull(); }) == 0;
+  (void)closeAtExit;
+}
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/render/SpriteCache.h"
+#include "engine/sdl/SpriteCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

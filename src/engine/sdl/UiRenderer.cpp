@@ -1,4 +1,4 @@
-#include "engine/ui/UiRenderer.h"
+#include "engine/sdl/UiRenderer.h"
 
 #include <SDL.h>
 
@@ -9,15 +9,15 @@
 #include "engine/Assets.h"
 #include "engine/Scene.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteCache.h"
+#include "engine/sdl/FontFaces.h"
+#include "engine/sdl/SpriteCache.h"
+#include "engine/sdl/TextCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/FontFaces.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SvgSize.h"
-#include "engine/ui/TextCache.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UiWalk.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/TextCache.h"
+#include "engine/sdl/TextCache.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/ui/FontFaces.h"
+#include "engine/sdl/FontFaces.h"
 #include "platform/Log.h"
 
 namespace engine {

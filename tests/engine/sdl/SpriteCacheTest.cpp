@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/SpriteCache.h"
+#include "engine/sdl/SpriteCache.h"
 #include "platform/Log.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "engine/render/SdlRenderer.h"
+#include "engine/sdl/SdlRenderer.h"
 
 #include <string_view>
 #include <SDL.h>
@@ -11,11 +11,12 @@
 
 #include "engine/Assets.h"
 #include "engine/Scene.h"
-#include "engine/ui/SvgSize.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteCache.h"
-#include "engine/ui/UiRenderer.h"
+#include "engine/sdl/SpriteCache.h"
+#include "engine/sdl/UiRenderer.h"
+#include "engine/ui/SvgSize.h"
 #include "platform/Log.h"
 
 namespace engine {

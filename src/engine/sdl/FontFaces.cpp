@@ -1,4 +1,4 @@
-#include "engine/ui/FontFaces.h"
+#include "engine/sdl/FontFaces.h"
 
 #include <SDL_ttf.h>
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ObjectPooler.h"
 #include "engine/Component.h"
-#include "world/ObjectPooler.h"
 
 namespace engine {
 class GameObject;

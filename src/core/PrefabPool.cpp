@@ -1,4 +1,4 @@
-#include "world/PrefabPool.h"
+#include "core/PrefabPool.h"
 
 #include "engine/GameObject.h"
 

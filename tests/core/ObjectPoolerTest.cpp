@@ -1,6 +1,6 @@
 // The pools in a running scene: filling from templates, handing out free objects by tag,
 // taking back by deactivation, growing on demand, and the template variants per pool tag.
-#include "world/ObjectPooler.h"
+#include "core/ObjectPooler.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "WorldScene.h"
-#include "world/PrefabPool.h"
+#include "core/PrefabPool.h"
+#include "world/WorldScene.h"
 
 using engine::GameObject;
 using world_test::Item;

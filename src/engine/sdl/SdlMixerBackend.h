@@ -19,6 +19,9 @@ class SdlMixerBackend final : public AudioBackend {
 
   // nullptr, with the reason in *error, when there is no sound device or it cannot be opened.
   static std::unique_ptr<SdlMixerBackend> Open(std::string* error);
+  // Opens the sound device and makes it the game's audio backend. Without one the game runs
+  // silent on the null backend, after one log line saying so.
+  static void Install();
   ~SdlMixerBackend() override;
   SdlMixerBackend(const SdlMixerBackend&) = delete;
   SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;

@@ -1,10 +1,10 @@
-#include "engine/render/SdlInput.h"
+#include "engine/sdl/SdlInput.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 
-#include "engine/render/RenderBackend.h"
+#include "engine/Screen.h"
 #include "platform/Log.h"
 
 namespace engine {
