@@ -1,11 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <clocale>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,23 +12,11 @@
 #include "app/LevelInfoCommand.h"
 #include "app/PrefsCommand.h"
 #include "content/Content.h"
-#include "core/GameState.h"
-#include "engine/Random.h"
-#include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
 #include "engine/Trace.h"
-#include "engine/audio/Audio.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/sdl/SdlInput.h"
-#include "engine/sdl/SdlMixerBackend.h"
-#include "engine/sdl/SdlRenderer.h"
-#include "level/MenuGame.h"
-#include "platform/Clock.h"
+#include "engine/sdl/Startup.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
-#include "platform/PreferenceStore.h"
 
 namespace app {
 
@@ -65,9 +51,6 @@ Subcommands:
                        (an integer when it parses as one, a text otherwise); --reset deletes all
   level-info FILE      read a level text with the game's importer and print its zones
 )";
-
-volatile std::sig_atomic_t gStop = 0;
-void OnSignal(int) { gStop = 1; }
 
 struct Options {
   std::optional<std::string> scene;
@@ -163,6 +146,30 @@ std::string Parse(int argc, char** argv, Options& o, bool& help) {
   return {};
 }
 
+content::ContentOptions ContentFrom(const Options& o) {
+  content::ContentOptions c;
+  c.levelFile = o.level;
+  c.autoplay = o.autoplay;
+  // A headless computer-played run with no frame limit ends soon after its level does.
+  c.quitAfterLevel = o.autoplay && o.headless && o.frames == 0;
+  return c;
+}
+
+engine::StartupOptions StartupFrom(const Options& o) {
+  engine::StartupOptions start;
+  start.window.width = o.width;
+  start.window.height = o.height;
+  start.window.fullscreen = o.fullscreen;
+  start.window.headless = o.headless;
+  start.drawHeadless = o.screenshot.has_value();
+  start.realtime = o.realtime.value_or(!o.headless);
+  start.scriptedTaps = o.taps;
+  start.collectStats = o.stats;
+  start.seed = o.seed;
+  start.recordFile = platform::Device::RecordFile();
+  return start;
+}
+
 }  // namespace
 
 int RunCommandLine(int argc, char** argv) {
@@ -188,10 +195,7 @@ int RunCommandLine(int argc, char** argv) {
   platform::Log::OpenFile(platform::Device::DataFolder() / "runner.log");
   engine::Trace::Enable(o.trace);
 
-  content::ContentOptions contentOptions;
-  contentOptions.levelFile = o.level;
-  contentOptions.autoplay = o.autoplay;
-  content::RegisterContent(contentOptions);
+  content::RegisterContent(ContentFrom(o));
   // Playing a level text or letting the computer play both mean the level scene.
   const std::string scene = o.scene.value_or(o.level || o.autoplay ? "Scene1" : "Scene0");
   if (!engine::SceneManager::Has(scene)) {
@@ -199,67 +203,20 @@ int RunCommandLine(int argc, char** argv) {
     return 2;
   }
 
-  const bool realtime = o.realtime.value_or(!o.headless);
-  engine::RuntimeConfig config;
-  config.fixedStep = !realtime;
-  config.scriptedTaps = o.taps;
-  config.collectStats = o.stats;
-  engine::Runtime runtime(config);
-
-  engine::WindowOptions window;
-  window.width = o.width;
-  window.height = o.height;
-  window.fullscreen = o.fullscreen;
-  window.headless = o.headless;
-  if (!o.headless || o.screenshot) {
-    std::string error;
-    auto renderer = engine::SdlRenderer::Create(window, &error);
-    if (!renderer) {
-      std::fprintf(stderr, "runner: %s\n", error.c_str());
-      return 2;
-    }
-    runtime.SetRenderer(std::move(renderer));
-  } else {
-    engine::Screen::SetSize(o.width, o.height);
+  std::string error;
+  auto runtime = engine::StartEngine(StartupFrom(o), &error);
+  if (!runtime) {
+    std::fprintf(stderr, "runner: %s\n", error.c_str());
+    return 2;
   }
-  if (!o.headless) {
-    runtime.SetInput(std::make_unique<engine::SdlInput>());
-    engine::SdlMixerBackend::Install();
-  } else {
-    engine::Audio::UseNull();
-  }
-
-  if (!realtime) platform::Clock::UseScripted(platform::Clock::Now());
-  engine::Random::Seed(o.seed.value_or(std::random_device{}()));
-  platform::PreferenceStore::Instance().Open(platform::Device::RecordFile());
-
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
-  runtime.onFocusLost = [] {
-    if (auto* scene = engine::SceneManager::ActiveScene())
-      for (auto* c : scene->ComponentsOfType<MenuGame>()) static_cast<MenuGame*>(c)->OnFocusLost();
-  };
-  // A headless computer-played run with no frame limit ends a few seconds after the level does,
-  // so testers can run whole levels from scripts.
-  const bool stopAfterLevel = o.autoplay && o.headless && o.frames == 0;
-  int64_t endedAt = -1;
-  runtime.afterFrame = [&runtime, stopAfterLevel, &endedAt] {
-    if (gStop) runtime.RequestQuit();
-    if (!stopAfterLevel || !GameState::GameStateInstance) return;
-    const PlayState s = GameState::GameStateInstance->currentState;
-    const bool over = s == PlayState::Winner || s == PlayState::GameOver || s == PlayState::LastLife;
-    if (over && endedAt < 0) endedAt = engine::Time::frameCount();
-    if (endedAt >= 0 && engine::Time::frameCount() - endedAt >= 180) runtime.RequestQuit();
-  };
 
   engine::SceneManager::LoadNow(scene);
-  runtime.Run(o.frames);
+  runtime->Run(o.frames);
 
   int status = 0;
-  if (o.screenshot && !runtime.renderer().SaveScreenshot(*o.screenshot)) status = 1;
-  if (o.stats) std::printf("%s\n", runtime.stats().Summary().c_str());
-  engine::SceneManager::Unload();
-  platform::PreferenceStore::Instance().Close();
+  if (o.screenshot && !runtime->renderer().SaveScreenshot(*o.screenshot)) status = 1;
+  if (o.stats) std::printf("%s\n", runtime->stats().Summary().c_str());
+  engine::StopEngine();
   std::fflush(stdout);
   return status;
 }

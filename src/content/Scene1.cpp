@@ -184,6 +184,7 @@ void BuildScene1(engine::Scene& scene, const ContentOptions& options) {
     auto* bot = scene.CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();
     bot->player = player;
     bot->menu = menu;
+    bot->quitAfterLevel = options.quitAfterLevel;
   }
 }
 

@@ -6,6 +6,7 @@
 //   FixedUpdate every physics step, Update every frame, LateUpdate after the frame's sequences
 //   OnTriggerEnter2D when another collider starts touching one of the object's triggers
 //   OnDisable  when it stops being live; OnDestroy when its object is destroyed
+//   OnFocusLost when the window lost focus (a phone sent to the background), to live components
 // Settings and references are public fields of the derived types. Components are copied when a
 // template is instantiated: derive from ComponentBase<T> to get the copy hook for free.
 #include <functional>
@@ -33,6 +34,7 @@ class Component {
   virtual void LateUpdate() {}
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
   virtual void OnDestroy() {}
+  virtual void OnFocusLost() {}
 
   // Lower runs earlier among components of the same frame phase (the pool before its users).
   virtual int ExecutionOrder() const { return 0; }

@@ -293,6 +293,13 @@ void Scene::RunLateUpdate() {
   }
 }
 
+void Scene::DeliverFocusLost() {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c && c->live_) Invoke(*c, "OnFocusLost", [c] { c->OnFocusLost(); });
+  }
+}
+
 void Scene::DeliverTriggerEnter(GameObject& object, Collider2D& other) {
   GameObject* o = &object;
   if (!o->activeInHierarchy()) return;

@@ -90,6 +90,8 @@ class Scene {
   // Called by the physics service after a step for each new trigger contact: every live
   // component of `object` hears that `other` entered.
   void DeliverTriggerEnter(GameObject& object, Collider2D& other);
+  // Called by the frame loop when the window lost focus: every live component hears it.
+  void DeliverFocusLost();
 
   void AddSequence(Component& owner, float seconds, std::function<void()> step);
   size_t pendingSequenceCount() const { return sequences_.size(); }

@@ -7,8 +7,10 @@
 #include "actors/PlayerMovement.h"
 #include "core/ConfigLevel.h"
 #include "core/GameState.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "level/MenuGame.h"
@@ -212,8 +214,17 @@ AutoPlayer::Outcome AutoPlayer::Simulate(const World& world, Vector2 start, floa
   return out;
 }
 
+void AutoPlayer::QuitAfterLevel() {
+  const PlayState s = GameState::GameStateInstance->currentState;
+  const bool over = s == PlayState::Winner || s == PlayState::GameOver || s == PlayState::LastLife;
+  const double now = engine::Time::timeAsDouble();
+  if (over && overSince_ < 0) overSince_ = now;
+  if (overSince_ >= 0 && now - overSince_ >= kQuitDelaySeconds - 1e-6) engine::Application::Quit();
+}
+
 void AutoPlayer::Update() {
   if (!player || !GameState::GameStateInstance) return;
+  if (quitAfterLevel) QuitAfterLevel();
   // Offered a continue, the computer takes it, as a keen player would.
   if (menu && menu->continueBoard && menu->continueBoard->activeInHierarchy() && menu->continueButton &&
       GameState::GameStateInstance->currentState == PlayState::Continue) {

@@ -19,6 +19,10 @@ class AutoPlayer : public engine::ComponentBase<AutoPlayer> {
   MenuGame* menu = nullptr;  // its continue board is answered
   float lookAhead = 26;   // world units in front of the character that are looked at
   float margin = 0.12f;   // extra room kept from every hazard
+  // A scripted run (headless, no frame limit) ends this long after the level is over, so a
+  // tester can play whole levels from a script and still see the end boards in the trace.
+  bool quitAfterLevel = false;
+  static constexpr double kQuitDelaySeconds = 3;
 
   int ExecutionOrder() const override { return 1000; }  // after the world has moved this frame
   void Update() override;
@@ -52,6 +56,9 @@ class AutoPlayer : public engine::ComponentBase<AutoPlayer> {
 
  private:
   void Look(World& world) const;
+  // Ends the program kQuitDelaySeconds after the level was first seen over.
+  void QuitAfterLevel();
+  double overSince_ = -1;  // game time the level was first seen over, -1 while it runs
   World world_;             // reused each frame, like the two scratch lists below
   mutable std::vector<engine::GameObject*> found_;
   mutable std::vector<char> taken_;

@@ -106,7 +106,7 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
   void GotoContinue(PlayState currentState);
   void ClearOldActiveItem(const std::vector<engine::GameObject*>& activeItems);
   // The window lost focus (a phone sent to the background): pause as the pause button does.
-  void OnFocusLost();
+  void OnFocusLost() override;
   // Completion
   void ShowLevelCompleted();
   void DelayWinnerResult(float sec);

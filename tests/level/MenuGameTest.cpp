@@ -87,6 +87,31 @@ TEST_F(MenuGameTest, PauseWithOneLifeTurnsIntoLastLifeAndResumeReturnsToPlay) {
   EXPECT_TRUE(menu()->pauseButton->gameObject()->activeSelf());
 }
 
+// A window reporting, once, that it lost focus (a phone sent to the background).
+class FocusLossInput final : public engine::InputBackend {
+ public:
+  bool loseFocus = false;
+  void Poll(engine::FrameEvents& events) override {
+    events.focusLost = loseFocus;
+    loseFocus = false;
+  }
+};
+
+TEST_F(MenuGameTest, LosingFocusPausesARunningLevelAndNothingElse) {
+  Start("", 3);
+  auto input = std::make_unique<FocusLossInput>();
+  FocusLossInput* window = input.get();
+  runtime.SetInput(std::move(input));
+  window->loseFocus = true;  // during the countdown: nothing to pause yet
+  Frames(1);
+  EXPECT_NE(state(), PlayState::Pause);
+  RunUntil(PlayState::Play);
+  window->loseFocus = true;
+  Frames(1);
+  EXPECT_EQ(state(), PlayState::Pause);
+  EXPECT_TRUE(menu()->pauseGameOverBoard->activeSelf());
+}
+
 TEST_F(MenuGameTest, PassingTheEndOfTheLastZoneWinsAndShowsTheGate) {
   Start("1,0,40,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n2,40,60,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n");
   RunUntil(PlayState::Play);

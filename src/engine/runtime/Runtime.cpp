@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/Application.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -48,6 +49,7 @@ std::string FrameStats::Summary() const {
 
 Runtime::Runtime(RuntimeConfig config)
     : config_(std::move(config)), input_(std::make_unique<NullInput>()), renderer_(std::make_unique<NullRenderer>()) {
+  Application::ClearQuit();
   if (config_.collectStats) {
     stats_.updateMs.reserve(1 << 16);
     stats_.renderMs.reserve(1 << 16);
@@ -70,13 +72,13 @@ bool Runtime::RunFrame() {
   if (config_.scriptedTaps.count(Time::frameCount())) Input::AddTap();
   FrameEvents events;
   input_->Poll(events);
-  if (events.quit) quit_ = true;
+  if (events.quit) Application::Quit();
   if (events.toggleFullscreen) renderer_->ToggleFullscreen();
   if (events.toggleMute) Audio::ToggleMuted();
-  if (events.focusLost && onFocusLost) onFocusLost();
+  Scene* scene = SceneManager::ActiveScene();
+  if (events.focusLost && scene) scene->DeliverFocusLost();
   if (Input::TapDown()) Trace::Event("tap");
 
-  Scene* scene = SceneManager::ActiveScene();
   if (scene) scene->RunPendingStarts();
   // The scripted wall clock moves on after the Starts of the frame, as a real clock would have
   // by the time the frame's Updates run: a timer set in Start is not yet "now" in Update.
@@ -107,14 +109,14 @@ bool Runtime::RunFrame() {
     stats_.renderMs.push_back(static_cast<float>(rendered - updated) * 1e-6f);
   }
   if (afterFrame) afterFrame();
-  return !quit_;
+  return !Application::quitRequested();
 }
 
 void Runtime::Run(int64_t maxFrames) {
   // Without a display to pace us (null renderer, real time), keep to about 60 frames a second.
   const bool pace = !config_.fixedStep && dynamic_cast<NullRenderer*>(renderer_.get());
   int64_t ran = 0;
-  while (!quit_ && (maxFrames == 0 || ran < maxFrames)) {
+  while (!Application::quitRequested() && (maxFrames == 0 || ran < maxFrames)) {
     const int64_t start = NowNanos();
     RunFrame();
     ++ran;

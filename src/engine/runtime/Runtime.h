@@ -1,5 +1,5 @@
 #pragma once
-// The frame loop. One frame:
+// The frame loop. It runs until engine::Application::Quit is called. One frame:
 //   input is polled (plus scripted taps) -> pending Starts -> zero or more fixed 0.02 s physics
 //   steps (FixedUpdate, physics step, trigger callbacks) -> Update -> due timed sequences ->
 //   LateUpdate (camera follow) -> render -> end-of-frame destruction, record flush, pending
@@ -44,21 +44,16 @@ class Runtime {
   bool RunFrame();
   // Runs frames until quit, or until `maxFrames` frames (0 = no limit) have run.
   void Run(int64_t maxFrames = 0);
-  // Called after every frame (tests, the autoplay bot, screenshots of a given frame).
+  // Called after every frame (tests that look at each frame).
   std::function<void()> afterFrame;
-  // Called when the window lost focus (a phone sent to the background).
-  std::function<void()> onFocusLost;
 
   const FrameStats& stats() const { return stats_; }
-  bool quitRequested() const { return quit_; }
-  void RequestQuit() { quit_ = true; }
 
  private:
   RuntimeConfig config_;
   std::unique_ptr<InputBackend> input_;
   std::unique_ptr<RenderBackend> renderer_;
   double accumulator_ = 0;
-  bool quit_ = false;
   FrameStats stats_;
   int64_t lastFrameNanos_ = 0;
 };

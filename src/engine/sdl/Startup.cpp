@@ -1,0 +1,58 @@
+#include "engine/sdl/Startup.h"
+
+#include <csignal>
+#include <random>
+
+#include "engine/Application.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/audio/Audio.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlMixerBackend.h"
+#include "platform/Clock.h"
+#include "platform/PreferenceStore.h"
+
+namespace engine {
+
+namespace {
+void QuitOnSignal(int) { Application::Quit(); }
+}  // namespace
+
+std::unique_ptr<Runtime> StartEngine(const StartupOptions& options, std::string* error) {
+  RuntimeConfig config;
+  config.fixedStep = !options.realtime;
+  config.scriptedTaps = options.scriptedTaps;
+  config.collectStats = options.collectStats;
+  auto runtime = std::make_unique<Runtime>(config);
+
+  const bool headless = options.window.headless;
+  if (!headless || options.drawHeadless) {
+    auto renderer = SdlRenderer::Create(options.window, error);
+    if (!renderer) return nullptr;
+    runtime->SetRenderer(std::move(renderer));
+  } else {
+    Screen::SetSize(options.window.width, options.window.height);
+  }
+  if (!headless) {
+    runtime->SetInput(std::make_unique<SdlInput>());
+    SdlMixerBackend::Install();
+  } else {
+    Audio::UseNull();
+  }
+
+  if (!options.realtime) platform::Clock::UseScripted(platform::Clock::Now());
+  Random::Seed(options.seed.value_or(std::random_device{}()));
+  platform::PreferenceStore::Instance().Open(options.recordFile);
+
+  std::signal(SIGINT, QuitOnSignal);
+  std::signal(SIGTERM, QuitOnSignal);
+  return runtime;
+}
+
+void StopEngine() {
+  SceneManager::Unload();
+  platform::PreferenceStore::Instance().Close();
+}
+
+}  // namespace engine
