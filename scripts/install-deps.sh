@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, from Debian's archive, everything the game, its tests and its benchmarks need.
-# Safe to run again: apt-get skips what is already there.
+# Safe to run again: apt-get skips what is already there. Packages named as arguments are
+# installed too (scripts/package.sh adds the packaging tools this way).
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config python3
@@ -9,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk
   xvfb xauth
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

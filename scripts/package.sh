@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds the Debian package, checks it with Debian's own tools, and plays the installed copy.
+#
+#   scripts/package.sh            everything below; the .deb ends up in build/package/
+#
+# 1. installs the build dependencies and the packaging tools from Debian's archive;
+# 2. copies the source tree to build/package/ and runs dpkg-buildpackage -us -uc -b there
+#    (which builds, runs the tests and makes the .deb; DEB_BUILD_OPTIONS=nocheck skips the tests);
+# 3. lintian (no errors allowed), then desktop-file-validate and appstreamcli validate on the
+#    files the package installs, and apt-get's dry run of installing it (its dependencies resolve);
+# 4. unpacks the .deb into a temporary root (dpkg -x: nothing on this machine changes), deletes
+#    the copied sources, and runs the installed game headless on a fresh record: the start
+#    screen, then level 1 played by the computer for a few hundred frames, with a screenshot.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="$root/build/package"
+
+"$root/scripts/install-deps.sh" dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream librsvg2-bin
+
+version="$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)"
+src="$out/runner-$version"
+rm -rf "$out"
+mkdir -p "$src"
+# The files git knows of (tracked, or new and not ignored): what a fresh clone would hold.
+(cd "$root" && git ls-files -z --cached --others --exclude-standard) |
+  (cd "$root" && xargs -0 cp --parents -t "$src" 2>/dev/null || true)
+[ -f "$src/debian/rules" ] || { echo "package: copying the sources failed" >&2; exit 1; }
+
+echo "== dpkg-buildpackage -us -uc -b"
+(cd "$src" && DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc -b)
+deb="$(ls "$out"/runner_"$version"_*.deb)"
+changes="$(ls "$out"/runner_"$version"_*.changes)"
+
+echo "== lintian"
+lintian --fail-on error --display-info "$changes"
+echo "lintian: no errors"
+
+rootfs="$out/root"
+dpkg -x "$deb" "$rootfs"
+echo "== desktop-file-validate"
+desktop-file-validate "$rootfs"/usr/share/applications/*.desktop
+echo "desktop-file-validate: passed"
+# The menu entry starts the packaged program and names an icon the package has.
+entry="$(ls "$rootfs"/usr/share/applications/*.desktop)"
+exec_path="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")"
+icon="$(sed -n 's/^Icon=//p' "$entry")"
+[ -x "$rootfs$exec_path" ] || { echo "package: the menu entry starts $exec_path, which the package lacks" >&2; exit 1; }
+for size in scalable/apps/"$icon".svg 48x48/apps/"$icon".png 256x256/apps/"$icon".png; do
+  [ -f "$rootfs/usr/share/icons/hicolor/$size" ] || { echo "package: no icon $size" >&2; exit 1; }
+done
+echo "menu entry: starts $exec_path, icon $icon"
+echo "== appstreamcli validate"
+appstreamcli validate --no-net --explain "$rootfs"/usr/share/metainfo/*.metainfo.xml
+echo "== dependencies (apt-get install --simulate)"
+apt-get install --simulate "$deb" >"$out/apt-simulate.log" || { cat "$out/apt-simulate.log"; exit 1; }
+echo "Depends: $(dpkg-deb -f "$deb" Depends)"
+
+echo "== the installed game, with the sources gone"
+rm -rf "$src"
+game="$rootfs/usr/games/runner"
+data="$out/record"
+"$game" --headless --frames 60 --data-dir "$data"   # the start screen's first run gives the lives
+"$game" --headless --autoplay --seed 3 --frames 600 --trace --data-dir "$data" \
+  --screenshot "$out/installed-level1.png" >"$out/installed-trace.txt"
+if grep -Ei "error|cannot|placeholder|no usable zone" "$data/runner.log" >/dev/null; then
+  echo "package: the installed game reported problems:" >&2
+  cat "$data/runner.log" >&2
+  exit 1
+fi
+grep -q "pickup Coin" "$out/installed-trace.txt" || { echo "package: no coin collected in 600 frames" >&2; exit 1; }
+echo "package: $deb"
+echo "package: screenshot of the installed game at frame 600: $out/installed-level1.png"
