@@ -5,13 +5,18 @@ namespace engine {
 void Input::BeginFrame() {
   tap_ = injected_;
   injected_ = false;
+  pointerTaps_ = 0;
   presses_.clear();  // keeps its capacity: no allocation per frame
+  for (Vector2 press : injectedPresses_) AddPointerPress(press);
+  injectedPresses_.clear();
 }
 
 void Input::Reset() {
   tap_ = false;
   injected_ = false;
+  pointerTaps_ = 0;
   presses_.clear();
+  injectedPresses_.clear();
 }
 
 }  // namespace engine

@@ -10,27 +10,36 @@ namespace engine {
 
 class Input {
  public:
-  // Whether the primary pointer was pressed (a tap) during the current frame.
-  static bool TapDown() { return tap_; }
+  // Whether the primary pointer was pressed (a tap) during the current frame. A pointer press
+  // that a button (or a screen over the game) took is not a tap: it never reaches the character.
+  static bool TapDown() { return tap_ || pointerTaps_ > 0; }
   // Pointer presses of this frame with their screen position in pixels (for buttons).
   static const std::vector<Vector2>& PointerPresses() { return presses_; }
   // A tap made by a script or the autoplay bot: it goes through the same path as a person's
   // and counts in the next frame.
   static void InjectTap() { injected_ = true; }
+  // A pointer press made by a script at a screen point: counts in the next frame.
+  static void InjectPointerPress(Vector2 screen) { injectedPresses_.push_back(screen); }
 
   // --- the frame loop and the input backends ---
   static void BeginFrame();               // clears last frame's input, takes injected taps
   static void AddTap() { tap_ = true; }   // key or gamepad tap without a position
   static void AddPointerPress(Vector2 screen) {
-    tap_ = true;
+    ++pointerTaps_;
     presses_.push_back(screen);
+  }
+  // The UI took one of this frame's pointer presses: it is no tap for the game.
+  static void ConsumePointerPress() {
+    if (pointerTaps_ > 0) --pointerTaps_;
   }
   static void Reset();
 
  private:
   static inline bool tap_ = false;
   static inline bool injected_ = false;
+  static inline int pointerTaps_ = 0;  // pointer presses of this frame no widget took
   static inline std::vector<Vector2> presses_;
+  static inline std::vector<Vector2> injectedPresses_;
 };
 
 // Window-level happenings the input backend reports to the frame loop.

@@ -14,6 +14,7 @@
 #include "engine/Trace.h"
 #include "engine/audio/Audio.h"
 #include "platform/Clock.h"
+#include "platform/GameServices.h"
 #include "platform/PreferenceStore.h"
 
 namespace engine {
@@ -80,6 +81,7 @@ bool Runtime::RunFrame() {
   if (Input::TapDown()) Trace::Event("tap");
 
   if (scene) scene->RunPendingStarts();
+  if (beforeUpdate) beforeUpdate();
   // The scripted wall clock moves on after the Starts of the frame, as a real clock would have
   // by the time the frame's Updates run: a timer set in Start is not yet "now" in Update.
   if (config_.fixedStep && platform::Clock::IsScripted()) platform::Clock::Advance(platform::TimeSpan::FromSeconds(dt));
@@ -102,6 +104,7 @@ bool Runtime::RunFrame() {
 
   if (scene) scene->ProcessDestroyQueue();
   platform::PreferenceStore::Instance().Flush();
+  platform::GameServices::Instance().Poll();  // after the frame's work: reports cost it nothing
   SceneManager::ApplyPendingLoad();
 
   if (config_.collectStats) {

@@ -46,6 +46,9 @@ class Runtime {
   void Run(int64_t maxFrames = 0);
   // Called after every frame (tests that look at each frame).
   std::function<void()> afterFrame;
+  // Called every frame once input is in and the frame's Starts have run, before physics and
+  // Update (scripted button presses).
+  std::function<void()> beforeUpdate;
 
   const FrameStats& stats() const { return stats_; }
 

@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiWalk.h"
@@ -44,19 +45,48 @@ void Canvas::SortedCanvases(const Scene& scene, std::vector<Canvas*>& out) {
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
-Button* Canvas::ButtonAt(const Scene& scene, Vector2 point, int screenW, int screenH) {
+Button* Canvas::ButtonAt(const Scene& scene, Vector2 point, int screenW, int screenH, bool* taken) {
   static std::vector<Canvas*> canvases;  // reused: presses come every few frames
   SortedCanvases(scene, canvases);
   Button* hit = nullptr;
+  bool blocked = false;
   // Later in drawing order is on top, so the last button under the point wins.
   for (const Canvas* canvas : canvases) {
+    if (canvas->blocksPressesBelow) {
+      hit = nullptr;
+      blocked = true;
+    }
     WalkCanvas(*canvas, screenW, screenH, [&](const GameObject& element, const UiRect& rect) {
       if (!rect.Contains(point.x, point.y)) return;
       auto* button = element.GetComponent<Button>();
       if (button && button->interactable && button->isActiveAndEnabled()) hit = button;
     });
   }
+  if (taken) *taken = hit || blocked;
   return hit;
+}
+
+bool Canvas::PressPointOf(const Scene& scene, std::string_view name, int screenW, int screenH, Vector2& point) {
+  static std::vector<Canvas*> canvases;
+  SortedCanvases(scene, canvases);
+  bool found = false;
+  for (const Canvas* canvas : canvases) {
+    WalkCanvas(*canvas, screenW, screenH, [&](const GameObject& element, const UiRect& rect) {
+      if (found || element.name() != name) return;
+      const auto* button = element.GetComponent<Button>();
+      if (!button || !button->interactable || !button->isActiveAndEnabled()) return;
+      point = {rect.x + rect.w / 2, rect.y + rect.h / 2};
+      found = true;
+    });
+  }
+  return found;
+}
+
+bool Canvas::PressNextFrame(const Scene& scene, std::string_view name) {
+  Vector2 point;
+  if (!PressPointOf(scene, name, Screen::width(), Screen::height(), point)) return false;
+  Input::InjectPointerPress(point);
+  return true;
 }
 
 void Canvas::Update() {
@@ -68,7 +98,13 @@ void Canvas::Update() {
   delivery.deliveredFrame = Time::frameCount();
   // By index: a listener may add presses (a scripted tap) while we go.
   for (size_t i = 0; i < presses.size(); ++i) {
-    if (Button* button = ButtonAt(*scene, presses[i], Screen::width(), Screen::height())) button->Click();
+    bool taken = false;
+    Button* button = ButtonAt(*scene, presses[i], Screen::width(), Screen::height(), &taken);
+    if (taken) Input::ConsumePointerPress();
+    if (button) {
+      if (Trace::Enabled()) Trace::Event("press " + button->gameObject()->name());
+      button->Click();
+    }
   }
 }
 
