@@ -86,7 +86,7 @@ void BuildScene0(engine::Scene& scene) {
   home->tmCoins = Text(canvas, "Coins", "0", {260, 80}, {220, 100}, 72);
   home->tmBestScore = Text(canvas, "BestScore", "", {0, -40}, {1000, 90}, 54);
 
-  engine::GameObject* play = Node(canvas, "PlayButton", {0.5f, 0.5f}, {0, -220}, {520, 170});
+  engine::GameObject* play = Node(canvas, "playButton", {0.5f, 0.5f}, {0, -220}, {520, 170});
   play->AddComponent<engine::Image>()->sprite = "btn_wide";
   home->playButton = play->AddComponent<engine::Button>();
   auto* caption = Node(play, "Caption", {0.5f, 0.5f}, {0, 8}, {440, 120})->AddComponent<engine::TextLabel>();

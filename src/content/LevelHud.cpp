@@ -89,22 +89,17 @@ engine::TextLabel* ResultRow(GameObject* panel, const char* name, const char* ic
 }
 
 // The level's result as both result boards show it.
-struct ResultWidgets {
-  engine::TextLabel *distance, *coins, *birds, *score, *bestScore;
-  GameObject *giftBox, *slotsFull;
-};
-
-ResultWidgets ResultLines(GameObject* panel) {
-  ResultWidgets w{};
-  w.distance = ResultRow(panel, "Distance", "ui_distance", 150);
-  w.coins = ResultRow(panel, "Coins", "ui_coin", 60);
-  w.birds = ResultRow(panel, "Birds", "ui_bird", -30);
-  w.score = Label(panel, "Score", "", kCentre, {0, -110}, {780, 60}, 44, TextAlign::Center, kInk, false);
+MenuGame::ResultWidgets ResultLines(GameObject* panel) {
+  MenuGame::ResultWidgets w;
+  w.tmDistance = ResultRow(panel, "Distance", "ui_distance", 150);
+  w.tmCoin = ResultRow(panel, "Coins", "ui_coin", 60);
+  w.currentCrow = ResultRow(panel, "Birds", "ui_bird", -30);
+  w.currentScore = Label(panel, "Score", "", kCentre, {0, -110}, {780, 60}, 44, TextAlign::Center, kInk, false);
   w.bestScore = Label(panel, "BestScore", "", kCentre, {0, -165}, {780, 60}, 40, TextAlign::Center, kInk, false);
-  w.giftBox = Picture(panel, "GiftBox", "gift1", kCentre, {270, 90}, {180, 180})->gameObject();
-  w.slotsFull = Label(panel, "GiftSlotFull", GameLanguage::LocalizedText("Gift slots are full"), kCentre, {270, 90},
-                      {260, 120}, 32, TextAlign::Center, kInk, false)
-                    ->gameObject();
+  w.giftBoxHolder = Picture(panel, "GiftBox", "gift1", kCentre, {270, 90}, {180, 180});
+  w.giftSlotFull = Label(panel, "GiftSlotFull", GameLanguage::LocalizedText("Gift slot full"), kCentre, {270, 90},
+                         {260, 120}, 32, TextAlign::Center, kInk, false)
+                       ->gameObject();
   return w;
 }
 
@@ -132,7 +127,7 @@ engine::TextLabel* BuildLevelHud(engine::Scene& scene, MenuGame& menu) {
   Label(canvas, "ZoneCaption", GameLanguage::LocalizedText("Zone"), kTop, {130, -120}, {160, 50}, 36, TextAlign::Right);
   engine::TextLabel* zone = Label(canvas, "ZoneNumber", "1", kTop, {265, -120}, {100, 50}, 36, TextAlign::Left);
 
-  menu.pauseButton = MakeButton(canvas, "PauseButton", "btn_pause", kTopRight, {-95, -90}, {140, 140});
+  menu.pauseButton = MakeButton(canvas, "pauseButton", "btn_pause", kTopRight, {-95, -90}, {140, 140});
 
   // --- ready countdown
   menu.tmReadyGo = Label(canvas, "ReadyGo", GameLanguage::LocalizedText("Get Ready!"), kCentre, {0, 210}, {1000, 140}, 96,
@@ -140,41 +135,27 @@ engine::TextLabel* BuildLevelHud(engine::Scene& scene, MenuGame& menu) {
   menu.tmReadyCounter = Label(canvas, "ReadyCounter", "3", kCentre, {0, 20}, {400, 300}, 240);
 
   // --- continue board
-  GameObject* cont = Board(canvas, "ContinueBoard", "Continue?");
+  GameObject* cont = Board(canvas, "continueBoard", "Continue?");
   menu.continueBoard = cont->parent();
   Label(cont, "Offer", GameLanguage::LocalizedText("Spend one life to keep going"), kCentre, {0, 60}, {780, 90}, 48,
         TextAlign::Center, kInk, false);
   Picture(cont, "Heart", "ui_life", kCentre, {0, -50}, {120, 120});
-  menu.continueButton = MakeButton(cont, "ContinueButton", "btn_wide", kCentre, {0, -220}, {420, 140}, "Continue");
-  menu.closeButton = MakeButton(cont, "CloseButton", "btn_close", kTopRight, {-40, -40}, {120, 120});
+  menu.continueButton = MakeButton(cont, "continueButton", "btn_wide", kCentre, {0, -220}, {420, 140}, "Continue");
+  menu.closeButton = MakeButton(cont, "closeButton", "btn_close", kTopRight, {-40, -40}, {120, 120});
 
   // --- pause / game-over board
-  GameObject* pg = Board(canvas, "PauseGameOverBoard", "Pause", &menu.pgTmGameStatus);
+  GameObject* pg = Board(canvas, "pauseGameOverBoard", "Pause", &menu.pgTmGameStatus);
   menu.pauseGameOverBoard = pg->parent();
-  const ResultWidgets pgResult = ResultLines(pg);
-  menu.pgTmDistance = pgResult.distance;
-  menu.pgTmCoin = pgResult.coins;
-  menu.pgCurrentCrow = pgResult.birds;
-  menu.pgCurrentScore = pgResult.score;
-  menu.pgBestScore = pgResult.bestScore;
-  menu.pgGiftBoxHolder = pgResult.giftBox;
-  menu.pgGiftSlotFull = pgResult.slotsFull;
-  menu.pgHomeButton = MakeButton(pg, "HomeButton", "btn_home", kCentre, {-200, -265}, {140, 140});
-  menu.pgRestartButton = MakeButton(pg, "RestartButton", "btn_restart", kCentre, {0, -265}, {140, 140});
-  menu.pgPlayButton = MakeButton(pg, "PlayButton", "btn_play", kCentre, {200, -265}, {140, 140});
+  menu.pg = ResultLines(pg);
+  menu.pgHomeButton = MakeButton(pg, "pgHomeButton", "btn_home", kCentre, {-200, -265}, {140, 140});
+  menu.pgRestartButton = MakeButton(pg, "pgRestartButton", "btn_restart", kCentre, {0, -265}, {140, 140});
+  menu.pgPlayButton = MakeButton(pg, "pgPlayButton", "btn_play", kCentre, {200, -265}, {140, 140});
 
   // --- winner board
-  GameObject* wb = Board(canvas, "WinnerBoard", "YOU WIN!");
+  GameObject* wb = Board(canvas, "winnerBoard", "YOU WIN!");
   menu.winnerBoard = wb->parent();
-  const ResultWidgets wbResult = ResultLines(wb);
-  menu.wbTmDistance = wbResult.distance;
-  menu.wbTmCoin = wbResult.coins;
-  menu.wbCurrentCrow = wbResult.birds;
-  menu.wbCurrentScore = wbResult.score;
-  menu.wbBestScore = wbResult.bestScore;
-  menu.wbGiftBoxHolder = wbResult.giftBox;
-  menu.wbGiftSlotFull = wbResult.slotsFull;
-  menu.winnerHomeButton = MakeButton(wb, "HomeButton", "btn_home", kCentre, {0, -265}, {140, 140});
+  menu.wb = ResultLines(wb);
+  menu.winnerHomeButton = MakeButton(wb, "winnerHomeButton", "btn_home", kCentre, {0, -265}, {140, 140});
   return zone;
 }
 

@@ -8,6 +8,7 @@
 #include "content/LevelHud.h"
 #include "core/ConfigLevel.h"
 #include "core/GameState.h"
+#include "core/GiftBoxes.h"
 #include "core/ObjectPooler.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -178,7 +179,10 @@ void BuildScene1(engine::Scene& scene, const ContentOptions& options) {
   menu->pfGate = gate;
   menu->pfPlayer = player;
   menu->winnerScreen = winner;
-  menu->totalGiftBox = {{1, "gift1", 100}, {2, "gift2", 40}, {3, "gift3", 10}};
+  // From the commonest box to the rarest: 55, 25, 12, 6 and 2 in a hundred.
+  menu->totalGiftBox.clear();
+  for (const auto& [number, chance] : {std::pair{1, 100}, {2, 45}, {3, 20}, {4, 8}, {5, 2}})
+    menu->totalGiftBox.push_back({number, std::string(FindGiftBox(number)->picture), chance});
 
   if (options.autoplay) {
     auto* bot = scene.CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();

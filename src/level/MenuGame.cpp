@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "platform/Log.h"
@@ -48,10 +49,10 @@ void MenuGame::Start() {
   pgHomeButton->AddListener([this] { GotoActionAfterPause(PlayState::GoHome); });
   pgRestartButton->AddListener([this] { GotoActionAfterPause(PlayState::Restart); });
 
-  Show(pgGiftSlotFull, false);
-  Show(pgGiftBoxHolder, false);
-  Show(wbGiftSlotFull, false);
-  Show(wbGiftBoxHolder, false);
+  for (const ResultWidgets* board : {&pg, &wb}) {
+    Show(board->giftSlotFull, false);
+    Show(board->giftBoxHolder, false);
+  }
   winnerHomeButton->AddListener([this] { GotoActionAfterPause(PlayState::GoHome); });
   Show(winnerHomeButton, false);
   Show(continueBoard, false);
@@ -99,16 +100,16 @@ void MenuGame::Update() {
       SetLabel(tmProgress, std::to_string(std::lround(static_cast<double>(ratio) * 100.0)) + "%");
     }
     RefreshLifeNumberCoin();
-    Show(continueBoard, false);
-    Show(pauseGameOverBoard, false);
+    ShowBoard(continueBoard, false);
+    ShowBoard(pauseGameOverBoard, false);
     Show(pauseButton, true);
     ShowLevelCompleted();
     return;
   }
   if (state == PlayState::Wait) {
     ReadyCountDown();
-    Show(continueBoard, false);
-    Show(pauseGameOverBoard, false);
+    ShowBoard(continueBoard, false);
+    ShowBoard(pauseGameOverBoard, false);
     Show(pauseButton, false);
     Show(winnerScreen, false);
     return;
@@ -117,7 +118,7 @@ void MenuGame::Update() {
   Show(pauseButton, false);
   if (state == PlayState::Winner) return;
   Show(winnerScreen, false);
-  Show(winnerBoard, false);
+  ShowBoard(winnerBoard, false);
   gameObject()->scene()->FindGameObjectsWithTag("Bullet", scratch_);
   ClearOldActiveItem(scratch_);
 

@@ -14,6 +14,7 @@ namespace engine {
 class AudioSource;
 class Button;
 class GameObject;
+class Image;
 class Slider;
 class TextLabel;
 }  // namespace engine
@@ -23,7 +24,7 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
  public:
   struct GiftBoxItem {
     int giftBoxNumber = 0;
-    std::string giftBoxImage;  // sprite name of the box's picture
+    std::string giftBoxImage;  // sprite name of the box's picture (core/GiftBoxes.h)
     int giftChance = 0;        // the row matches a draw r (0..99) when r < giftChance
   };
   // Tags of the passed objects a continue clears away.
@@ -43,33 +44,34 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
   engine::Button* closeButton = nullptr;
   engine::GameObject* continueBoard = nullptr;
   engine::GameObject* winnerScreen = nullptr;
+  // The level's result as a result board shows it. The pause/game-over board's is `pg` and the
+  // winner board's `wb`, so `pg.tmCoin` is that board's coin line ("pgTmCoin") and
+  // `wb.currentScore` the winner board's score line ("wbCurrentScore").
+  struct ResultWidgets {
+    engine::TextLabel* tmDistance = nullptr;
+    engine::TextLabel* tmCoin = nullptr;
+    engine::TextLabel* currentCrow = nullptr;   // birds caught
+    engine::TextLabel* currentScore = nullptr;  // "Score: {0}"
+    engine::TextLabel* bestScore = nullptr;     // "Best Score: {0}"
+    engine::Image* giftBoxHolder = nullptr;     // the picture of the gift box won
+    engine::GameObject* giftSlotFull = nullptr; // the notice that every gift slot is full
+  };
+
   engine::TextLabel* pgTmGameStatus = nullptr;
-  engine::TextLabel* pgTmDistance = nullptr;
-  engine::TextLabel* pgTmCoin = nullptr;
   engine::Button* pgHomeButton = nullptr;
   engine::Button* pgRestartButton = nullptr;
   engine::Button* pgPlayButton = nullptr;
   engine::GameObject* pauseGameOverBoard = nullptr;
-  engine::TextLabel* pgCurrentScore = nullptr;
-  engine::TextLabel* pgBestScore = nullptr;
-  engine::TextLabel* pgCurrentCrow = nullptr;
-  engine::GameObject* pgGiftBoxHolder = nullptr;
-  engine::GameObject* pgGiftSlotFull = nullptr;
+  ResultWidgets pg;
   int currentScore = 0;
   int bestScore = 0;
   int currentCrow = 0;
   engine::Button* pauseButton = nullptr;
   bool menuPauseOrGameOverOpened = false;
-  engine::TextLabel* wbCurrentScore = nullptr;
-  engine::TextLabel* wbBestScore = nullptr;
-  engine::TextLabel* wbTmDistance = nullptr;
-  engine::TextLabel* wbTmCoin = nullptr;
-  engine::TextLabel* wbCurrentCrow = nullptr;
+  ResultWidgets wb;
   engine::Button* winnerHomeButton = nullptr;
   engine::GameObject* winnerBoard = nullptr;
   bool menuWinnerBoard = false;
-  engine::GameObject* wbGiftBoxHolder = nullptr;
-  engine::GameObject* wbGiftSlotFull = nullptr;
   engine::GameObject* pfGate = nullptr;
   engine::GameObject* pfPlayer = nullptr;
   int lifeNumber = 0;
@@ -115,12 +117,20 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
   void SaveProgressScore();
   void SaveToGameCenter();
 
+  // The score of a level: distance × (coins + birds), held at the largest 32-bit value rather
+  // than wrapping round to a negative score on a very long level.
+  static int LevelScore(int distance, int coins, int birds);
+  // The box a draw of r (0..99) gives: the last row with r < giftChance, else box 1.
+  static int DrawGiftBox(const std::vector<GiftBoxItem>& table, int r);
+
  private:
   void UpdateScore();  // the score update shared by the boards
   // The localised score and best-score lines of a board.
-  void ShowScores(engine::TextLabel* scoreLabel, engine::TextLabel* bestLabel) const;
+  void ShowScores(const ResultWidgets& board) const;
   static void SetLabel(engine::TextLabel* label, const std::string& text);  // skips a missing label
   static void Show(engine::GameObject* o, bool on);
   static void Show(engine::Component* c, bool on);
+  // Shows or hides a board, tracing "board NAME open" / "board NAME close" when that changes it.
+  static void ShowBoard(engine::GameObject* board, bool on);
   std::vector<engine::GameObject*> scratch_;  // reused by the per-frame clean-up
 };

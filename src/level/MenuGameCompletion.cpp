@@ -1,13 +1,26 @@
 // The finish gate, the win and the winner board.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/PlayerRecord.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Trace.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "level/MenuGame.h"
+#include "platform/GameServices.h"
+#include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "world/ZoneManager.h"
+
+namespace {
+platform::PreferenceStore& Store() { return platform::PreferenceStore::Instance(); }
+}  // namespace
 
 void MenuGame::ShowLevelCompleted() {
   const ZoneInfo* last = ZoneManager::AllZone.find(lastZone);
@@ -44,22 +57,88 @@ void MenuGame::DelayWinnerResult(float sec) {
 
 void MenuGame::MenuWinnerBoard() {
   menuWinnerBoard = true;
-  Show(winnerBoard, true);
-  Show(pauseGameOverBoard, false);
-  Show(continueBoard, false);
-  auto& store = platform::PreferenceStore::Instance();
-  coinNumber = store.GetInt(keys::CurrentCoin);
-  SetLabel(wbTmCoin, "+" + std::to_string(coinNumber));
-  SetLabel(wbTmDistance, std::to_string(currentDistance));
-  currentCrow = store.GetInt(keys::CurrentCrow);
-  SetLabel(wbCurrentCrow, "+" + std::to_string(currentCrow));
+  ShowBoard(winnerBoard, true);
+  ShowBoard(pauseGameOverBoard, false);
+  ShowBoard(continueBoard, false);
+  coinNumber = Store().GetInt(keys::CurrentCoin);
+  SetLabel(wb.tmCoin, "+" + std::to_string(coinNumber));
+  SetLabel(wb.tmDistance, std::to_string(currentDistance));
+  currentCrow = Store().GetInt(keys::CurrentCrow);
+  SetLabel(wb.currentCrow, "+" + std::to_string(currentCrow));
   UpdateScore();
-  ShowScores(wbCurrentScore, wbBestScore);
+  ShowScores(wb);
   GetGiftBox();
 }
 
-// The gift-box draw, the saving of coins and scores and the leaderboard report arrive with the
-// rewards work; until then leaving a level saves nothing more than what play already stored.
-void MenuGame::GetGiftBox() {}
-void MenuGame::SaveProgressScore() {}
-void MenuGame::SaveToGameCenter() {}
+int MenuGame::DrawGiftBox(const std::vector<GiftBoxItem>& table, int r) {
+  int m = 0;
+  for (const GiftBoxItem& row : table)
+    if (r < row.giftChance) m = row.giftBoxNumber;  // the last matching row wins, not the first
+  return m == 0 ? 1 : m;
+}
+
+void MenuGame::GetGiftBox() {
+  if (resetGiftBox) return;  // a level draws at most once
+  resetGiftBox = true;
+  Store().SetInt(keys::RewardGiftBox, 0);
+  auto trace = [](const std::string& what) {
+    if (engine::Trace::Enabled()) engine::Trace::Event("gift " + what);
+  };
+  if (currentScore < 1) {  // a level that scored nothing wins nothing
+    trace("0");
+    return;
+  }
+  bool slotFree = false;
+  for (int slot = 1; slot <= keys::kSlotCount && !slotFree; ++slot)
+    slotFree = Store().GetInt(keys::Slot(keys::SlotGift, slot)) == 0;
+  if (!slotFree) {
+    for (const ResultWidgets* board : {&pg, &wb}) {
+      Show(board->giftSlotFull, true);
+      Show(board->giftBoxHolder, false);
+    }
+    trace("full");
+    return;
+  }
+  const int m = DrawGiftBox(totalGiftBox, engine::Random::Range(0, 100));
+  Store().SetInt(keys::RewardGiftBox, m);
+  const auto row = std::find_if(totalGiftBox.begin(), totalGiftBox.end(),
+                                [m](const GiftBoxItem& item) { return item.giftBoxNumber == m; });
+  const std::string picture = row != totalGiftBox.end() ? row->giftBoxImage : std::string();
+  for (const ResultWidgets* board : {&pg, &wb}) {
+    if (board->giftBoxHolder) board->giftBoxHolder->sprite = picture;
+    Show(board->giftSlotFull, false);
+    Show(board->giftBoxHolder, true);
+  }
+  platform::Log::Line("winner reward > " + picture + " (Sprite)");
+  trace(std::to_string(m));
+}
+
+void MenuGame::SaveProgressScore() {
+  currentDistance = timeDistance * static_cast<int>(std::trunc(timer));
+  // The level's coins reach the wallet only here, when it is left by the home or restart button.
+  const int64_t total = static_cast<int64_t>(Store().GetInt(keys::CurrentCoin)) + Store().GetInt(keys::TotalCoin);
+  Store().SetInt(keys::TotalCoin, static_cast<int>(std::clamp<int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+  currentCrow = Store().GetInt(keys::CurrentCrow);
+  UpdateScore();
+  if (engine::Trace::Enabled())
+    engine::Trace::Event("save total=" + std::to_string(Store().GetInt(keys::TotalCoin)) +
+                         " score=" + std::to_string(currentScore) + " best=" + std::to_string(bestScore));
+  SaveToGameCenter();
+}
+
+void MenuGame::SaveToGameCenter() {
+  platform::Log::Line("Game Center Start Save");
+  const std::string score = "report score=" + std::to_string(currentScore);
+  platform::GameServices& services = platform::GameServices::Instance();
+  if (!services.IsAuthenticated()) {
+    platform::Log::Line("auth failed - no save");
+    if (engine::Trace::Enabled()) engine::Trace::Event(score + " skipped");
+    return;  // nothing is queued or retried
+  }
+  leaderBoardId = GPGSIds::leaderboard_high_score;
+  // The answer comes on a later frame, perhaps after this scene is gone: it captures no part of it.
+  services.ReportScore(currentScore, leaderBoardId, [score](bool success) {
+    platform::Log::Line(success ? "Reported score successfully" : "Failed to report score");
+    if (engine::Trace::Enabled()) engine::Trace::Event(score + (success ? " ok" : " failed"));
+  });
+}

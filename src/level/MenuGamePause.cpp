@@ -1,4 +1,7 @@
 // The pause/game-over board, the continue offer and the clean-up of passed objects.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/ConfigLevel.h"
@@ -6,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Trace.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
@@ -17,13 +21,18 @@ namespace {
 platform::PreferenceStore& Store() { return platform::PreferenceStore::Instance(); }
 }  // namespace
 
-void MenuGame::ShowScores(engine::TextLabel* scoreLabel, engine::TextLabel* bestLabel) const {
-  SetLabel(scoreLabel, GameLanguage::Format(GameLanguage::LocalizedText("Score: {0}"), currentScore));
-  SetLabel(bestLabel, GameLanguage::Format(GameLanguage::LocalizedText("Best Score: {0}"), bestScore));
+void MenuGame::ShowScores(const ResultWidgets& board) const {
+  SetLabel(board.currentScore, GameLanguage::Format(GameLanguage::LocalizedText("Score: {0}"), currentScore));
+  SetLabel(board.bestScore, GameLanguage::Format(GameLanguage::LocalizedText("Best Score: {0}"), bestScore));
+}
+
+int MenuGame::LevelScore(int distance, int coins, int birds) {
+  const int64_t score = static_cast<int64_t>(distance) * (static_cast<int64_t>(coins) + birds);
+  return static_cast<int>(std::clamp<int64_t>(score, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void MenuGame::UpdateScore() {
-  currentScore = currentDistance * (coinNumber + currentCrow);
+  currentScore = LevelScore(currentDistance, coinNumber, currentCrow);
   Store().SetInt(keys::CurrentScore, currentScore);
   bestScore = Store().GetInt(keys::BestScore, bestScore);
   if (currentScore > bestScore) {
@@ -32,18 +41,24 @@ void MenuGame::UpdateScore() {
   }
 }
 
+void MenuGame::ShowBoard(engine::GameObject* board, bool on) {
+  if (!board || board->activeSelf() == on) return;
+  board->SetActive(on);
+  if (engine::Trace::Enabled()) engine::Trace::Event("board " + board->name() + (on ? " open" : " close"));
+}
+
 void MenuGame::MenuPauseOrGameOver(PlayState currentState) {
   menuPauseOrGameOverOpened = true;
-  Show(pauseGameOverBoard, true);
-  Show(continueBoard, false);
+  ShowBoard(pauseGameOverBoard, true);
+  ShowBoard(continueBoard, false);
   GameState::GameStateInstance->currentState = currentState;
   coinNumber = Store().GetInt(keys::CurrentCoin);
   currentCrow = Store().GetInt(keys::CurrentCrow);
-  SetLabel(pgCurrentCrow, "+" + std::to_string(currentCrow));
+  SetLabel(pg.currentCrow, "+" + std::to_string(currentCrow));
   UpdateScore();
-  SetLabel(pgTmCoin, "+" + std::to_string(coinNumber));
-  SetLabel(pgTmDistance, std::to_string(currentDistance));
-  ShowScores(pgCurrentScore, pgBestScore);
+  SetLabel(pg.tmCoin, "+" + std::to_string(coinNumber));
+  SetLabel(pg.tmDistance, std::to_string(currentDistance));
+  ShowScores(pg);
   Show(pgTmGameStatus, true);
   if (currentState == PlayState::Pause) {
     SetLabel(pgTmGameStatus, std::string(GameLanguage::LocalizedText(txtPause)));
@@ -85,7 +100,7 @@ void MenuGame::DelayOpenContinueMenu(float sec) {
 
 void MenuGame::MenuContinue() {
   menuContinueOpened = true;
-  Show(continueBoard, true);
+  ShowBoard(continueBoard, true);
 }
 
 void MenuGame::GotoContinue(PlayState currentState) {

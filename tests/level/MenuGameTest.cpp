@@ -125,8 +125,8 @@ TEST_F(MenuGameTest, PassingTheEndOfTheLastZoneWinsAndShowsTheGate) {
   Frames(125);
   EXPECT_TRUE(menu()->winnerBoard->activeSelf());
   EXPECT_EQ(state(), PlayState::Winner);
-  EXPECT_EQ(menu()->wbTmDistance->text(), std::to_string(menu()->currentDistance));
-  EXPECT_EQ(menu()->wbTmCoin->text(), "+0");
+  EXPECT_EQ(menu()->wb.tmDistance->text(), std::to_string(menu()->currentDistance));
+  EXPECT_EQ(menu()->wb.tmCoin->text(), "+0");
 }
 
 TEST_F(MenuGameTest, LevelWithoutUsableZonesRunsWithoutCrashing) {

@@ -65,7 +65,7 @@ class ButtonPress : public ui_test::UiScene {
   Runtime runtime;
 };
 
-TEST_F(ButtonPress, PressOnAButtonCallsItOnceBeforeTheGameUpdatesAndStillCountsAsATap) {
+TEST_F(ButtonPress, PressOnAButtonCallsItOnceBeforeTheGameUpdatesAndIsNoTap) {
   Load([](Scene& s, GameObject& canvas) {
     AddButton(canvas, "pause", {0, 0}, {200, 100});  // screen x 860..1060, y 490..590
     s.CreateObject("game")->AddComponent<GameUpdate>();
@@ -73,7 +73,7 @@ TEST_F(ButtonPress, PressOnAButtonCallsItOnceBeforeTheGameUpdatesAndStillCountsA
   runtime.RunFrame();
   gLog.clear();
   PressAt(960, 540);
-  EXPECT_THAT(gLog, ElementsAre("pause", "update+tap"));
+  EXPECT_THAT(gLog, ElementsAre("pause", "update"));  // the button took it: it reaches no character
   gLog.clear();
   PressAt(1061, 540);  // just right of it
   PressAt(960, 489);   // just above it

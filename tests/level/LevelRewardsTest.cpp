@@ -1,0 +1,171 @@
+// The ways out of a level and what they leave in the record: the boards' results, the gift-box
+// draw, the coins saved into the wallet, the score and its leaderboard report.
+#include <climits>
+#include <memory>
+
+#include "LevelScenario.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "level/MenuGame.h"
+#include "platform/LocalLeaderboard.h"
+#include "platform/TempFolder.h"
+
+namespace {
+
+platform::PreferenceStore& Store() { return platform::PreferenceStore::Instance(); }
+
+class LevelRewardsTest : public LevelScenario {
+ protected:
+  void TearDown() override {
+    LevelScenario::TearDown();
+    platform::GameServices::Use(std::make_unique<platform::LocalLeaderboard>());
+  }
+  MenuGame* menu() { return Find("MenuGame")->GetComponent<MenuGame>(); }
+  // Plays `seconds` of the level with the given catch already counted.
+  void PlayFor(float seconds, int coins, int birds) {
+    RunUntil(PlayState::Play);
+    menu()->timer = seconds;
+    Store().SetInt(keys::CurrentCoin, coins);
+    Store().SetInt(keys::CurrentCrow, birds);
+    Frames(1);
+  }
+  // A local leaderboard in a temporary file, with the player signed in.
+  platform::LocalLeaderboard& SignedIn() {
+    auto board = std::make_unique<platform::LocalLeaderboard>(folder / "leaderboard.sqlite");
+    platform::LocalLeaderboard& ref = *board;
+    platform::GameServices::Use(std::move(board));
+    ref.Authenticate(nullptr);
+    ref.Poll();
+    return ref;
+  }
+  int GiftEvents() const {
+    int n = 0;
+    for (const auto& e : events) n += e.rfind("gift ", 0) == 0;
+    return n;
+  }
+  TempFolder folder;
+};
+
+TEST(GiftBoxDraw, TheLastMatchingRowWinsAndNoMatchGivesBoxOne) {
+  const std::vector<MenuGame::GiftBoxItem> table = {{1, "gift1", 100}, {2, "gift2", 40}, {3, "gift3", 10}};
+  const std::pair<int, int> cases[] = {{0, 3}, {9, 3}, {10, 2}, {39, 2}, {40, 1}, {99, 1}};
+  for (const auto& [r, box] : cases) EXPECT_EQ(MenuGame::DrawGiftBox(table, r), box) << "r=" << r;
+  EXPECT_EQ(MenuGame::DrawGiftBox({{2, "gift2", 40}, {3, "gift3", 10}}, 70), 1);
+}
+
+TEST(LevelScore, IsDistanceTimesCatchAndHoldsAtTheLargestValue) {
+  EXPECT_EQ(MenuGame::LevelScore(120, 3, 2), 600);
+  EXPECT_EQ(MenuGame::LevelScore(5000, 0, 0), 0);
+  EXPECT_EQ(MenuGame::LevelScore(1000000, 3000, 0), INT_MAX);  // 3e9 does not wrap to a negative
+  EXPECT_EQ(MenuGame::LevelScore(INT_MAX, INT_MAX, INT_MAX), INT_MAX);
+}
+
+TEST_F(LevelRewardsTest, PauseShowsTheResultSoFarStoresTheScoreAndDrawsNoGift) {
+  Start();
+  Store().SetInt(keys::BestScore, 100);
+  PlayFor(12.5f, 3, 2);
+  menu()->pauseButton->Click();
+  EXPECT_EQ(menu()->pg.currentCrow->text(), "+2");
+  EXPECT_EQ(menu()->pg.tmCoin->text(), "+3");
+  EXPECT_EQ(menu()->pg.tmDistance->text(), "120");
+  EXPECT_EQ(menu()->pg.currentScore->text(), "Score: 600");
+  EXPECT_EQ(menu()->pg.bestScore->text(), "Best Score: 600");
+  EXPECT_EQ(menu()->pgTmGameStatus->text(), "Pause");
+  EXPECT_EQ(Store().GetInt(keys::CurrentScore), 600);
+  EXPECT_EQ(Store().GetInt(keys::BestScore), 600);
+  EXPECT_EQ(GiftEvents(), 0);
+  EXPECT_EQ(Count("board pauseGameOverBoard open"), 1);
+}
+
+TEST_F(LevelRewardsTest, GameOverDrawsOnceAndTheWinnerBoardDrawsNoMore) {
+  Start();
+  PlayFor(20.5f, 4, 0);
+  menu()->MenuPauseOrGameOver(PlayState::GameOver);
+  const int box = Store().GetInt(keys::RewardGiftBox);
+  EXPECT_GE(box, 1);
+  EXPECT_TRUE(menu()->pg.giftBoxHolder->gameObject()->activeSelf());
+  EXPECT_EQ(menu()->pg.giftBoxHolder->sprite, "gift" + std::to_string(box));
+  EXPECT_EQ(menu()->wb.giftBoxHolder->sprite, menu()->pg.giftBoxHolder->sprite);
+  EXPECT_FALSE(menu()->pg.giftSlotFull->activeSelf());
+  EXPECT_EQ(Count("gift " + std::to_string(box)), 1);
+  menu()->MenuWinnerBoard();
+  EXPECT_EQ(GiftEvents(), 1);
+  EXPECT_EQ(Store().GetInt(keys::RewardGiftBox), box);
+}
+
+TEST_F(LevelRewardsTest, AGameOverWithoutLivesOffersOnlyTheWayHome) {
+  Start("", 0);
+  Frames(1);
+  EXPECT_TRUE(menu()->pauseGameOverBoard->activeSelf());
+  EXPECT_FALSE(menu()->pgRestartButton->gameObject()->activeSelf());
+  EXPECT_FALSE(menu()->pgPlayButton->gameObject()->activeSelf());
+  EXPECT_TRUE(menu()->pgHomeButton->gameObject()->activeSelf());
+  EXPECT_EQ(Count("gift 0"), 1);  // nothing scored, nothing won
+  EXPECT_FALSE(menu()->pg.giftBoxHolder->gameObject()->activeSelf());
+  EXPECT_FALSE(menu()->pg.giftSlotFull->activeSelf());
+}
+
+TEST_F(LevelRewardsTest, WithEverySlotFullTheBoardsSaySoAndNoBoxIsWon) {
+  Start();
+  for (int slot = 1; slot <= keys::kSlotCount; ++slot) Store().SetInt(keys::Slot(keys::SlotGift, slot), 2);
+  PlayFor(10.5f, 1, 0);
+  menu()->MenuPauseOrGameOver(PlayState::GameOver);
+  EXPECT_EQ(Store().GetInt(keys::RewardGiftBox), 0);
+  EXPECT_TRUE(menu()->pg.giftSlotFull->activeSelf());
+  EXPECT_TRUE(menu()->wb.giftSlotFull->activeSelf());
+  EXPECT_FALSE(menu()->wb.giftBoxHolder->gameObject()->activeSelf());
+  EXPECT_EQ(Count("gift full"), 1);
+}
+
+TEST_F(LevelRewardsTest, RestartAddsTheLevelsCoinsToTheWalletBeforeTheSceneReloads) {
+  Start("", 3);
+  Store().SetInt(keys::TotalCoin, 10);
+  PlayFor(5.5f, 7, 1);
+  menu()->MenuPauseOrGameOver(PlayState::GameOver);
+  menu()->pgRestartButton->Click();
+  EXPECT_EQ(Store().GetInt(keys::TotalCoin), 17);
+  EXPECT_EQ(Count("save total=17 score=400 best=400"), 1);
+  EXPECT_EQ(Count("report score=400 skipped"), 1);  // nobody signed in: nothing reported
+  Frames(2);  // loaded at the end of the frame, started in the next
+  EXPECT_EQ(Count("scene Scene1"), 2);
+  EXPECT_EQ(Store().GetInt(keys::CurrentCoin), 0);  // the new level starts from nothing
+  EXPECT_EQ(Store().GetInt(keys::TotalCoin), 17);
+}
+
+TEST_F(LevelRewardsTest, HomeReportsTheLevelsScoreEvenBelowTheBest) {
+  Start();
+  platform::LocalLeaderboard& board = SignedIn();
+  Store().SetInt(keys::BestScore, 100000);
+  PlayFor(30.5f, 2, 0);
+  menu()->MenuWinnerBoard();
+  menu()->winnerHomeButton->gameObject()->SetActive(true);
+  menu()->winnerHomeButton->Click();
+  EXPECT_EQ(Count("save total=2 score=600 best=100000"), 1);
+  Frames(1);  // the report is written and answered at the end of the frame
+  EXPECT_EQ(Count("report score=600 ok"), 1);
+  EXPECT_EQ(Count("scene Scene0"), 1);
+  const auto top = board.TopScores(GPGSIds::leaderboard_high_score, 10);
+  ASSERT_EQ(top.size(), 1u);
+  EXPECT_EQ(top[0].score, 600);
+}
+
+TEST_F(LevelRewardsTest, ResumingByAPressOnTheBoardDoesNotMakeTheCharacterJump) {
+  Start();
+  RunUntil(PlayState::Play);
+  Frames(30);
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "pauseButton"));
+  Frames(1);
+  EXPECT_EQ(state(), PlayState::Pause);
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "pgPlayButton"));
+  Frames(30);
+  EXPECT_EQ(state(), PlayState::Play);
+  EXPECT_EQ(Count("press pauseButton"), 1);
+  EXPECT_EQ(Count("press pgPlayButton"), 1);
+  EXPECT_EQ(Count("jump"), 0);
+  EXPECT_EQ(Count("tap"), 2);  // the presses were input, but no tap reached the character
+  EXPECT_FALSE(engine::Canvas::PressNextFrame(scene(), "winnerHomeButton"));  // hidden
+}
+
+}  // namespace
