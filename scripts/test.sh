@@ -12,6 +12,8 @@ python3 "$root/scripts/check-includes.py"
 
 echo "== build (warnings are errors)"
 "$root/scripts/build.sh" "$root/build/check" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNNER_WERROR=ON
+echo "== generated text table and character sets match the translators' sheet"
+"$root/scripts/translations.sh" --check "$root/build/check/runner"
 echo "== tests"
 ctest --test-dir "$root/build/check" --output-on-failure -j"$jobs"
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ImportTranslationsCommand.h"
 #include "app/LevelInfoCommand.h"
 #include "app/PrefsCommand.h"
 #include "content/Content.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr const char* kUsage = R"(Usage: runner [OPTIONS]
        runner prefs [--data-dir DIR] [--set Key=value]... [--reset]
        runner level-info FILE
+       runner import-translations DIR
 
 Plays the game in a window. Options:
   --help               show this text
@@ -50,6 +52,9 @@ Subcommands:
   prefs                print the saved record (Key=value, sorted); --set stores a value
                        (an integer when it parses as one, a text otherwise); --reset deletes all
   level-info FILE      read a level text with the game's importer and print its zones
+  import-translations DIR
+                       turn DIR/CSV_Translations.tsv into the text table's source and the
+                       fonts' character-set files, written into DIR
 )";
 
 struct Options {
@@ -179,6 +184,8 @@ int RunCommandLine(int argc, char** argv) {
     return RunPrefsCommand(std::vector<std::string>(argv + 2, argv + argc));
   if (argc >= 2 && std::string_view(argv[1]) == "level-info")
     return RunLevelInfoCommand(std::vector<std::string>(argv + 2, argv + argc));
+  if (argc >= 2 && std::string_view(argv[1]) == "import-translations")
+    return RunImportTranslationsCommand(std::vector<std::string>(argv + 2, argv + argc));
 
   Options o;
   bool help = false;

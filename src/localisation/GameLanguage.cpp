@@ -105,7 +105,7 @@ const TextTable& GameLanguage::localizedTexts() {
   State& state = Built();
   if (!state.merged) {
     state.merged = true;
-    const TextTable& generated = GeneratedLanguageDictionary::GeneratedLcalizedTexts();
+    const TextTable& generated = GeneratedLanguageDictionary::GeneratedLcalizedTexts;
     if (!generated.empty()) MergeTextTable(*state.defaultLocalizedTexts, generated);
   }
   return *state.defaultLocalizedTexts;

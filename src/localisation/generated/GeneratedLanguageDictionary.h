@@ -1,22 +1,28 @@
 #pragma once
-// The game's translations, generated from the translators' sheet by the translation importer:
-// GeneratedLanguageDictionary.cpp beside this header is its output and is never edited by hand.
+// The game's translations, generated from the translators' sheet (assets/translations/) by
+// `runner import-translations`: GeneratedLanguageDictionary.cpp beside this header is its output,
+// is never edited by hand, and CI fails when it differs from what the sheet gives.
 //
-// The generated source defines the one function below as a function-local static table:
+// The generated source defines the one constant below, one row per English text in the sheet's
+// order, each row's languages in the sheet's column order (Spanish, ChineseSimplified,
+// ChineseTraditional, French, Japanese, German, Dutch, Portuguese, Italian, Korean, Russian),
+// texts as UTF-8 literals exactly as translated:
 //
-//   const TextTable& GeneratedLanguageDictionary::GeneratedLcalizedTexts() {
-//     static const TextTable table = {
-//         {"START", {{LanguageId::Spanish, "EMPEZAR"}, {LanguageId::ChineseSimplified, "开始"}, ...}},
-//         ...
-//     };
-//     return table;
-//   }
-//
-// one row per English text in the sheet's order, each row's languages in the sheet's column
-// order (Spanish, ChineseSimplified, ChineseTraditional, French, Japanese, German, Dutch,
-// Portuguese, Italian, Korean, Russian), texts as UTF-8 literals exactly as translated.
+//   namespace GeneratedLanguageDictionary
+//   {
+//   	const TextTable GeneratedLcalizedTexts = TextTable
+//   	{
+//   		{ "START",
+//   			TextRow {
+//   				{ LanguageId::Spanish, "EMPEZAR" },
+//   				...
+//   			}
+//   		},
+//   		...
+//   	};
+//   } // end class
 #include "localisation/TextTable.h"
 
-struct GeneratedLanguageDictionary {
-  static const TextTable& GeneratedLcalizedTexts();
-};
+namespace GeneratedLanguageDictionary {
+extern const TextTable GeneratedLcalizedTexts;
+}

@@ -1,0 +1,93 @@
+#include "localisation/generated/GeneratedLanguageDictionary.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "localisation/GameLanguage.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+
+namespace {
+
+using L = LanguageId;
+using GeneratedLanguageDictionary::GeneratedLcalizedTexts;
+
+constexpr L kTranslated[] = {L::Spanish, L::ChineseSimplified, L::ChineseTraditional, L::French,
+                             L::Japanese, L::German,           L::Dutch,              L::Portuguese,
+                             L::Italian, L::Korean,            L::Russian};
+
+class GeneratedTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::PreferenceStore::Instance().DeleteAll();
+    GameLanguage::ResetForTests();
+  }
+  void TearDown() override { SetUp(); }
+  static std::string In(L language, const char* english) {
+    GameLanguage::SetSelectedLanguage(language);
+    return std::string(GameLanguage::LocalizedText(english));
+  }
+};
+
+TEST_F(GeneratedTableTest, HoldsEveryTermInEveryLanguageInTheSheetsOrder) {
+  ASSERT_EQ(GeneratedLcalizedTexts.size(), 78u);
+  EXPECT_EQ(GeneratedLcalizedTexts.At(0).key, "START");
+  EXPECT_EQ(GeneratedLcalizedTexts.At(35).key, "LANGUAGE");
+  EXPECT_EQ(GeneratedLcalizedTexts.At(77).key, "Gift slot full");
+  for (size_t i = 0; i < GeneratedLcalizedTexts.size(); ++i) {
+    const TextTable::Entry entry = GeneratedLcalizedTexts.At(i);
+    EXPECT_EQ(entry.row->size(), 11u) << entry.key;
+    EXPECT_FALSE(entry.row->contains(L::English)) << entry.key;
+    for (L language : kTranslated) {
+      const auto it = entry.row->find(language);
+      ASSERT_NE(it, entry.row->end()) << entry.key;
+      EXPECT_FALSE(it->second.empty()) << entry.key << " " << LanguageName(language);
+      const bool placeholder = entry.key.find("{0}") != std::string::npos;
+      EXPECT_EQ(it->second.find("{0}") != std::string::npos, placeholder) << entry.key << " " << LanguageName(language);
+    }
+  }
+}
+
+TEST_F(GeneratedTableTest, TranslationsThatPlayersKnow) {
+  struct Case {
+    L language;
+    const char* english;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {L::German, "Score: {0}", "{0}"},  // the score line shows only the number
+      {L::ChineseSimplified, "Score: {0}", "成绩： {0}"},
+      {L::Dutch, "Score: {0}", "SCORE: {0}"},
+      {L::Italian, "Loading", "IN\nCARICAMENTO"},
+      {L::French, "GO", "PARTEZ"},
+      {L::French, "GO!", "GO !"},
+      {L::Spanish, "Best Score:", "Mejor puntuación:"},
+      {L::Spanish, "Best Score: {0}", "Mejor banda sonora: {0}"},
+      {L::Dutch, "LANGUAGE", "TAAL"},
+      {L::Portuguese, "LANGUAGE", "LÍNGUA"},  // the sheet's row replaces the default "IDIOMA"
+      {L::Italian, "LANGUAGE", "LINGUAGGIO"},
+      {L::Japanese, "YOU WIN!", "YOU WIN！"},
+      {L::Japanese, "PAUSE", "ポーズ"},
+      {L::Korean, "In Progress", "진행중인"},  // found ignoring case
+      {L::French, "Pause", "PAUSE"},
+      {L::Russian, "Not Enough Coin", "Не хватает монет"},
+      {L::Portuguese, "ENGLISH", "PORTUGUÊS"},  // a default row the sheet leaves alone
+      {L::German, "Lives", "Lives"},            // no row: English
+  };
+  for (const Case& c : cases) EXPECT_EQ(In(c.language, c.english), c.shown) << LanguageName(c.language) << " " << c.english;
+}
+
+TEST_F(GeneratedTableTest, TheMergeReplacesOnlyTheLanguageRowAndSaysSoOnce) {
+  std::vector<std::string> log;
+  platform::Log::SetCapture(&log);
+  In(L::Spanish, "PAUSE");
+  In(L::Spanish, "LANGUAGE");
+  platform::Log::SetCapture(nullptr);
+  EXPECT_THAT(log, ::testing::ElementsAre("GameLanguage -> localizedTexts -> Replacing Default Value -> 'LANGUAGE'"));
+  EXPECT_EQ(GameLanguage::localizedTexts().size(), 79u) << "the 78 rows and the default ENGLISH";
+}
+
+}  // namespace
