@@ -109,6 +109,14 @@ const FontAsset* Fonts::Load(std::string_view name) {
   return entry->asset.get();
 }
 
+const FontAsset* Fonts::Find(std::string_view name) {
+  Registry& registry = TheRegistry();
+  Entry* entry = registry.Find(name);
+  if (!entry || entry->faces.empty()) return nullptr;
+  if (!entry->asset) Resolve(registry, *entry);
+  return entry->asset.get();
+}
+
 const FontAsset* Fonts::Default() {
   static const FontAsset* font = Load(kDefaultName);
   return font;

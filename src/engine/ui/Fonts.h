@@ -23,6 +23,8 @@ class Fonts {
   // Never nullptr; an unknown name gets the default font (and one log line).
   static const FontAsset* Load(std::string_view name);
   static const FontAsset* Default();
+  // The font of a registered name, or nullptr for a name the game has no font under (no log).
+  static const FontAsset* Find(std::string_view name);
   // Adds a name, or gives a known one new faces, in order of preference: the font itself, then
   // other faces of its family for when that file is missing.
   static void Register(std::string name, std::vector<Face> faces);
