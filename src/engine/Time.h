@@ -9,8 +9,10 @@ class Time {
  public:
   static float time() { return static_cast<float>(time_); }          // seconds of game time
   static double timeAsDouble() { return time_; }
-  static float deltaTime() { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
-  static float fixedDeltaTime() { return fixedDeltaTime_; }
+  static float deltaTime() { return inFixedStep_ ? fixedDeltaTime() : deltaTime_; }
+  // The physics step: every FixedUpdate (and physics world step) lasts this long.
+  static constexpr double kFixedDeltaTime = 0.02;
+  static float fixedDeltaTime() { return static_cast<float>(kFixedDeltaTime); }
   static int64_t frameCount() { return frameCount_; }                // frames begun so far (1 = first)
 
   // Used by the frame loop and tests only.
@@ -21,7 +23,6 @@ class Time {
  private:
   static inline double time_ = 0;
   static inline float deltaTime_ = 0;
-  static inline float fixedDeltaTime_ = 0.02f;
   static inline int64_t frameCount_ = 0;
   static inline bool inFixedStep_ = false;
 };

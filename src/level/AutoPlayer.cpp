@@ -24,8 +24,7 @@ using engine::Vector2;
 
 namespace {
 
-constexpr float kStep = 0.02f;     // physics step
-constexpr int kHorizon = 110;      // steps simulated: 2.2 s, past the landing of a double jump
+constexpr int kHorizon = 110;      // physics steps simulated: 2.2 s, past the landing of a double jump
 constexpr int kTapDelaySteps = 2;  // a tap made now reaches the physics about two steps later
 constexpr const char* kHazardTags[] = {"AirBullet", "Bullet", "FireBall", "Hammer", "Tree", "LaserUp", "LaserDown", "Ring"};
 constexpr const char* kCoinTags[] = {"Coin", "CoinTree", "CrowIdle", "CrowFly", "BirdIdle"};
@@ -128,6 +127,7 @@ AutoPlayer::Outcome AutoPlayer::Simulate(const World& world, Vector2 start, floa
   const float vx = move->moveSpeed.x * move->moveDirection.x;
   const float jumpSpeed = move->jumpForce / (rb ? rb->mass : 1.0f);
   const float radius = 0.5f;
+  const float dt = engine::Time::fixedDeltaTime();  // one physics step
   Vector2 p = start;
   bool spent = doubleJumpSpent;
   Outcome out;
@@ -143,7 +143,7 @@ AutoPlayer::Outcome AutoPlayer::Simulate(const World& world, Vector2 start, floa
   bool airborne = false;
   const int lastTap = std::max(plan.firstTap, plan.secondTap);
   for (int step = 0; step < kHorizon; ++step) {
-    const float t = static_cast<float>(step) * kStep;
+    const float t = static_cast<float>(step) * dt;
     // The ground test of the game: a two-unit ray down from the character's centre.
     grounded = p.y - supportBelow(p.x, p.y) < move->distanceRay;
     if (step == plan.firstTap || step == plan.secondTap) {
@@ -179,10 +179,10 @@ AutoPlayer::Outcome AutoPlayer::Simulate(const World& world, Vector2 start, floa
     }
     if (p.y - supportBelow(p.x, p.y) > radius + 0.3f) airborne = true;
     groundedBefore = grounded;
-    vy += g * kStep;
-    p.x += vx * kStep;
-    p.y += vy * kStep;
-    const float floor = supportBelow(p.x, p.y + (vy < 0 ? -vy * kStep : 0));
+    vy += g * dt;
+    p.x += vx * dt;
+    p.y += vy * dt;
+    const float floor = supportBelow(p.x, p.y + (vy < 0 ? -vy * dt : 0));
     if (p.y - radius < floor) {
       p.y = floor + radius;
       vy = 0;

@@ -21,9 +21,12 @@ namespace engine {
 
 namespace {
 constexpr double kFixedFrame = 1.0 / 60.0;
-constexpr double kPhysicsStep = 0.02;
+// Without fixed steps, a frame counts as at most this long: a stall (a window drag, a
+// breakpoint) is not a leap forward of the game.
+constexpr double kMaxFrameSeconds = 0.1;
+constexpr double kPhysicsStep = Time::kFixedDeltaTime;
 
-int64_t NowNanos() {
+int64_t SteadyNanos() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
@@ -51,6 +54,7 @@ std::string FrameStats::Summary() const {
 Runtime::Runtime(RuntimeConfig config)
     : config_(std::move(config)), input_(std::make_unique<NullInput>()), renderer_(std::make_unique<NullRenderer>()) {
   Application::ClearQuit();
+  if (!config_.clock) config_.clock = SteadyNanos;
   if (config_.collectStats) {
     stats_.updateMs.reserve(1 << 16);
     stats_.renderMs.reserve(1 << 16);
@@ -60,11 +64,11 @@ Runtime::Runtime(RuntimeConfig config)
 Runtime::~Runtime() = default;
 
 bool Runtime::RunFrame() {
-  const int64_t start = NowNanos();
+  const int64_t start = config_.clock();
   double dt = kFixedFrame;
   if (!config_.fixedStep) {
     dt = lastFrameNanos_ == 0 ? kFixedFrame : static_cast<double>(start - lastFrameNanos_) * 1e-9;
-    dt = std::clamp(dt, 0.0, 0.1);  // a stall (window drag, breakpoint) is not a leap forward
+    dt = std::clamp(dt, 0.0, kMaxFrameSeconds);
   }
   lastFrameNanos_ = start;
 
@@ -98,9 +102,9 @@ bool Runtime::RunFrame() {
     scene->RunSequences();
     scene->RunLateUpdate();
   }
-  const int64_t updated = NowNanos();
+  const int64_t updated = config_.clock();
   if (scene) renderer_->Render(*scene);
-  const int64_t rendered = NowNanos();
+  const int64_t rendered = config_.clock();
 
   if (scene) scene->ProcessDestroyQueue();
   platform::PreferenceStore::Instance().Flush();
@@ -120,11 +124,11 @@ void Runtime::Run(int64_t maxFrames) {
   const bool pace = !config_.fixedStep && dynamic_cast<NullRenderer*>(renderer_.get());
   int64_t ran = 0;
   while (!Application::quitRequested() && (maxFrames == 0 || ran < maxFrames)) {
-    const int64_t start = NowNanos();
+    const int64_t start = config_.clock();
     RunFrame();
     ++ran;
     if (pace) {
-      const auto left = std::chrono::nanoseconds(static_cast<int64_t>(kFixedFrame * 1e9) - (NowNanos() - start));
+      const auto left = std::chrono::nanoseconds(static_cast<int64_t>(kFixedFrame * 1e9) - (config_.clock() - start));
       if (left.count() > 0) std::this_thread::sleep_for(left);
     }
   }

@@ -17,11 +17,16 @@
 
 namespace engine {
 
+// Monotonic time in nanoseconds, read once at the start of every frame (and for the frame
+// statistics). Tests script it to play stalls and slow frames.
+using FrameClock = std::function<int64_t()>;
+
 struct RuntimeConfig {
   bool fixedStep = true;
   int maxPhysicsStepsPerFrame = 5;     // a slow frame does not snowball into more work
   std::set<int64_t> scriptedTaps;      // frame numbers (1 = first frame) with a tap
   bool collectStats = false;
+  FrameClock clock;                    // empty: the system's steady clock
 };
 
 struct FrameStats {
