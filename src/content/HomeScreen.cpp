@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "localisation/GameLanguage.h"
+#include "localisation/Localizer.h"
 #include "platform/PreferenceStore.h"
 
 void HomeScreen::Awake() { RunHomeFirstRunSetup(); }
@@ -55,12 +56,15 @@ engine::GameObject* Node(engine::GameObject* parent, const char* name, engine::V
   return o;
 }
 
+// A label whose designed text is its English key (it translates itself), or with `numeric` a
+// number the screen sets.
 engine::TextLabel* Text(engine::GameObject* parent, const char* name, std::string_view text, engine::Vector2 pos,
-                        engine::Vector2 size, float fontSize, engine::Color color = {1, 1, 1, 1}) {
+                        engine::Vector2 size, float fontSize, engine::Color color = {1, 1, 1, 1}, bool numeric = false) {
   auto* label = Node(parent, name, {0.5f, 0.5f}, pos, size)->AddComponent<engine::TextLabel>();
   label->SetText(std::string(text));
   label->fontSize = fontSize;
   label->color = color;
+  Localizer::AddTo(*label, numeric);
   return label;
 }
 
@@ -79,20 +83,18 @@ void BuildScene0(engine::Scene& scene) {
   canvas->AddComponent<engine::Canvas>()->fitInside = true;
   auto* home = scene.CreateObject("HomeScreen")->AddComponent<HomeScreen>();
 
-  Text(canvas, "Title", GameLanguage::LocalizedText("Roll & Jump"), {0, 300}, {1400, 200}, 150, {1.0f, 0.84f, 0.25f, 1});
+  Text(canvas, "Title", "Roll & Jump", {0, 300}, {1400, 200}, 150, {1.0f, 0.84f, 0.25f, 1});
   Icon(canvas, "ui_life", {-300, 80});
-  home->tmLives = Text(canvas, "Lives", "0", {-180, 80}, {160, 100}, 72);
+  home->tmLives = Text(canvas, "Lives", "0", {-180, 80}, {160, 100}, 72, {1, 1, 1, 1}, true);
   Icon(canvas, "ui_coin", {120, 80});
-  home->tmCoins = Text(canvas, "Coins", "0", {260, 80}, {220, 100}, 72);
+  home->tmCoins = Text(canvas, "Coins", "0", {260, 80}, {220, 100}, 72, {1, 1, 1, 1}, true);
   home->tmBestScore = Text(canvas, "BestScore", "", {0, -40}, {1000, 90}, 54);
 
   engine::GameObject* play = Node(canvas, "playButton", {0.5f, 0.5f}, {0, -220}, {520, 170});
   play->AddComponent<engine::Image>()->sprite = "btn_wide";
   home->playButton = play->AddComponent<engine::Button>();
-  auto* caption = Node(play, "Caption", {0.5f, 0.5f}, {0, 8}, {440, 120})->AddComponent<engine::TextLabel>();
-  caption->SetText(std::string(GameLanguage::LocalizedText("Play")));
-  caption->fontSize = 72;
-  home->tmNoLives = Text(canvas, "NoLives", GameLanguage::LocalizedText("No lives left"), {0, -370}, {900, 80}, 48);
+  Text(play, "Caption", "START", {0, 8}, {440, 120}, 72);
+  home->tmNoLives = Text(canvas, "NoLives", "Use COIN to get more LIFE to PLAY", {0, -370}, {900, 80}, 48);
 
   // The character waits on a strip of ground below the menu.
   for (int i = -2; i <= 2; ++i) {

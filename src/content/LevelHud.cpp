@@ -13,7 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "level/MenuGame.h"
-#include "localisation/GameLanguage.h"
+#include "localisation/Localizer.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -42,15 +42,23 @@ GameObject* Node(GameObject* parent, const char* name, Vector2 anchor, Vector2 p
 
 engine::TextLabel* Label(GameObject* parent, const char* name, std::string_view text, Vector2 anchor, Vector2 pos,
                          Vector2 size, float fontSize, TextAlign align = TextAlign::Center, Color color = kWhite,
-                         bool outline = true) {
+                         bool outline = true, bool numeric = false) {
   GameObject* o = Node(parent, name, anchor, pos, size);
   auto* label = o->AddComponent<engine::TextLabel>();
-  label->SetText(std::string(text));
+  label->SetText(std::string(text));  // the English key: the label translates itself
   label->fontSize = fontSize;
   label->align = align;
   label->color = color;
   label->outline = outline;
+  Localizer::AddTo(*label, numeric);
   return label;
+}
+
+// A label showing a number the level sets (a counter, a percentage): never translated.
+engine::TextLabel* Number(GameObject* parent, const char* name, std::string_view digits, Vector2 anchor, Vector2 pos,
+                          Vector2 size, float fontSize, TextAlign align = TextAlign::Center, Color color = kWhite,
+                          bool outline = true) {
+  return Label(parent, name, digits, anchor, pos, size, fontSize, align, color, outline, true);
 }
 
 engine::Image* Picture(GameObject* parent, const char* name, const char* sprite, Vector2 anchor, Vector2 pos,
@@ -66,7 +74,7 @@ engine::Button* MakeButton(GameObject* parent, const char* name, const char* spr
   engine::Image* image = Picture(parent, name, sprite, anchor, pos, size);
   auto* button = image->gameObject()->AddComponent<engine::Button>();
   if (caption)
-    Label(image->gameObject(), "Caption", GameLanguage::LocalizedText(caption), kCentre, {0, 6}, {size.x - 40, size.y - 40},
+    Label(image->gameObject(), "Caption", caption, kCentre, {0, 6}, {size.x - 40, size.y - 40},
           52);
   return button;
 }
@@ -76,7 +84,7 @@ GameObject* Board(GameObject* canvas, const char* name, const char* title, engin
   dim->GetComponent<engine::RectTransform>()->stretch = true;
   dim->AddComponent<engine::Image>()->color = {0.05f, 0.04f, 0.12f, 0.45f};  // shade the world behind
   engine::Image* panel = Picture(dim, "Panel", "panel", kCentre, {0, 0}, {900, 700});
-  engine::TextLabel* t = Label(panel->gameObject(), "Title", GameLanguage::LocalizedText(title), kTop, {0, -90},
+  engine::TextLabel* t = Label(panel->gameObject(), "Title", title, kTop, {0, -90},
                                {760, 110}, 76, TextAlign::Center, kGold);
   if (titleLabel) *titleLabel = t;
   return panel->gameObject();
@@ -85,7 +93,7 @@ GameObject* Board(GameObject* canvas, const char* name, const char* title, engin
 // One line of a result board: an icon and its number.
 engine::TextLabel* ResultRow(GameObject* panel, const char* name, const char* icon, float y) {
   Picture(panel, "Icon", icon, kCentre, {-250, y}, {80, 80});
-  return Label(panel, name, "0", kCentre, {-30, y}, {360, 80}, 56, TextAlign::Left, kInk, false);
+  return Number(panel, name, "0", kCentre, {-30, y}, {360, 80}, 56, TextAlign::Left, kInk, false);
 }
 
 // The level's result as both result boards show it.
@@ -97,7 +105,7 @@ MenuGame::ResultWidgets ResultLines(GameObject* panel) {
   w.currentScore = Label(panel, "Score", "", kCentre, {0, -110}, {780, 60}, 44, TextAlign::Center, kInk, false);
   w.bestScore = Label(panel, "BestScore", "", kCentre, {0, -165}, {780, 60}, 40, TextAlign::Center, kInk, false);
   w.giftBoxHolder = Picture(panel, "GiftBox", "gift1", kCentre, {270, 90}, {180, 180});
-  w.giftSlotFull = Label(panel, "GiftSlotFull", GameLanguage::LocalizedText("Gift slot full"), kCentre, {270, 90},
+  w.giftSlotFull = Label(panel, "GiftSlotFull", "Gift slot full", kCentre, {270, 90},
                          {260, 120}, 32, TextAlign::Center, kInk, false)
                        ->gameObject();
   return w;
@@ -113,31 +121,31 @@ engine::TextLabel* BuildLevelHud(engine::Scene& scene, MenuGame& menu) {
   engine::Image* life = Picture(canvas, "LifeIcon", "ui_life", kTopLeft, {80, -75}, {96, 96});
   life->gameObject()->SetTag("UILife");
   life->gameObject()->AddComponent<engine::Animator>(engine::AnimatorStyle::Pulse);
-  menu.tmLifeNumber = Label(canvas, "LifeNumber", "0", kTopLeft, {200, -75}, {140, 80}, 58, TextAlign::Left);
+  menu.tmLifeNumber = Number(canvas, "LifeNumber", "0", kTopLeft, {200, -75}, {140, 80}, 58, TextAlign::Left);
   engine::Image* coin = Picture(canvas, "CoinIcon", "ui_coin", kTopLeft, {330, -75}, {96, 96});
   coin->gameObject()->SetTag("UICoin");
   coin->gameObject()->AddComponent<engine::Animator>(engine::AnimatorStyle::Pulse);
-  menu.tmCoin = Label(canvas, "CoinNumber", "0", kTopLeft, {450, -75}, {160, 80}, 58, TextAlign::Left);
+  menu.tmCoin = Number(canvas, "CoinNumber", "0", kTopLeft, {450, -75}, {160, 80}, 58, TextAlign::Left);
   Picture(canvas, "DistanceIcon", "ui_distance", kTopLeft, {600, -75}, {96, 96});
-  menu.tmDistance = Label(canvas, "Distance", "0", kTopLeft, {760, -75}, {200, 80}, 58, TextAlign::Left);
+  menu.tmDistance = Number(canvas, "Distance", "0", kTopLeft, {760, -75}, {200, 80}, 58, TextAlign::Left);
 
   GameObject* progressNode = Node(canvas, "Progress", kTop, {200, -60}, {560, 40});
   menu.progressIndicator = progressNode->AddComponent<engine::Slider>();
-  menu.tmProgress = Label(canvas, "ProgressPercent", "0%", kTop, {570, -60}, {160, 60}, 44, TextAlign::Left);
-  Label(canvas, "ZoneCaption", GameLanguage::LocalizedText("Zone"), kTop, {130, -120}, {160, 50}, 36, TextAlign::Right);
-  engine::TextLabel* zone = Label(canvas, "ZoneNumber", "1", kTop, {265, -120}, {100, 50}, 36, TextAlign::Left);
+  menu.tmProgress = Number(canvas, "ProgressPercent", "0%", kTop, {570, -60}, {160, 60}, 44, TextAlign::Left);
+  Label(canvas, "ZoneCaption", "Zone", kTop, {130, -120}, {160, 50}, 36, TextAlign::Right);
+  engine::TextLabel* zone = Number(canvas, "ZoneNumber", "1", kTop, {265, -120}, {100, 50}, 36, TextAlign::Left);
 
   menu.pauseButton = MakeButton(canvas, "pauseButton", "btn_pause", kTopRight, {-95, -90}, {140, 140});
 
   // --- ready countdown
-  menu.tmReadyGo = Label(canvas, "ReadyGo", GameLanguage::LocalizedText("Get Ready!"), kCentre, {0, 210}, {1000, 140}, 96,
+  menu.tmReadyGo = Label(canvas, "ReadyGo", "READY", kCentre, {0, 210}, {1000, 140}, 96,
                          TextAlign::Center, kGold);
-  menu.tmReadyCounter = Label(canvas, "ReadyCounter", "3", kCentre, {0, 20}, {400, 300}, 240);
+  menu.tmReadyCounter = Number(canvas, "ReadyCounter", "3", kCentre, {0, 20}, {400, 300}, 240);
 
   // --- continue board
   GameObject* cont = Board(canvas, "continueBoard", "Continue?");
   menu.continueBoard = cont->parent();
-  Label(cont, "Offer", GameLanguage::LocalizedText("Spend one life to keep going"), kCentre, {0, 60}, {780, 90}, 48,
+  Label(cont, "Offer", "Spend one life to keep going", kCentre, {0, 60}, {780, 90}, 48,
         TextAlign::Center, kInk, false);
   Picture(cont, "Heart", "ui_life", kCentre, {0, -50}, {120, 120});
   menu.continueButton = MakeButton(cont, "continueButton", "btn_wide", kCentre, {0, -220}, {420, 140}, "Continue");

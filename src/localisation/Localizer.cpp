@@ -1,5 +1,6 @@
 #include "localisation/Localizer.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/GameObject.h"
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr std::string_view kFontFolder = "Fonts/";
+constexpr float kSmallestReadableSize = 20;  // reference pixels: a label shrinks no further
 
 // The asset name of a font as the language tables know it ("NotoSans-Bold SDF").
 std::string_view FontName(const engine::FontAsset* font) {
@@ -28,6 +30,18 @@ const engine::FontAsset* ReplacementFont(const engine::FontAsset* font) {
 }
 
 }  // namespace
+
+Localizer& Localizer::AddTo(engine::TextLabel& label, bool numeric) {
+  auto* localizer = label.gameObject()->AddComponent<Localizer>();
+  localizer->IsNumeric = numeric;
+  localizer->CopyRichTextMaterialProperties = true;
+  if (!numeric && !label.enableAutoSizing) {
+    label.enableAutoSizing = true;
+    label.fontSizeMax = label.fontSize;
+    label.fontSizeMin = std::min(label.fontSize, std::max(kSmallestReadableSize, label.fontSize * 0.4f));
+  }
+  return *localizer;
+}
 
 void Localizer::LoadLocalizedText() {
   if (IsNumeric || GameLanguage::SelectedLanguage() == LanguageId::Unknown) return;

@@ -13,6 +13,10 @@
 #include "engine/Vector.h"
 #include "localisation/LanguageId.h"
 
+namespace engine {
+class TextLabel;
+}
+
 // A prepared look for labels drawn with a replacement font: face colour and outline, and the
 // atlas (font) it was last given.
 struct TextMaterialStyle {
@@ -46,6 +50,12 @@ class Localizer : public engine::ComponentBase<Localizer> {
   int RussianFontSize = -1;
   // The English key: the text as designed, taken at the first localisation unless preset.
   std::string originalText;
+
+  // Puts a Localizer beside a label built in code, its designed text being its English key. The
+  // label keeps its designed look on a replacement font, and shrinks to fit its box when a
+  // translation is longer than the English (never growing past its designed size). `numeric`
+  // marks a label whose text is a number set by code.
+  static Localizer& AddTo(engine::TextLabel& label, bool numeric = false);
 
   void Start() override { LoadLocalizedText(); }
   // Localises the text now, always from originalText (never from a text already translated).
