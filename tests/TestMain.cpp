@@ -4,8 +4,10 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <memory>
 
 #include "engine/audio/Audio.h"
+#include "platform/LocalLeaderboard.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   platform::Log::SetQuiet(true);
   platform::PreferenceStore::Instance().OpenInMemory();
+  // Scores reported by the scenes go to a leaderboard in memory, never the player's own.
+  platform::GameServices::Use(std::make_unique<platform::LocalLeaderboard>(":memory:"));
   engine::Audio::UseNull();
   return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,12 +13,15 @@
 #include "app/ImportTranslationsCommand.h"
 #include "app/LevelInfoCommand.h"
 #include "app/PrefsCommand.h"
+#include "app/ScoresCommand.h"
+#include "app/TesterSession.h"
 #include "content/Content.h"
 #include "engine/SceneManager.h"
 #include "engine/Trace.h"
 #include "engine/sdl/Startup.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "world/ZoneImport.h"
 
 namespace app {
 
@@ -27,12 +31,14 @@ constexpr const char* kUsage = R"(Usage: runner [OPTIONS]
        runner prefs [--data-dir DIR] [--set Key=value]... [--reset]
        runner level-info FILE
        runner import-translations DIR
+       runner scores [--data-dir DIR]
 
 Plays the game in a window. Options:
   --help               show this text
   --scene NAME         start in scene NAME: Scene0 (the start screen, the default) or Scene1
-                       (level 1, the default with --level or --autoplay)
-  --level FILE         play the level scene on another level text
+                       (the level, skipping the start screen and its first-run set-up)
+  --level FILE         the level scene plays this level text (a path as given, read from the
+                       current folder when relative)
   --data-dir DIR       keep the player record and log in DIR (default: the per-user data folder)
   --window WxH         window size in pixels (default 1280x720); the window can be resized
   --fullscreen         start full screen (F11 toggles)
@@ -40,21 +46,30 @@ Plays the game in a window. Options:
   --frames N           stop after N frames
   --seed N             seed of the game's random numbers (same seed, same taps: same run)
   --taps F1,F2,...     tap at those frame numbers (the first frame is 1)
-  --autoplay           let the computer play: it taps as a person would (with --headless and no
-                       --frames the run ends three seconds after the level does)
+  --autoplay           let the computer play: from the start screen it presses play, taps as a
+                       person would, takes every continue and goes home from the end board
+                       (with --headless and no --frames the run ends once it is back home)
+  --press NAME@F,...   at frame F press the button whose object is named NAME, as a pointer
+                       would (pauseButton, pgPlayButton, pgRestartButton, pgHomeButton,
+                       continueButton, closeButton, winnerHomeButton, playButton, ...); a
+                       button that is hidden or disabled then is traced "press NAME ignored"
   --realtime           run on real time (the default in a window)
   --fixed-step         every frame lasts exactly 1/60 s (the default with --headless)
   --screenshot FILE    write a PNG of the last frame drawn (with --frames N: frame N)
-  --trace              print one line per game event: t=SECONDS frame=N EVENT ...
+  --trace              print one line per game event: t=SECONDS frame=N EVENT ... (taps, jumps,
+                       hits, pickups, states, "press NAME", "board NAME open|close", "gift N|full",
+                       "save total=N score=N best=N", "report score=N ok|failed|skipped", ...)
   --stats              print frame-time statistics at exit
 
 Subcommands:
   prefs                print the saved record (Key=value, sorted); --set stores a value
                        (an integer when it parses as one, a text otherwise); --reset deletes all
-  level-info FILE      read a level text with the game's importer and print its zones
+  level-info FILE      read a level text with the game's importer and print its zones; exits 1
+                       when the level cannot be finished (no zones, or zones not numbered 1..N)
   import-translations DIR
                        turn DIR/CSV_Translations.tsv into the text table's source and the
                        fonts' character-set files, written into DIR
+  scores               print the local leaderboard, best first
 )";
 
 struct Options {
@@ -68,6 +83,7 @@ struct Options {
   std::optional<uint64_t> seed;
   std::set<int64_t> taps;
   std::optional<std::string> screenshot;
+  TesterSession session;  // --press, and what --autoplay does outside the level
 };
 
 bool ParseInt(std::string_view text, int64_t& out) {
@@ -134,6 +150,8 @@ std::string Parse(int argc, char** argv, Options& o, bool& help) {
         return "--window needs WIDTHxHEIGHT, for example 1280x720";
       o.width = static_cast<int>(w);
       o.height = static_cast<int>(h);
+    } else if (a == "--press") {
+      if (!value(v) || !o.session.AddPresses(v)) return "--press needs NAME@FRAME, for example pauseButton@300";
     } else if (a == "--taps") {
       if (!value(v)) return "--taps needs frame numbers, for example 200,260";
       size_t start = 0;
@@ -155,8 +173,6 @@ content::ContentOptions ContentFrom(const Options& o) {
   content::ContentOptions c;
   c.levelFile = o.level;
   c.autoplay = o.autoplay;
-  // A headless computer-played run with no frame limit ends soon after its level does.
-  c.quitAfterLevel = o.autoplay && o.headless && o.frames == 0;
   return c;
 }
 
@@ -186,6 +202,8 @@ int RunCommandLine(int argc, char** argv) {
     return RunLevelInfoCommand(std::vector<std::string>(argv + 2, argv + argc));
   if (argc >= 2 && std::string_view(argv[1]) == "import-translations")
     return RunImportTranslationsCommand(std::vector<std::string>(argv + 2, argv + argc));
+  if (argc >= 2 && std::string_view(argv[1]) == "scores")
+    return RunScoresCommand(std::vector<std::string>(argv + 2, argv + argc));
 
   Options o;
   bool help = false;
@@ -202,9 +220,19 @@ int RunCommandLine(int argc, char** argv) {
   platform::Log::OpenFile(platform::Device::DataFolder() / "runner.log");
   engine::Trace::Enable(o.trace);
 
+  if (o.level) {
+    // A level text is read where the tester points, not among the game's own files.
+    std::string text, why;
+    if (!ReadLevelTextFile(*o.level, text, why)) {
+      std::fprintf(stderr, "runner: cannot read the level text '%s': %s\n", o.level->c_str(), why.c_str());
+      return 2;
+    }
+    o.level = std::filesystem::absolute(*o.level).string();
+  }
   content::RegisterContent(ContentFrom(o));
-  // Playing a level text or letting the computer play both mean the level scene.
-  const std::string scene = o.scene.value_or(o.level || o.autoplay ? "Scene1" : "Scene0");
+  // A run starts where a player starts: the home screen, whose creation sets up a first run's
+  // record (with --level its play button opens that level text).
+  const std::string scene = o.scene.value_or("Scene0");
   if (!engine::SceneManager::Has(scene)) {
     std::fprintf(stderr, "runner: there is no scene '%s'\n", scene.c_str());
     return 2;
@@ -217,10 +245,17 @@ int RunCommandLine(int argc, char** argv) {
     return 2;
   }
 
+  o.session.autoplay = o.autoplay;
+  o.session.quitBackHome = o.autoplay && o.headless && o.frames == 0;
+  runtime->beforeUpdate = [&o] { o.session.BeforeUpdate(); };
   engine::SceneManager::LoadNow(scene);
   runtime->Run(o.frames);
 
   int status = 0;
+  if (!o.session.failure().empty()) {
+    std::fprintf(stderr, "runner: %s\n", o.session.failure().c_str());
+    status = 1;
+  }
   if (o.screenshot && !runtime->renderer().SaveScreenshot(*o.screenshot)) status = 1;
   if (o.stats) std::printf("%s\n", runtime->stats().Summary().c_str());
   engine::StopEngine();

@@ -11,6 +11,7 @@
 
 #include "platform/Log.h"
 #include "world/LevelText.h"
+#include "world/ZoneImport.h"
 #include "world/ZoneManager.h"
 
 namespace {
@@ -22,21 +23,6 @@ std::string Format(Number value) {
   const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
   (void)ec;  // 32 chars hold any int or float
   return std::string(buffer, end);
-}
-
-// The file's bytes, or nothing after telling why it cannot be read.
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    platform::Log::Line("level-info: cannot read '" + path + "': it is a folder");
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    platform::Log::Line("level-info: cannot read '" + path + "': " + std::strerror(errno));
-    return std::nullopt;
-  }
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::string DescribeZone(const ZoneInfo& zone) {
@@ -56,24 +42,32 @@ int RunLevelInfoCommand(const std::vector<std::string>& args) {
     platform::Log::Line("usage: runner level-info FILE");
     return 2;
   }
-  const std::optional<std::string> text = ReadFile(args[0]);
-  if (!text) return 2;
+  std::string text, why;
+  if (!ReadLevelTextFile(args[0], text, why)) {
+    platform::Log::Line("level-info: cannot read '" + args[0] + "': " + why);
+    return 2;
+  }
 
   ZoneTable zones;
   std::optional<LevelTextError> error;
   try {
-    ImportLevelText(*text, zones);
+    ImportLevelText(text, zones);
   } catch (const LevelTextError& e) {
     error = e;
   }
 
-  float lastEnd = 0.0f;
-  for (const ZoneInfo& zone : zones) {
-    std::cout << DescribeZone(zone) << '\n';
-    lastEnd = zone.xPosEndZone;
-  }
-  std::cout << "zones=" << zones.size() << " end=" << Format(lastEnd) << '\n';
+  for (const ZoneInfo& zone : zones) std::cout << DescribeZone(zone) << '\n';
+  // The level is won past the end of its last zone, the one numbered N of N: every number from
+  // 1 to N must be there for the game to find it.
+  bool numbered = !zones.empty();
+  for (int number = 1; numbered && number <= static_cast<int>(zones.size()); ++number)
+    numbered = zones.find(number) != nullptr;
+  const ZoneInfo* last = numbered ? zones.find(static_cast<int>(zones.size())) : nullptr;
+  std::cout << "zones=" << zones.size() << " end=" << (last ? Format(last->xPosEndZone) : std::string("none")) << '\n';
   if (error) std::cout << "error line=" << error->line << ": " << error->reason << '\n';
+  if (!last)
+    std::cout << "cannot be finished: " << (zones.empty() ? "no zones" : "zones are not numbered 1.." + Format(zones.size()))
+              << '\n';
   std::cout.flush();
-  return error ? 1 : 0;
+  return error || !last ? 1 : 0;
 }

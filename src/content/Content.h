@@ -8,7 +8,6 @@ namespace content {
 struct ContentOptions {
   std::optional<std::string> levelFile;  // play the level scene on another level text
   bool autoplay = false;                 // the level scene gets a computer player
-  bool quitAfterLevel = false;           // ... which ends the program once the level is over
 };
 
 // Registers every scene builder and template; safe to call more than once.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/PlayerRecord.h"
+#include "content/UiNode.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/TextLabel.h"
 #include "localisation/GameLanguage.h"
 #include "localisation/Localizer.h"
+#include "platform/GameServices.h"
+#include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 
 void HomeScreen::Awake() { RunHomeFirstRunSetup(); }
@@ -26,6 +29,11 @@ void HomeScreen::Start() {
     platform::PreferenceStore::Instance().SetInt(keys::LevelNumber, 1);
     engine::SceneManager::LoadScene("Scene1");
   });
+  auto& services = platform::GameServices::Instance();
+  services.Activate();
+  if (!services.IsAuthenticated())
+    services.Authenticate([](bool ok) { platform::Log::Line(ok ? "signed in to game services" : "game services sign-in failed"); });
+  if (leaderboardButton) leaderboardButton->AddListener([] { platform::GameServices::Instance().ShowLeaderboardUI(); });
 }
 
 void HomeScreen::Update() {
@@ -46,21 +54,12 @@ namespace content {
 
 namespace {
 
-engine::GameObject* Node(engine::GameObject* parent, const char* name, engine::Vector2 anchor, engine::Vector2 pos,
-                         engine::Vector2 size) {
-  engine::GameObject* o = parent->CreateChild(name);
-  auto* rt = o->AddComponent<engine::RectTransform>();
-  rt->anchor = anchor;
-  rt->anchoredPosition = pos;
-  rt->sizeDelta = size;
-  return o;
-}
 
 // A label whose designed text is its English key (it translates itself), or with `numeric` a
 // number the screen sets.
 engine::TextLabel* Text(engine::GameObject* parent, const char* name, std::string_view text, engine::Vector2 pos,
                         engine::Vector2 size, float fontSize, engine::Color color = {1, 1, 1, 1}, bool numeric = false) {
-  auto* label = Node(parent, name, {0.5f, 0.5f}, pos, size)->AddComponent<engine::TextLabel>();
+  auto* label = UiNode(parent, name, {0.5f, 0.5f}, pos, size)->AddComponent<engine::TextLabel>();
   label->SetText(std::string(text));
   label->fontSize = fontSize;
   label->color = color;
@@ -69,7 +68,7 @@ engine::TextLabel* Text(engine::GameObject* parent, const char* name, std::strin
 }
 
 void Icon(engine::GameObject* parent, const char* sprite, engine::Vector2 pos) {
-  Node(parent, sprite, {0.5f, 0.5f}, pos, {110, 110})->AddComponent<engine::Image>()->sprite = sprite;
+  UiNode(parent, sprite, {0.5f, 0.5f}, pos, {110, 110})->AddComponent<engine::Image>()->sprite = sprite;
 }
 
 }  // namespace
@@ -90,10 +89,14 @@ void BuildScene0(engine::Scene& scene) {
   home->tmCoins = Text(canvas, "Coins", "0", {260, 80}, {220, 100}, 72, {1, 1, 1, 1}, true);
   home->tmBestScore = Text(canvas, "BestScore", "", {0, -40}, {1000, 90}, 54);
 
-  engine::GameObject* play = Node(canvas, "playButton", {0.5f, 0.5f}, {0, -220}, {520, 170});
+  engine::GameObject* play = UiNode(canvas, "playButton", {0.5f, 0.5f}, {0, -220}, {520, 170});
   play->AddComponent<engine::Image>()->sprite = "btn_wide";
   home->playButton = play->AddComponent<engine::Button>();
   Text(play, "Caption", "START", {0, 8}, {440, 120}, 72);
+  engine::GameObject* scores = UiNode(canvas, "leaderboardButton", {1, 0}, {-230, 110}, {380, 130});
+  scores->AddComponent<engine::Image>()->sprite = "btn_wide";
+  home->leaderboardButton = scores->AddComponent<engine::Button>();
+  Text(scores, "Caption", "Leaderboard", {0, 6}, {320, 90}, 48);
   home->tmNoLives = Text(canvas, "NoLives", "Use COIN to get more LIFE to PLAY", {0, -370}, {900, 80}, 48);
 
   // The character waits on a strip of ground below the menu.

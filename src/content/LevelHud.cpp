@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/UiNode.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/render/Animator.h"
@@ -29,21 +30,11 @@ constexpr Color kInk{0.22f, 0.16f, 0.35f, 1};      // dark text on the cream boa
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kGold{1.0f, 0.84f, 0.25f, 1};
 
-GameObject* Node(GameObject* parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size,
-                 Vector2 pivot = {0.5f, 0.5f}) {
-  GameObject* o = parent->CreateChild(name);
-  auto* rt = o->AddComponent<engine::RectTransform>();
-  rt->anchor = anchor;
-  rt->pivot = pivot;
-  rt->anchoredPosition = pos;
-  rt->sizeDelta = size;
-  return o;
-}
 
 engine::TextLabel* Label(GameObject* parent, const char* name, std::string_view text, Vector2 anchor, Vector2 pos,
                          Vector2 size, float fontSize, TextAlign align = TextAlign::Center, Color color = kWhite,
                          bool outline = true, bool numeric = false) {
-  GameObject* o = Node(parent, name, anchor, pos, size);
+  GameObject* o = UiNode(parent, name, anchor, pos, size);
   auto* label = o->AddComponent<engine::TextLabel>();
   label->SetText(std::string(text));  // the English key: the label translates itself
   label->fontSize = fontSize;
@@ -63,7 +54,7 @@ engine::TextLabel* Number(GameObject* parent, const char* name, std::string_view
 
 engine::Image* Picture(GameObject* parent, const char* name, const char* sprite, Vector2 anchor, Vector2 pos,
                        Vector2 size) {
-  GameObject* o = Node(parent, name, anchor, pos, size);
+  GameObject* o = UiNode(parent, name, anchor, pos, size);
   auto* image = o->AddComponent<engine::Image>();
   image->sprite = sprite;
   return image;
@@ -80,7 +71,7 @@ engine::Button* MakeButton(GameObject* parent, const char* name, const char* spr
 }
 
 GameObject* Board(GameObject* canvas, const char* name, const char* title, engine::TextLabel** titleLabel = nullptr) {
-  GameObject* dim = Node(canvas, name, kCentre, {0, 0}, {0, 0});
+  GameObject* dim = UiNode(canvas, name, kCentre, {0, 0}, {0, 0});
   dim->GetComponent<engine::RectTransform>()->stretch = true;
   dim->AddComponent<engine::Image>()->color = {0.05f, 0.04f, 0.12f, 0.45f};  // shade the world behind
   engine::Image* panel = Picture(dim, "Panel", "panel", kCentre, {0, 0}, {900, 700});
@@ -129,7 +120,7 @@ engine::TextLabel* BuildLevelHud(engine::Scene& scene, MenuGame& menu) {
   Picture(canvas, "DistanceIcon", "ui_distance", kTopLeft, {600, -75}, {96, 96});
   menu.tmDistance = Number(canvas, "Distance", "0", kTopLeft, {760, -75}, {200, 80}, 58, TextAlign::Left);
 
-  GameObject* progressNode = Node(canvas, "Progress", kTop, {200, -60}, {560, 40});
+  GameObject* progressNode = UiNode(canvas, "Progress", kTop, {200, -60}, {560, 40});
   menu.progressIndicator = progressNode->AddComponent<engine::Slider>();
   menu.tmProgress = Number(canvas, "ProgressPercent", "0%", kTop, {570, -60}, {160, 60}, 44, TextAlign::Left);
   Label(canvas, "ZoneCaption", "Zone", kTop, {130, -120}, {160, 50}, 36, TextAlign::Right);

@@ -188,7 +188,6 @@ void BuildScene1(engine::Scene& scene, const ContentOptions& options) {
     auto* bot = scene.CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();
     bot->player = player;
     bot->menu = menu;
-    bot->quitAfterLevel = options.quitAfterLevel;
   }
 }
 

@@ -7,12 +7,11 @@
 #include "actors/PlayerMovement.h"
 #include "core/ConfigLevel.h"
 #include "core/GameState.h"
-#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "level/MenuGame.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -214,23 +213,31 @@ AutoPlayer::Outcome AutoPlayer::Simulate(const World& world, Vector2 start, floa
   return out;
 }
 
-void AutoPlayer::QuitAfterLevel() {
+bool AutoPlayer::AnswerBoards() {
+  if (!menu) return false;
   const PlayState s = GameState::GameStateInstance->currentState;
-  const bool over = s == PlayState::Winner || s == PlayState::GameOver || s == PlayState::LastLife;
+  engine::Scene& scene = *gameObject()->scene();
+  // Offered a continue, the computer takes it, as a keen player would.
+  if (s == PlayState::Continue && menu->continueBoard && menu->continueBoard->activeInHierarchy()) {
+    engine::Canvas::PressNextFrame(scene, "continueButton");
+    return true;
+  }
+  const bool won = s == PlayState::Winner && menu->winnerBoard && menu->winnerBoard->activeInHierarchy();
+  const bool lost = (s == PlayState::GameOver || s == PlayState::LastLife) && menu->pauseGameOverBoard &&
+                    menu->pauseGameOverBoard->activeInHierarchy();
+  if (!won && !lost) {
+    boardSince_ = -1;
+    return false;
+  }
   const double now = engine::Time::timeAsDouble();
-  if (over && overSince_ < 0) overSince_ = now;
-  if (overSince_ >= 0 && now - overSince_ >= kQuitDelaySeconds - 1e-6) engine::Application::Quit();
+  if (boardSince_ < 0) boardSince_ = now;
+  if (now - boardSince_ >= kEndBoardSeconds - 1e-6) engine::Canvas::PressNextFrame(scene, won ? "winnerHomeButton" : "pgHomeButton");
+  return true;
 }
 
 void AutoPlayer::Update() {
   if (!player || !GameState::GameStateInstance) return;
-  if (quitAfterLevel) QuitAfterLevel();
-  // Offered a continue, the computer takes it, as a keen player would.
-  if (menu && menu->continueBoard && menu->continueBoard->activeInHierarchy() && menu->continueButton &&
-      GameState::GameStateInstance->currentState == PlayState::Continue) {
-    menu->continueButton->Click();
-    return;
-  }
+  if (AnswerBoards()) return;
   if (GameState::GameStateInstance->currentState != PlayState::Play) return;
   auto* move = player->GetComponent<PlayerMovement>();
   auto* rb = player->GetComponent<engine::Rigidbody2D>();

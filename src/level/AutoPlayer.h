@@ -16,13 +16,12 @@ class MenuGame;
 class AutoPlayer : public engine::ComponentBase<AutoPlayer> {
  public:
   engine::GameObject* player = nullptr;
-  MenuGame* menu = nullptr;  // its continue board is answered
+  MenuGame* menu = nullptr;  // its boards are answered
   float lookAhead = 26;   // world units in front of the character that are looked at
   float margin = 0.12f;   // extra room kept from every hazard
-  // A scripted run (headless, no frame limit) ends this long after the level is over, so a
-  // tester can play whole levels from a script and still see the end boards in the trace.
-  bool quitAfterLevel = false;
-  static constexpr double kQuitDelaySeconds = 3;
+  // How long an end board (winner, game over) stays up before the computer goes home by its
+  // home button, so a watcher sees the result.
+  static constexpr double kEndBoardSeconds = 1;
 
   int ExecutionOrder() const override { return 1000; }  // after the world has moved this frame
   void Update() override;
@@ -56,9 +55,10 @@ class AutoPlayer : public engine::ComponentBase<AutoPlayer> {
 
  private:
   void Look(World& world) const;
-  // Ends the program kQuitDelaySeconds after the level was first seen over.
-  void QuitAfterLevel();
-  double overSince_ = -1;  // game time the level was first seen over, -1 while it runs
+  // Takes a continue offered, and leaves an end board by its home button: each through the
+  // same path as a person's press. True when a board is up (nothing else to do this frame).
+  bool AnswerBoards();
+  double boardSince_ = -1;  // game time the end board was first seen up, -1 while none is
   World world_;             // reused each frame, like the two scratch lists below
   mutable std::vector<engine::GameObject*> found_;
   mutable std::vector<char> taken_;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -42,11 +43,62 @@ class CommandLineTest : public ::testing::Test {
 TEST_F(CommandLineTest, HelpListsTheOptionsAndBadOptionsAreRefused) {
   Outcome help = Runner("--help");
   EXPECT_EQ(help.status, 0);
-  for (const char* option : {"--headless", "--frames", "--screenshot", "--trace", "--taps", "--autoplay", "--level"})
+  for (const char* option :
+       {"--headless", "--frames", "--screenshot", "--trace", "--taps", "--autoplay", "--level", "--press", "scores"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   Outcome bad = Runner("--frames zero");
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.out.find("--frames"), std::string::npos);
+  for (const char* press : {"pauseButton", "pauseButton@", "@10", "pauseButton@0", "a@1,b@x"}) {
+    Outcome r = Runner(std::string("--press ") + press);
+    EXPECT_EQ(r.status, 2) << press;
+    EXPECT_NE(r.out.find("--press needs NAME@FRAME"), std::string::npos) << press;
+  }
+}
+
+TEST_F(CommandLineTest, TheReadmesAutoplayRunOnAFreshRecordStartsHomeWinsAndIsReported) {
+  Outcome r = Runner("--headless --autoplay --trace --stats --seed 3 " + DataDir());
+  EXPECT_EQ(r.status, 0) << r.out;
+  for (const char* event : {"frame=0 scene Scene0", "press playButton", "scene Scene1", "board winnerBoard open",
+                            "press winnerHomeButton", "save total=", " ok\n", "frames="})
+    EXPECT_NE(r.out.find(event), std::string::npos) << event << "\n" << r.out;
+  EXPECT_EQ(r.out.find("gift 0"), std::string::npos);
+  EXPECT_EQ(r.out.find("report score=0"), std::string::npos);
+  EXPECT_GT(r.out.rfind("scene Scene0"), r.out.find("save total=")) << "it ends back home";
+  const size_t report = r.out.find("report score=");
+  ASSERT_NE(report, std::string::npos);
+  const std::string score = r.out.substr(report + 13, r.out.find(' ', report + 13) - report - 13);
+  Outcome scores = Runner("scores " + DataDir());
+  EXPECT_EQ(scores.status, 0);
+  EXPECT_NE(scores.out.find("1. " + score + " "), std::string::npos) << scores.out;
+}
+
+TEST_F(CommandLineTest, PressesGoToVisibleButtonsByNameAndOthersAreIgnored) {
+  Outcome r = Runner("--headless --frames 40 --trace --press pgPlayButton@5,playButton@20 " + DataDir());
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("frame=5 press pgPlayButton ignored"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("frame=20 press playButton\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("frame=20 scene Scene1"), std::string::npos) << r.out;
+}
+
+TEST_F(CommandLineTest, LevelTextsAreReadFromWhereTheyAreAndAnUnfinishableOneEndsAnAutoplayRun) {
+  std::ofstream(dir / "flat.txt") << "\xEF\xBB\xBF" "1,0,30,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
+  std::ofstream(dir / "empty.txt") << "";
+  const std::string here = "cd \"" + dir.string() + "\" &&";
+  Outcome relative = Runner("--headless --autoplay --trace --level flat.txt " + DataDir(), here);
+  EXPECT_EQ(relative.status, 0) << relative.out;
+  EXPECT_NE(relative.out.find("state Play->Winner"), std::string::npos) << relative.out;
+
+  Outcome folder = Runner("--headless --frames 5 --level . " + DataDir(), here);
+  EXPECT_EQ(folder.status, 2);
+  EXPECT_NE(folder.out.find("cannot read the level text '.': it is a folder"), std::string::npos) << folder.out;
+  Outcome missing = Runner("--headless --frames 5 --level nowhere.txt " + DataDir(), here);
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.out.find("No such file"), std::string::npos) << missing.out;
+
+  Outcome empty = Runner("--headless --autoplay --level empty.txt " + DataDir(), here);
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_NE(empty.out.find("no last zone"), std::string::npos) << empty.out;
 }
 
 TEST_F(CommandLineTest, WithoutADisplayAndWithoutHeadlessItSaysSoAndExitsWithTwo) {

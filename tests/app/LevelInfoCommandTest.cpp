@@ -70,8 +70,15 @@ TEST_F(LevelInfoCommandTest, PrintsTheZonesReadAndWhereTheImportStopped) {
       {"stops at a bad line", Row(1, "0", "1e3") + "\n\n" + Row(2, "0", "1"),
        "zone 1 start=0 end=1000\nzones=1 end=1000\nerror line=2: empty line\n", 1},
       {"bad first line", "1,2,3",
-       "zones=0 end=0\nerror line=1: expected at least 22 fields, found 3\n", 1},
-      {"empty file", "", "zones=0 end=0\n", 0},
+       "zones=0 end=none\nerror line=1: expected at least 22 fields, found 3\ncannot be finished: no zones\n", 1},
+      {"empty file", "", "zones=0 end=none\ncannot be finished: no zones\n", 1},
+      {"the end is the last zone's, not the last row's", Row(2, "50", "90") + "\n" + Row(1, "0", "50") + "\n",
+       "zone 2 start=50 end=90\nzone 1 start=0 end=50\nzones=2 end=90\n", 0},
+      {"a gap in the numbers", Row(1, "0", "50") + "\n" + Row(3, "50", "90") + "\n",
+       "zone 1 start=0 end=50\nzone 3 start=50 end=90\nzones=2 end=none\ncannot be finished: zones are not numbered 1..2\n",
+       1},
+      {"a byte-order mark before the first row", "\xEF\xBB\xBF" + Row(1, "0", "50") + "\n",
+       "zone 1 start=0 end=50\nzones=1 end=50\n", 0},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Application.h"
 #include "engine/Assets.h"
 #include "level/AutoPlayer.h"
 #include "LevelScenario.h"
@@ -63,17 +62,14 @@ TEST_F(AutoplayTest, TakesEveryContinueOfferedUntilTheLivesRunOut) {
   EXPECT_EQ(Count("state Continue->Wait"), 2) << "two continues, each spending a life on top of the hit";
 }
 
-TEST_F(AutoplayTest, OnlyAScriptedRunEndsAndThenThreeSecondsAfterTheLevelIsOver) {
-  Start("", 0, true);  // no lives: the level is over at once
-  Frames(200);
-  ASSERT_EQ(state(), PlayState::GameOver);
-  EXPECT_FALSE(engine::Application::quitRequested()) << "a computer player in a window leaves the game open";
-
-  Find("AutoPlayer")->GetComponent<AutoPlayer>()->quitAfterLevel = true;
-  int framesBeforeTheLast = 0;  // the first of them sees the level over
-  while (runtime.RunFrame() && framesBeforeTheLast < 400) ++framesBeforeTheLast;
-  EXPECT_TRUE(engine::Application::quitRequested());
-  EXPECT_EQ(framesBeforeTheLast, 180) << "the last frame runs three seconds (of 1/60 s frames) after the first";
+TEST_F(AutoplayTest, LeavesAnEndBoardByItsHomeButtonOnceItHasBeenUpASecond) {
+  Start("", 0, true);  // no lives: the game-over board is up at once
+  Frames(59);
+  EXPECT_EQ(Count("press pgHomeButton"), 0);
+  Frames(3);
+  EXPECT_EQ(Count("press pgHomeButton"), 1);
+  EXPECT_EQ(Count("save total=0 score=0 best=0"), 1);
+  EXPECT_EQ(Count("scene Scene0"), 1);
 }
 
 }  // namespace

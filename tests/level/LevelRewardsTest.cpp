@@ -20,7 +20,7 @@ class LevelRewardsTest : public LevelScenario {
  protected:
   void TearDown() override {
     LevelScenario::TearDown();
-    platform::GameServices::Use(std::make_unique<platform::LocalLeaderboard>());
+    platform::GameServices::Use(std::make_unique<platform::LocalLeaderboard>(":memory:"));
   }
   MenuGame* menu() { return Find("MenuGame")->GetComponent<MenuGame>(); }
   // Plays `seconds` of the level with the given catch already counted.

@@ -71,6 +71,7 @@ bool Canvas::PressPointOf(const Scene& scene, std::string_view name, int screenW
   SortedCanvases(scene, canvases);
   bool found = false;
   for (const Canvas* canvas : canvases) {
+    if (canvas->blocksPressesBelow) found = false;  // a screen over it: out of a press's reach
     WalkCanvas(*canvas, screenW, screenH, [&](const GameObject& element, const UiRect& rect) {
       if (found || element.name() != name) return;
       const auto* button = element.GetComponent<Button>();

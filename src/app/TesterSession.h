@@ -1,0 +1,35 @@
+#pragma once
+// What the command line adds to a run for testers, from outside the game's scenes: the button
+// presses of --press, the computer player's start from the home screen (it presses the button
+// named "playButton", as a player would), and the end of a headless computer-played run once it
+// is back on the home screen after a level, with an error for a run that cannot end.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+class TesterSession {
+ public:
+  // "NAME@FRAME[,NAME@FRAME...]" added to the presses; false when it does not read so.
+  bool AddPresses(std::string_view list);
+
+  bool autoplay = false;
+  bool quitBackHome = false;  // end the run when it is back home after a level
+
+  // Called by the frame loop before each frame's Update.
+  void BeforeUpdate();
+  // Why the run ended early, empty when it did not.
+  const std::string& failure() const { return failure_; }
+
+ private:
+  void Fail(std::string why);
+  std::multimap<int64_t, std::string> presses_;  // frame → button object name
+  bool playedLevel_ = false;
+  bool pressedPlay_ = false;
+  int64_t homeSince_ = -1;  // first frame of the current visit of the home screen
+  std::string failure_;
+};
+
+}  // namespace app

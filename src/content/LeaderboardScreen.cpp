@@ -1,0 +1,93 @@
+#include "content/LeaderboardScreen.h"
+
+#include <string>
+#include <vector>
+
+#include "content/UiNode.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Trace.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "localisation/GameLanguage.h"
+#include "platform/GameServices.h"
+#include "platform/LocalLeaderboard.h"
+
+namespace {
+
+constexpr const char* kScreenName = "leaderboard";
+constexpr engine::Color kInk{0.22f, 0.16f, 0.35f, 1};
+constexpr engine::Color kGold{1.0f, 0.84f, 0.25f, 1};
+
+
+void Line(engine::GameObject* panel, const char* name, const std::string& text, float y, float size,
+          engine::Color color = kInk, engine::TextAlign align = engine::TextAlign::Left, float x = 0) {
+  auto* label = content::UiNode(panel, name, {0.5f, 0.5f}, {x, y}, {820, size * 1.3f})->AddComponent<engine::TextLabel>();
+  label->SetText(text);
+  label->fontSize = size;
+  label->color = color;
+  label->align = align;
+  label->outline = false;
+}
+
+}  // namespace
+
+void LeaderboardScreen::Start() {
+  closeButton->AddListener([this] {
+    if (engine::Trace::Enabled()) engine::Trace::Event(std::string("board ") + kScreenName + " close");
+    engine::Destroy(gameObject());
+  });
+}
+
+namespace content {
+
+void OpenLeaderboardScreen(engine::Scene& scene) {
+  if (scene.Find(kScreenName)) return;
+  engine::GameObject* root = scene.CreateObject(kScreenName);
+  auto* canvas = root->AddComponent<engine::Canvas>();
+  canvas->fitInside = true;
+  canvas->sortingOrder = 100;
+  canvas->blocksPressesBelow = true;
+  auto* screen = root->AddComponent<LeaderboardScreen>();
+
+  engine::GameObject* dim = UiNode(root, "Dim", {0.5f, 0.5f}, {0, 0}, {0, 0});
+  dim->GetComponent<engine::RectTransform>()->stretch = true;
+  dim->AddComponent<engine::Image>()->color = {0.05f, 0.04f, 0.12f, 0.6f};
+  engine::GameObject* panel = UiNode(dim, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 900});
+  panel->AddComponent<engine::Image>()->sprite = "panel";
+  Line(panel, "Title", std::string(GameLanguage::LocalizedText("Leaderboard")), 330, 64, kGold,
+       engine::TextAlign::Center);
+
+  // Read once when the screen opens: the scores cannot change while it is up.
+  auto* board = dynamic_cast<platform::LocalLeaderboard*>(&platform::GameServices::Instance());
+  const std::string player = platform::GameServices::Instance().LocalUserName();
+  const auto top = board ? board->TopScores(GPGSIds::leaderboard_high_score, 10)
+                         : std::vector<platform::LocalLeaderboard::Score>{};
+  float y = 250;
+  int rank = 0;
+  for (const auto& s : top) {
+    const std::string row = std::to_string(++rank) + ".  " + std::to_string(s.score) + "   " + s.player + "   " +
+                            platform::LocalLeaderboard::LocalTimeText(s.reportedUtc);
+    Line(panel, "Row", row, y, 38, s.player == player ? engine::Color{0.75f, 0.2f, 0.1f, 1} : kInk);
+    y -= 52;
+  }
+  if (top.empty()) Line(panel, "Row", std::string(GameLanguage::LocalizedText("No scores yet")), 150, 44);
+  const auto standing =
+      player.empty() || !board ? std::nullopt : board->StandingOf(GPGSIds::leaderboard_high_score, player);
+  const std::string best =
+      standing ? GameLanguage::Format(GameLanguage::LocalizedText("Best Score: {0}"), standing->best.score) +
+                     "   #" + std::to_string(standing->rank)
+               : std::string(GameLanguage::LocalizedText(player.empty() ? "Not signed in" : "No score of yours yet"));
+  Line(panel, "Best", best, -300, 44, kInk, engine::TextAlign::Center);
+
+  engine::GameObject* close = UiNode(panel, "leaderboardCloseButton", {1, 1}, {-40, -40}, {120, 120});
+  close->AddComponent<engine::Image>()->sprite = "btn_close";
+  screen->closeButton = close->AddComponent<engine::Button>();
+  if (engine::Trace::Enabled()) engine::Trace::Event(std::string("board ") + kScreenName + " open");
+}
+
+}  // namespace content

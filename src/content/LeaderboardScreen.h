@@ -1,0 +1,21 @@
+#pragma once
+// The local leaderboard's in-game screen, opened over whatever scene is showing: the ten best
+// scores with their players and dates (in the player's local time), the player's best and its
+// rank, and a close button ("leaderboardCloseButton"). Presses do not reach what lies below it.
+#include "engine/Component.h"
+
+namespace engine {
+class Button;
+class Scene;
+}  // namespace engine
+
+class LeaderboardScreen : public engine::ComponentBase<LeaderboardScreen> {
+ public:
+  engine::Button* closeButton = nullptr;
+  void Start() override;
+};
+
+namespace content {
+// Builds the screen over the active scene (once: a second call while it is open does nothing).
+void OpenLeaderboardScreen(engine::Scene& scene);
+}  // namespace content

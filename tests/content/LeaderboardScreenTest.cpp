@@ -1,0 +1,62 @@
+// The leaderboard's screen over the home screen: it lists the scores, keeps presses from the
+// buttons beneath it, and its close button takes it away.
+#include "content/LeaderboardScreen.h"
+
+#include <memory>
+
+#include "../level/LevelScenario.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TextLabel.h"
+#include "platform/LocalLeaderboard.h"
+#include "platform/TempFolder.h"
+
+namespace {
+
+class LeaderboardScreenTest : public LevelScenario {
+ protected:
+  void TearDown() override {
+    LevelScenario::TearDown();
+    platform::GameServices::Use(std::make_unique<platform::LocalLeaderboard>(":memory:"));
+  }
+  TempFolder folder;
+};
+
+TEST_F(LeaderboardScreenTest, ListsTheScoresOverTheHomeScreenAndClosesByItsButton) {
+  auto service = std::make_unique<platform::LocalLeaderboard>(folder / "leaderboard.sqlite");
+  platform::LocalLeaderboard& board = *service;
+  platform::GameServices::Use(std::move(service));
+  Start();
+  ASSERT_TRUE(engine::SceneManager::LoadNow("Scene0"));
+  Frames(2);  // the home screen signs the player in
+  ASSERT_TRUE(board.IsAuthenticated());
+  board.ReportScore(1200, GPGSIds::leaderboard_high_score, nullptr);
+  board.ReportScore(300, GPGSIds::leaderboard_high_score, nullptr);
+  Frames(1);
+
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardButton"));
+  Frames(2);
+  engine::GameObject* screen = Find("leaderboard");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(Count("board leaderboard open"), 1);
+  std::vector<std::string> texts;
+  for (auto* c : scene().ComponentsOfType<engine::TextLabel>())
+    if (static_cast<engine::TextLabel*>(c)->gameObject()->activeInHierarchy())
+      texts.push_back(static_cast<engine::TextLabel*>(c)->text());
+  const auto has = [&](const std::string& start) {
+    for (const auto& t : texts)
+      if (t.rfind(start, 0) == 0) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("1.  1200   " + board.LocalUserName()));
+  EXPECT_TRUE(has("2.  300   "));
+  EXPECT_TRUE(has("Best Score: 1200   #1"));
+
+  EXPECT_FALSE(engine::Canvas::PressNextFrame(scene(), "playButton")) << "the screen covers it";
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardCloseButton"));
+  Frames(2);
+  EXPECT_EQ(Find("leaderboard"), nullptr);
+  EXPECT_EQ(Count("board leaderboard close"), 1);
+  EXPECT_TRUE(engine::Canvas::PressNextFrame(scene(), "playButton"));
+}
+
+}  // namespace
