@@ -1,6 +1,8 @@
 #include "app/PrefsCommand.h"
 
+#include "core/PlayerRecord.h"
 #include "platform/Device.h"
+#include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 
 #include <charconv>
@@ -18,6 +20,9 @@ struct Action {
   std::string key, value;
 };
 
+// A one-shot command may wait a moment for a game that is saving at the same time.
+constexpr int kLockWaitMs = 1000;
+
 int UsageError(std::string_view message) {
   std::cerr << "runner prefs: " << message << "\n" << kUsage << "\n";
   return 2;
@@ -34,6 +39,22 @@ std::optional<int> ParseInt(std::string_view text) {
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (ec != std::errc() || ptr != end) return std::nullopt;
   return value;
+}
+
+// The value a --set stores: a key the game uses gets the type the game reads it as, so a typo
+// cannot leave the game reading 0 lives; any other key keeps the guess (an integer when the
+// value is wholly one, a text otherwise). Returns the reason when the value does not fit.
+std::optional<std::string> Apply(platform::PreferenceStore& store, const Action& action) {
+  const std::optional<int> number = ParseInt(action.value);
+  const RecordKey* known = FindRecordKey(action.key);
+  if (known && known->isInt && !number)
+    return action.key + " takes a whole number from -2147483648 to 2147483647, got \"" +
+           action.value + "\"";
+  if (number && (!known || known->isInt))
+    store.SetInt(action.key, *number);
+  else
+    store.SetString(action.key, action.value);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -64,27 +85,43 @@ int RunPrefsCommand(const std::vector<std::string>& args) {
   }
 
   if (dataDir) platform::Device::SetDataFolder(*dataDir);
-  // A store of its own rather than the game's: the command must leave no state behind.
-  platform::PreferenceStore store;
-  if (!store.Open(platform::Device::RecordFile())) {
-    std::cerr << "runner prefs: cannot open the record " << platform::Device::RecordFile().string()
-              << " (see the line above)\n";
-    return 1;
-  }
-
-  for (const Action& action : actions) {
-    if (action.reset)
-      store.DeleteAll();
-    else if (const std::optional<int> number = ParseInt(action.value))
-      store.SetInt(action.key, *number);
-    else
-      store.SetString(action.key, action.value);
-  }
-  if (actions.empty()) {
-    for (const auto& entry : store.Entries())
-      std::cout << entry.key << '='
-                << (entry.isInt ? std::to_string(entry.intValue) : entry.textValue) << '\n';
-  }
-  store.Close();  // flushes
-  return 0;
+  // The store's own log lines would only repeat, out of place, what this command reports in
+  // its one message.
+  platform::Log::SetQuiet(true);
+  const int status = [&] {
+    // A store of its own rather than the game's: the command must leave no state behind.
+    platform::PreferenceStore store;
+    store.SetLockWait(kLockWaitMs);
+    const std::string file = platform::Device::RecordFile().string();
+    // Listing needs no writing: a record in a read-only folder is still shown.
+    if (!store.Open(file) && !(actions.empty() && store.IsReadOnly())) {
+      std::cerr << "runner prefs: cannot open the record " << file << ": " << store.ProblemCause()
+                << "\n";
+      store.CloseWithoutSaving();
+      return 1;
+    }
+    for (const Action& action : actions) {
+      if (action.reset) {
+        store.DeleteAll();
+      } else if (const std::optional<std::string> refused = Apply(store, action)) {
+        std::cerr << "runner prefs: " << *refused << "; nothing was changed\n";
+        store.CloseWithoutSaving();
+        return 2;
+      }
+    }
+    if (!actions.empty() && !store.Flush()) {
+      std::cerr << "runner prefs: cannot save the record " << file << ": "
+                << store.ProblemCause() << "; nothing was changed\n";
+      store.CloseWithoutSaving();
+      return 1;
+    }
+    if (actions.empty()) {
+      for (const auto& entry : store.Entries())
+        std::cout << entry.key << '='
+                  << (entry.isInt ? std::to_string(entry.intValue) : entry.textValue) << '\n';
+    }
+    return 0;
+  }();
+  platform::Log::SetQuiet(false);
+  return status;
 }

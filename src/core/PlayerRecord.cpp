@@ -6,8 +6,8 @@ namespace keys {
 std::string Slot(std::string_view word, int slot) { return std::string(word) + std::to_string(slot); }
 }  // namespace keys
 
-const std::array<RecordKey, 26>& AllRecordKeys() {
-  static const std::array<RecordKey, 26> all{{
+const std::array<RecordKey, 27>& AllRecordKeys() {
+  static const std::array<RecordKey, 27> all{{
       {keys::LifeNumber, true, 0, 5},
       {keys::TotalCoin, true, 0, std::nullopt},
       {keys::CurrentCoin, true, 0, std::nullopt},
@@ -34,8 +34,15 @@ const std::array<RecordKey, 26>& AllRecordKeys() {
       {"UnlockTimer2", false, 0, std::nullopt},
       {"UnlockTimer3", false, 0, std::nullopt},
       {"UnlockTimer4", false, 0, std::nullopt},
+      {keys::LocalizerDefLang, false, 0, std::nullopt},
   }};
   return all;
+}
+
+const RecordKey* FindRecordKey(std::string_view key) {
+  for (const RecordKey& k : AllRecordKeys())
+    if (k.key == key) return &k;
+  return nullptr;
 }
 
 void RunHomeFirstRunSetup() {

@@ -42,8 +42,10 @@ struct RecordKey {
   std::optional<int> firstRun;  // the value the first-run set-up writes, if any
 };
 
-// The fixed keys plus the four slots' composed keys.
-const std::array<RecordKey, 26>& AllRecordKeys();
+// Every key the game reads: the fixed keys, the four slots' composed keys and the language.
+const std::array<RecordKey, 27>& AllRecordKeys();
+// The entry for `key`, or nullptr for a key the game does not use.
+const RecordKey* FindRecordKey(std::string_view key);
 
 // First-run set-up, each step guarded by its own marker so it runs once per installation.
 // The home menu calls this when its object is created: five lives, then music and sound on.

@@ -4,7 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <ctime>
 #include <system_error>
 
@@ -12,6 +14,8 @@ namespace fs = std::filesystem;
 
 namespace platform {
 namespace {
+
+constexpr int kLockWaitAtCloseMs = 1000;
 
 // The value column has no declared type, so SQLite keeps each value's own storage class
 // (INTEGER or TEXT): that is how a key's type survives a reopen.
@@ -43,10 +47,11 @@ bool RunOnce(sqlite3* db, const char* sql) {
   return ok;
 }
 
-bool Configure(sqlite3* db) {
+bool Configure(sqlite3* db, int lockWaitMs) {
   sqlite3_extended_result_codes(db, 1);
-  // Long enough to ride out another process's checkpoint, short enough not to freeze a frame.
-  sqlite3_busy_timeout(db, 200);
+  // The game passes 0: a frame never waits for another program; what it could not write now it
+  // writes on a later frame.
+  sqlite3_busy_timeout(db, lockWaitMs);
   // WAL: a commit is one append, and a crash mid-write leaves the last commit intact. NORMAL
   // sync may lose the last commits on power loss, never consistency; a killed game loses nothing.
   // These are also the first statements to read the header: a file that is no database fails here.
@@ -54,8 +59,9 @@ bool Configure(sqlite3* db) {
 }
 
 // Reads every page, so a truncated or damaged file is found now rather than mid-game. On
-// damage that SQLite reports as a result rather than an error, `error` gets its first line.
-bool QuickCheck(sqlite3* db, std::string& error) {
+// damage that SQLite reports as a result rather than an error, `error` gets its first line and
+// `damaged` is set.
+bool QuickCheck(sqlite3* db, std::string& error, bool& damaged) {
   sqlite3_stmt* check = Prepare(db, "PRAGMA quick_check");
   if (!check) return false;
   bool healthy = false;
@@ -63,15 +69,36 @@ bool QuickCheck(sqlite3* db, std::string& error) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
     const std::string_view result = text ? text : "";
     healthy = result == "ok";
-    if (!healthy) error = "damaged: " + std::string(result.substr(0, result.find('\n')));
+    if (!healthy) {
+      error = "damaged: " + std::string(result.substr(0, result.find('\n')));
+      damaged = true;
+    }
   }
   sqlite3_finalize(check);
   return healthy;
 }
 
-bool IsLockError(int code) {
+// What SQLite says when it has read the file and found it is no record, or a broken one. Every
+// other failure (full disk, permissions, locks, I/O) says nothing about the file's contents.
+bool IsDamage(int code) {
   code &= 0xff;
-  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+  return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+// A file name as an SQLite URI path: only the characters that URIs give a meaning are escaped.
+std::string UriPath(const fs::path& file) {
+  std::string uri = "file:";
+  for (const char c : fs::absolute(file).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[(c >> 4) & 0xf];
+      uri += kHex[c & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
 }
 
 // name.corrupt-20261222T183405 (UTC, so the name does not depend on the zone the game ran in);
@@ -148,31 +175,43 @@ PreferenceStore& PreferenceStore::Instance() {
 }
 
 PreferenceStore::OpenResult PreferenceStore::OpenDatabase(const fs::path& file,
-                                                          std::string& error) {
+                                                          std::string& error, ValueMap& loaded) {
   std::error_code ec;
   if (const auto status = fs::status(file, ec);
       fs::exists(status) && !fs::is_regular_file(status)) {
+    // Nothing SQLite could ever open stands where the record belongs; moved aside, it keeps
+    // whatever it holds.
     error = "it is not a regular file";
-    return OpenResult::Unreadable;
+    return OpenResult::Damaged;
   }
 
   sqlite3* db = nullptr;
   auto statements = std::make_unique<Statements>();
   int ignored = 0;
-  const bool ok = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                  nullptr) == SQLITE_OK &&
-                  Configure(db) && QuickCheck(db, error) && RunOnce(db, kCreateTable) &&
-                  LoadValues(db, ignored) && statements->PrepareAll(db);
+  bool damaged = false;
+  int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (code == SQLITE_OK && openFaultCode_ != 0) {
+    code = openFaultCode_;
+    error = sqlite3_errstr(code);
+  }
+  const bool ok = code == SQLITE_OK && Configure(db, lockWaitMs_) &&
+                  QuickCheck(db, error, damaged) && RunOnce(db, kCreateTable) &&
+                  LoadValues(db, loaded, ignored) && statements->PrepareAll(db);
   if (!ok) {
-    const int code = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
-    if (error.empty()) error = db ? sqlite3_errmsg(db) : "out of memory";
+    if (code == SQLITE_OK) code = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
+    if (error.empty()) {
+      error = db ? sqlite3_errmsg(db) : "out of memory";
+      // "unable to open database file" alone does not tell a full disk from a permission.
+      if (const int system = db ? sqlite3_system_errno(db) : 0; system != 0 && openFaultCode_ == 0)
+        error += std::string(": ") + std::strerror(system);
+    }
     statements.reset();  // statements must be finalized before their connection closes
-    // Closing would otherwise checkpoint the journal into the damaged file and delete it,
-    // changing the very files we are about to keep aside for inspection.
+    // Closing would otherwise checkpoint the journal into the file and delete it, changing the
+    // very files we are about to keep aside for inspection, or leave as they are.
     if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(db);
-    values_.clear();
-    return IsLockError(code) ? OpenResult::Locked : OpenResult::Unreadable;
+    loaded.clear();
+    return damaged || IsDamage(code) ? OpenResult::Damaged : OpenResult::Unusable;
   }
   db_ = db;
   statements_ = std::move(statements);
@@ -182,9 +221,41 @@ PreferenceStore::OpenResult PreferenceStore::OpenDatabase(const fs::path& file,
   return OpenResult::Ok;
 }
 
-bool PreferenceStore::LoadValues(sqlite3* db, int& ignored) {
+bool PreferenceStore::ReadWithoutWriting(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return false;
+  // A read-only open still wants to create the journal's index beside the file; in a folder
+  // where nothing can be created, the file is read as it stands instead (immutable).
+  const std::string uris[] = {UriPath(file) + "?mode=ro", UriPath(file) + "?immutable=1"};
+  for (const std::string& uri : uris) {
+    sqlite3* db = nullptr;
+    ValueMap loaded;
+    int ignored = 0;
+    bool damaged = false;
+    std::string error;
+    const bool ok =
+        !openFaultReads_ &&
+        sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_busy_timeout(db, lockWaitMs_) == SQLITE_OK && QuickCheck(db, error, damaged) &&
+        LoadValues(db, loaded, ignored);
+    if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db);
+    if (ok) {
+      values_ = std::move(loaded);
+      return true;
+    }
+    if (damaged) return false;
+  }
+  return false;
+}
+
+bool PreferenceStore::LoadValues(sqlite3* db, ValueMap& values, int& ignored) {
   sqlite3_stmt* select = Prepare(db, "SELECT key, value FROM prefs");
-  if (!select) return false;
+  if (!select) {
+    // A record that never got its table (created, then the disk filled) is an empty record.
+    return std::string_view(sqlite3_errmsg(db)).starts_with("no such table");
+  }
   int rc;
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
     std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
@@ -192,9 +263,9 @@ bool PreferenceStore::LoadValues(sqlite3* db, int& ignored) {
     const int type = sqlite3_column_type(select, 1);
     const sqlite3_int64 number = sqlite3_column_int64(select, 1);
     if (type == SQLITE_INTEGER && number >= INT_MIN && number <= INT_MAX) {
-      values_.insert_or_assign(std::move(key), Value(static_cast<int>(number)));
+      values.insert_or_assign(std::move(key), Value(static_cast<int>(number)));
     } else if (type == SQLITE_TEXT) {
-      values_.insert_or_assign(
+      values.insert_or_assign(
           std::move(key),
           Value(std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 1)),
                             static_cast<size_t>(sqlite3_column_bytes(select, 1)))));
@@ -208,50 +279,101 @@ bool PreferenceStore::LoadValues(sqlite3* db, int& ignored) {
 
 bool PreferenceStore::Open(const fs::path& file) {
   Close();
+  wanted_ = file;
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
 
-  const std::string name = file.string();
   std::string error;
-  switch (OpenDatabase(file, error)) {
+  switch (OpenDatabase(file, error, values_)) {
     case OpenResult::Ok:
       file_ = file;
       return true;
-    case OpenResult::Locked:
-      // A healthy record in use by another copy of the game: never move that aside.
-      Log::Line("The record file " + name + " is in use by another program (" + error +
-                "); this session's progress is kept in memory only and will not be saved");
-      return false;
-    case OpenResult::Unreadable:
+    case OpenResult::Damaged:
+      return MoveAsideAndStartFresh(file, error);
+    case OpenResult::Unusable:
       break;
   }
-
-  if (!fs::exists(fs::symlink_status(file, ec))) {
-    Log::Line("Cannot create the record file " + name + " (" + error +
-              "); this session's progress is kept in memory only and will not be saved");
-    return false;
+  const std::string name = file.string();
+  const bool existed = fs::exists(fs::symlink_status(file, ec));
+  if (!existed) {
+    valuesFromFile_ = true;  // nothing to lose: this session's record is the first one
+    SetProblem("Cannot create the record file " + name + " (" + error +
+               "); this session's progress is kept in memory and saved once it can be",
+               error);
+  } else if ((valuesFromFile_ = readOnly_ = ReadWithoutWriting(file))) {
+    SetProblem("Cannot write the record file " + name + " (" + error +
+               "); it was read, it is left as it is, and this session's progress is kept in "
+               "memory and saved once it can be",
+               error);
+  } else {
+    SetProblem("Cannot read the record file " + name + " (" + error +
+               "); it is left as it is and the game runs on a fresh record in memory until it "
+               "can be read",
+               error);
   }
+  flushesUntilRetry_ = kRetryFlushes;
+  return false;
+}
+
+bool PreferenceStore::MoveAsideAndStartFresh(const fs::path& file, const std::string& error) {
+  const std::string name = file.string();
+  flushesUntilRetry_ = kRetryFlushes;
+  std::error_code ec;
   const fs::path aside = AsideName(file);
   fs::rename(file, aside, ec);
   if (ec) {
-    Log::Line("The record file " + name + " cannot be read (" + error +
-              ") and cannot be moved aside (" + ec.message() +
-              "); it is left as it is and this session's progress will not be saved");
+    valuesFromFile_ = false;
+    SetProblem("The record file " + name + " is damaged (" + error +
+               ") and cannot be moved aside (" + ec.message() +
+               "); it is left as it is and this session's progress will not be saved",
+               ec.message());
     return false;
   }
   MoveCompanions(file, aside);
 
+  // Whatever memory holds goes into the fresh record whole (it is empty on a first open).
+  valuesFromFile_ = true;
+  for (const auto& entry : values_) MarkDirty(entry.first);
   std::string freshError;
-  if (OpenDatabase(file, freshError) != OpenResult::Ok) {
-    Log::Line("The record file " + name + " could not be read (" + error + "); it was moved to " +
-              aside.string() + ", but a fresh record cannot be created (" + freshError +
-              "); this session's progress will not be saved");
+  ValueMap fresh;
+  if (OpenDatabase(file, freshError, fresh) != OpenResult::Ok) {
+    SetProblem("The record file " + name + " was damaged (" + error + "); it was moved to " +
+               aside.string() + ", but a fresh record cannot be created (" + freshError +
+               "); this session's progress is kept in memory and saved once it can be",
+               freshError);
     return false;
   }
   file_ = file;
   Log::Line("The record file " + name + " could not be read (" + error + "); it was moved to " +
             aside.string() + " and a fresh record was started");
+  SetProblem("", "");
   return true;
+}
+
+void PreferenceStore::RetryOpen() {
+  std::string error;
+  ValueMap loaded;
+  switch (OpenDatabase(wanted_, error, loaded)) {
+    case OpenResult::Ok:
+      file_ = wanted_;
+      readOnly_ = false;
+      if (!valuesFromFile_) {
+        // This session ran on a fresh record because the real one could not be read: the real
+        // one wins, so no first-run value or progress made on the fresh one overwrites it.
+        values_ = std::move(loaded);
+        dirty_.clear();
+        wipePending_ = false;
+        valuesFromFile_ = true;
+        Log::Line("The record file " + wanted_.string() +
+                  " can be read again; the game goes on with its values");
+      }
+      return;
+    case OpenResult::Damaged:
+      MoveAsideAndStartFresh(wanted_, error);
+      return;
+    case OpenResult::Unusable:
+      return;  // still not: the problem logged already stands
+  }
 }
 
 void PreferenceStore::OpenInMemory() { Close(); }
@@ -264,13 +386,20 @@ void PreferenceStore::CloseDatabase() {
 }
 
 void PreferenceStore::Close() {
+  // The last chance to save: at exit the game can afford a moment's wait, and a file that could
+  // not be opened is tried once more.
+  if (db_) sqlite3_busy_timeout(db_, std::max(lockWaitMs_, kLockWaitAtCloseMs));
+  if (!db_ && !wanted_.empty()) flushesUntilRetry_ = 1;
   Flush();
   CloseDatabase();
   values_.clear();
   dirty_.clear();
   wipePending_ = false;
-  flushFailing_ = false;
+  problem_.clear();
   file_.clear();
+  wanted_.clear();
+  valuesFromFile_ = false;
+  readOnly_ = false;
 }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
@@ -334,8 +463,17 @@ void PreferenceStore::MarkDirty(std::string_view key) {
 
 bool PreferenceStore::WriteQueued(std::string& error) {
   Statements& s = *statements_;
-  bool ok = Step(s.begin);
-  if (ok && wipePending_) ok = Step(s.eraseAll);
+  int statement = 0, injected = 0;
+  auto step = [&](sqlite3_stmt* stmt) {
+    if (statement++ != faultStatement_) return Step(stmt);
+    injected = faultCode_;
+    faultStatement_ = -1;
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return false;
+  };
+  bool ok = step(s.begin);
+  if (ok && wipePending_) ok = step(s.eraseAll);
   for (auto key = dirty_.begin(); ok && key != dirty_.end(); ++key) {
     const auto it = values_.find(*key);
     sqlite3_stmt* stmt = it == values_.end() ? s.erase : s.upsert;
@@ -349,33 +487,77 @@ bool PreferenceStore::WriteQueued(std::string& error) {
         sqlite3_bind_text(stmt, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
       }
     }
-    ok = Step(stmt);
+    ok = step(stmt);
   }
-  if (ok) ok = Step(s.commit);
+  if (ok) ok = step(s.commit);
   if (!ok) {
-    error = sqlite3_errmsg(db_);
+    error = injected ? sqlite3_errstr(injected) : sqlite3_errmsg(db_);
     if (!sqlite3_get_autocommit(db_)) Step(s.rollback);  // still inside the transaction
   }
   return ok;
 }
 
-void PreferenceStore::Flush() {
-  if (!wipePending_ && dirty_.empty()) return;
-  if (db_) {
-    std::string error;
-    if (!WriteQueued(error)) {
-      // Kept queued: the next frame's Flush retries with these writes and any newer ones.
-      if (!flushFailing_)
-        Log::Line("Cannot save the record to " + file_.string() + " (" + error +
-                  "); retrying every frame");
-      flushFailing_ = true;
-      return;
+bool PreferenceStore::Flush() {
+  if (!db_) {
+    if (wanted_.empty()) {  // in memory by choice: nothing to save to
+      dirty_.clear();
+      wipePending_ = false;
+      return true;
     }
-    if (flushFailing_) Log::Line("Saving the record to " + file_.string() + " works again");
-    flushFailing_ = false;
+    if (--flushesUntilRetry_ > 0) return false;
+    flushesUntilRetry_ = kRetryFlushes;
+    RetryOpen();
+    if (!db_) return false;
   }
+  if (!wipePending_ && dirty_.empty()) return true;
+  std::string error;
+  if (!WriteQueued(error)) {
+    // Kept queued: a later Flush retries with these writes and any newer ones.
+    SetProblem("Cannot save the record to " + file_.string() + " (" + error +
+               "); this session's progress is kept in memory and saved once it can be",
+               error);
+    return false;
+  }
+  SetProblem("", "");
   dirty_.clear();
   wipePending_ = false;
+  return true;
+}
+
+void PreferenceStore::SetProblem(std::string problem, std::string cause) {
+  cause_ = std::move(cause);
+  if (problem == problem_) return;
+  if (problem.empty())
+    Log::Line("Saving the record to " + wanted_.string() + " works again");
+  else
+    Log::Line(problem);
+  problem_ = std::move(problem);
+}
+
+const std::string& PreferenceStore::Problem() const { return problem_; }
+const std::string& PreferenceStore::ProblemCause() const { return cause_; }
+bool PreferenceStore::IsReadOnly() const { return readOnly_; }
+
+void PreferenceStore::CloseWithoutSaving() {
+  dirty_.clear();
+  wipePending_ = false;
+  wanted_.clear();
+  Close();
+}
+
+void PreferenceStore::SetLockWait(int milliseconds) {
+  lockWaitMs_ = std::max(0, milliseconds);
+  if (db_) sqlite3_busy_timeout(db_, lockWaitMs_);
+}
+
+void PreferenceStore::InjectFlushFault(int statement, int code) {
+  faultStatement_ = statement;
+  faultCode_ = code;
+}
+
+void PreferenceStore::InjectOpenFault(int openCode, bool evenReading) {
+  openFaultCode_ = openCode;
+  openFaultReads_ = openCode != 0 && evenReading;
 }
 
 std::vector<PreferenceStore::Entry> PreferenceStore::Entries() const {

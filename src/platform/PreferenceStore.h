@@ -34,12 +34,16 @@ public:
 
   static PreferenceStore& Instance();  // the process-wide store the game uses
 
-  // Opens (creating if needed) the record file and loads it. A file that cannot be opened or
-  // read, is not a database, or is damaged is moved aside next to itself (name + ".corrupt-" +
-  // a UTC timestamp like 20261222T183405), reported in one log line and replaced by a fresh
-  // record. Returns false, with one log line, only when no usable file can be had (a fresh one
-  // cannot be created, or the file is locked by another process); the store then works in
-  // memory only. Any record already open is closed first.
+  // Opens (creating if needed) the record file and loads it. Returns true when the store saves
+  // to the file from now on.
+  //
+  // Only a file that SQLite reads and finds damaged (not a database, malformed, failing the
+  // integrity check) is moved aside next to itself (name + ".corrupt-" + a UTC timestamp like
+  // 20261222T183405), reported in one log line and replaced by a fresh record. Every other
+  // failure (another program holds the lock, no space, no permission, a read-only folder, an
+  // I/O error) leaves the file where it is: its values are read without writing when that is
+  // possible, the store works in memory, Problem() says why in one log line, and later Flush()es
+  // try the file again. Any record already open is closed first.
   bool Open(const std::filesystem::path& file);
   void OpenInMemory();  // no file at all: tests and headless runs
   void Close();         // flushes and closes; the store is then empty and in memory only
@@ -52,10 +56,37 @@ public:
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // Commits every write since the last Flush in one transaction. Cheap when nothing changed;
-  // the frame loop calls it at the end of every frame. If the commit fails (disk full, file
-  // locked) the writes stay queued for the next Flush and the failure is logged once.
-  void Flush();
+  // Commits every write since the last Flush in one transaction, without ever waiting for a lock:
+  // the frame loop calls it at the end of every frame. Cheap when nothing changed. When the
+  // commit fails (disk full, file locked) nothing of it reaches the file, the writes stay queued
+  // for the next Flush and the failure is logged once. While the file could not be opened,
+  // every kRetryFlushes-th Flush tries to open it again. Returns true when everything written
+  // so far is in the file (always true for a store in memory by choice).
+  bool Flush();
+  static constexpr int kRetryFlushes = 60;
+
+  // Why the record is not being saved right now, or "" while saving works (or the store is in
+  // memory by choice).
+  const std::string& Problem() const;
+  const std::string& ProblemCause() const;  // SQLite's or the system's own words for it
+  // The file could be read but not written: the values are the file's, nothing is saved yet.
+  bool IsReadOnly() const;
+
+  // Drops the writes not yet saved and closes: a command that reported a failed save must not
+  // save them after all at exit.
+  void CloseWithoutSaving();
+
+  // How long an open or a flush may wait for another program's lock. The game never waits (0,
+  // the default); a one-shot command can afford to.
+  void SetLockWait(int milliseconds);
+
+  // Fault injection for tests. The next flush fails at its statement number `statement` (0 is
+  // its BEGIN, then one statement per queued write, then COMMIT) as if SQLite had returned
+  // `code`. Until `openCode` is set back to 0, opening the file for writing (and every retry)
+  // fails as if its first statement had returned `openCode`; with `evenReading`, so does
+  // reading it without writing.
+  void InjectFlushFault(int statement, int code);
+  void InjectOpenFault(int openCode, bool evenReading = false);
 
   struct Entry {
     std::string key;
@@ -69,22 +100,37 @@ public:
 
 private:
   using Value = std::variant<int, std::string>;
+  // std::less<> lets find() take a string_view without building a std::string.
+  using ValueMap = std::map<std::string, Value, std::less<>>;
 
   struct Statements;
-  enum class OpenResult { Ok, Locked, Unreadable };
-  OpenResult OpenDatabase(const std::filesystem::path& file, std::string& error);
-  bool LoadValues(sqlite3* db, int& ignored);
+  enum class OpenResult { Ok, Damaged, Unusable };
+  OpenResult OpenDatabase(const std::filesystem::path& file, std::string& error,
+                          ValueMap& loaded);
+  bool ReadWithoutWriting(const std::filesystem::path& file);
+  bool MoveAsideAndStartFresh(const std::filesystem::path& file, const std::string& error);
+  void RetryOpen();
+  static bool LoadValues(sqlite3* db, ValueMap& values, int& ignored);
   void CloseDatabase();
   bool WriteQueued(std::string& error);
   void MarkDirty(std::string_view key);
+  void SetProblem(std::string problem, std::string cause);
 
-  // std::less<> lets find() take a string_view without building a std::string.
-  std::map<std::string, Value, std::less<>> values_;
+  ValueMap values_;
   std::set<std::string, std::less<>> dirty_;  // keys to write (or delete, if no longer in values_)
   bool wipePending_ = false;                  // DeleteAll since the last Flush
-  bool flushFailing_ = false;                 // so a failing disk logs once, not every frame
+  std::string problem_;                       // logged once when it starts, once when it ends
+  std::string cause_;
 
-  std::filesystem::path file_;
+  std::filesystem::path file_;    // the file being saved to; empty while in memory
+  std::filesystem::path wanted_;  // the file Open() was given, kept while it cannot be used
+  bool valuesFromFile_ = false;   // values_ started from the wanted file's contents
+  bool readOnly_ = false;
+  int flushesUntilRetry_ = 0;
+  int lockWaitMs_ = 0;
+  int faultStatement_ = -1, faultCode_ = 0, openFaultCode_ = 0;
+  bool openFaultReads_ = false;
+
   sqlite3* db_ = nullptr;
   std::unique_ptr<Statements> statements_;
 };

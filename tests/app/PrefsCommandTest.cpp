@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <initializer_list>
 
@@ -94,6 +95,56 @@ TEST_F(PrefsCommandTest, BadUsageSaysWhyAndChangesNothing) {
     EXPECT_THAT(err, HasSubstr("usage:")) << args.back();
   }
   EXPECT_EQ(Run({}).out, "Kept=1\n");
+}
+
+TEST_F(PrefsCommandTest, KeysTheGameUsesTakeTheTypeTheGameReads) {
+  struct Case {
+    std::string set;
+    int code;
+    std::string stored;  // as listed afterwards; "" when refused
+  };
+  const Case cases[] = {
+      {"LifeNumber=five", 2, ""},
+      {"TotalCoin=99999999999", 2, ""},
+      {"TotalCoin=2147483647", 0, "TotalCoin=2147483647"},
+      {"LifeNumber=-3", 0, "LifeNumber=-3"},
+      {"SlotStatus1=5", 0, "SlotStatus1=5"},  // a text key keeps a number as text
+      {"Localizer_defLang=French", 0, "Localizer_defLang=French"},
+      {"MyOwnKey=12", 0, "MyOwnKey=12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.set);
+    ASSERT_EQ(Run({"--reset"}).code, 0);
+    const Result result = Run({"--set", c.set});
+    EXPECT_EQ(result.code, c.code);
+    EXPECT_EQ(Run({}).out, c.stored.empty() ? "" : c.stored + "\n");
+    if (c.code != 0) {
+      const std::string key = c.set.substr(0, c.set.find('='));
+      EXPECT_THAT(result.err, HasSubstr(key + " takes a whole number"));
+    }
+  }
+  ASSERT_EQ(Run({"--set", "SlotStatus1=5", "--set", "MyOwnKey=12"}).code, 0);
+  platform::PreferenceStore store;
+  ASSERT_TRUE(store.Open(folder / "record.sqlite"));
+  EXPECT_EQ(store.GetString("SlotStatus1"), "5");
+  EXPECT_EQ(store.GetInt("MyOwnKey"), 12);
+}
+
+TEST_F(PrefsCommandTest, ASetThatCannotBeSavedFailsWithOneLineNamingTheCause) {
+  ASSERT_EQ(Run({"--set", "TotalCoin=500"}).code, 0);
+  sqlite3* game = nullptr;  // a running game in the middle of saving
+  ASSERT_EQ(sqlite3_open((folder / "record.sqlite").c_str(), &game), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(game, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  platform::Log::SetQuiet(false);  // what a person at the terminal sees
+
+  const Result result = Run({"--set", "TotalCoin=9"});
+  sqlite3_exec(game, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(game);
+  EXPECT_EQ(result.code, 1);
+  EXPECT_THAT(result.err, ::testing::MatchesRegex(
+                              "runner prefs: cannot save the record .*: database is locked; "
+                              "nothing was changed\n"));
+  EXPECT_EQ(Run({}).out, "TotalCoin=500\n") << "not saved behind the message's back at exit";
 }
 
 }  // namespace

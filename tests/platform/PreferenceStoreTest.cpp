@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -194,6 +195,220 @@ TEST_F(PreferenceStoreTest, AFlushThatCannotCommitKeepsItsWritesForTheNextOne) {
   EXPECT_THAT(OnDisk(), ElementsAre(IntEntry("Coins", 2), IntEntry("Gems", 1)));
 }
 
+TEST_F(PreferenceStoreTest, AFrameNeverWaitsForAnotherProgramsLock) {
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(file));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  // Not a speed measurement: a store that waits for the lock at all spends its whole wait in
+  // every one of these frames (seconds in all), one that does not spends microseconds.
+  const auto start = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < 50; ++frame) {
+    store.SetInt("Coins", frame);
+    EXPECT_FALSE(store.Flush());
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_THAT(store.Problem(), HasSubstr("Cannot save the record"));
+  EXPECT_THAT(log, ElementsAre(HasSubstr("Cannot save the record")));
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(store.Flush());
+  EXPECT_EQ(store.Problem(), "");
+  EXPECT_THAT(log, ElementsAre(HasSubstr("Cannot save"), HasSubstr("works again")));
+  EXPECT_THAT(OnDisk(), ElementsAre(IntEntry("Coins", 49)));
+}
+
+// --- A flush that fails half-way ---------------------------------------------------------------
+
+struct FlushFaultCase {
+  const char* name;
+  int statement;  // 0 is the BEGIN; 1 to 3 the frame's three writes; 4 the COMMIT
+  int code;
+};
+// Test names and failure messages show the case by its name.
+void PrintTo(const FlushFaultCase& c, std::ostream* os) { *os << c.name; }
+
+
+const FlushFaultCase kFlushFaultCases[] = {
+    {"DiskFullAtTheSecondWrite", 2, SQLITE_FULL},
+    {"IoErrorAtTheLastWrite", 3, SQLITE_IOERR_WRITE},
+    {"IoErrorAtTheCommit", 4, SQLITE_IOERR_FSYNC},
+    {"LockedAtTheBegin", 0, SQLITE_BUSY},
+};
+
+class PreferenceStoreFlushFaultTest : public PreferenceStoreTest,
+                                      public ::testing::WithParamInterface<FlushFaultCase> {};
+
+TEST_P(PreferenceStoreFlushFaultTest, NoneOfTheFramesWritesReachTheFile) {
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(file));
+  store.SetInt("Coins", 100);
+  ASSERT_TRUE(store.Flush());
+
+  // One frame: a reward that must be saved whole or not at all.
+  store.SetInt("Coins", 300);
+  store.SetInt("Gift", 2);
+  store.SetString("Slot", "Open");
+  store.InjectFlushFault(GetParam().statement, GetParam().code);
+  EXPECT_FALSE(store.Flush());
+  EXPECT_THAT(OnDisk(), ElementsAre(IntEntry("Coins", 100)));
+  EXPECT_EQ(store.GetInt("Coins"), 300) << "the game goes on with the frame's values";
+  EXPECT_THAT(store.Problem(), HasSubstr(sqlite3_errstr(GetParam().code)));
+
+  EXPECT_TRUE(store.Flush()) << "the next frame saves what the failed one could not";
+  EXPECT_THAT(OnDisk(), ElementsAre(IntEntry("Coins", 300), IntEntry("Gift", 2),
+                                    TextEntry("Slot", "Open")));
+  EXPECT_THAT(log, ElementsAre(HasSubstr("Cannot save"), HasSubstr("works again")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fault, PreferenceStoreFlushFaultTest,
+                         ::testing::ValuesIn(kFlushFaultCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- A healthy record that cannot be used right now -------------------------------------------
+
+struct OpenFaultCase {
+  const char* name;
+  int code;
+};
+// Test names and failure messages show the case by its name.
+void PrintTo(const OpenFaultCase& c, std::ostream* os) { *os << c.name; }
+
+
+const OpenFaultCase kOpenFaultCases[] = {
+    {"DiskFull", SQLITE_FULL},          {"NoPermission", SQLITE_PERM},
+    {"ReadOnly", SQLITE_READONLY},      {"IoError", SQLITE_IOERR_READ},
+    {"CannotOpen", SQLITE_CANTOPEN},    {"Locked", SQLITE_BUSY},
+};
+
+class PreferenceStoreOpenFaultTest : public PreferenceStoreTest,
+                                     public ::testing::WithParamInterface<OpenFaultCase> {
+protected:
+  void SetUp() override {
+    PreferenceStoreTest::SetUp();
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(file));
+    store.SetInt("Coins", 500);
+    store.Close();
+    bytes = ReadAll(file);
+  }
+  std::string bytes;
+};
+
+TEST_P(PreferenceStoreOpenFaultTest, KeepsTheFileReadsItAndSavesOnceItCan) {
+  PreferenceStore store;
+  store.InjectOpenFault(GetParam().code);
+  EXPECT_FALSE(store.Open(file));
+  EXPECT_EQ(store.GetInt("Coins"), 500) << "the record is read even when it cannot be written";
+  EXPECT_THAT(AsideFiles(file), SizeIs(0));
+  EXPECT_EQ(ReadAll(file), bytes);
+  ASSERT_THAT(log, ElementsAre(HasSubstr(file.string())));
+  EXPECT_EQ(store.Problem(), log[0]);
+
+  store.SetInt("Coins", 600);
+  for (int frame = 1; frame < PreferenceStore::kRetryFlushes; ++frame) EXPECT_FALSE(store.Flush());
+  EXPECT_FALSE(store.Flush()) << "still failing at the retry";
+  EXPECT_EQ(ReadAll(file), bytes);
+
+  store.InjectOpenFault(0);
+  for (int frame = 1; frame < PreferenceStore::kRetryFlushes; ++frame) EXPECT_FALSE(store.Flush());
+  EXPECT_TRUE(store.Flush()) << "the retry opens the file and saves";
+  EXPECT_EQ(store.Problem(), "");
+  EXPECT_THAT(OnDisk(), ElementsAre(IntEntry("Coins", 600)));
+  EXPECT_THAT(log, SizeIs(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fault, PreferenceStoreOpenFaultTest, ::testing::ValuesIn(kOpenFaultCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferenceStoreTest, ARecordThatCouldNotBeReadWinsOverTheFreshOneOnceItCan) {
+  {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(file));
+    store.SetInt("LifeNumber", 2);
+    store.SetInt("TotalCoin", 900);
+  }
+  PreferenceStore store;
+  store.InjectOpenFault(SQLITE_IOERR_READ, /*evenReading=*/true);
+  EXPECT_FALSE(store.Open(file));
+  EXPECT_FALSE(store.HasKey("TotalCoin"));
+  store.SetInt("LifeNumber", 5);  // what a first run would write into the fresh record
+  store.SetInt("TotalCoin", 10);
+  store.InjectOpenFault(0);
+  for (int frame = 0; frame < PreferenceStore::kRetryFlushes; ++frame) store.Flush();
+
+  EXPECT_EQ(store.GetInt("TotalCoin"), 900);
+  store.Close();
+  EXPECT_THAT(OnDisk(), ElementsAre(IntEntry("LifeNumber", 2), IntEntry("TotalCoin", 900)));
+  EXPECT_THAT(AsideFiles(file), SizeIs(0));
+}
+
+// Runs `body` in a child process as a user who owns none of the test's files (as the test's own
+// user when that is not root, since then permissions already bind it). The child's exit code.
+int AsAnotherUser(const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+TEST_F(PreferenceStoreTest, AReadOnlyFolderStillGivesItsRecordAndKeepsIt) {
+  {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(file));
+    store.SetInt("Coins", 500);
+  }
+  const std::string bytes = ReadAll(file);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                     fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+  const int code = AsAnotherUser([&] {
+    Log::SetCapture(nullptr);
+    PreferenceStore store;
+    if (store.Open(file)) return 1;
+    if (store.GetInt("Coins") != 500) return 2;
+    if (store.Problem().empty()) return 3;
+    store.SetInt("Coins", 1);
+    store.Close();
+    return 0;
+  });
+  fs::permissions(folder.Path(), fs::perms::owner_all);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(ReadAll(file), bytes);
+  EXPECT_THAT(AsideFiles(file), SizeIs(0));
+}
+
+TEST_F(PreferenceStoreTest, AnUnreadableRecordIsNeitherMovedNorOverwritten) {
+  {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(file));
+    store.SetInt("Coins", 500);
+  }
+  const std::string bytes = ReadAll(file);
+  fs::permissions(file, fs::perms::none);
+  const int code = AsAnotherUser([&] {
+    Log::SetCapture(nullptr);
+    PreferenceStore store;
+    if (store.Open(file)) return 1;
+    if (store.HasKey("Coins")) return 2;
+    store.SetInt("LifeNumber", 5);
+    store.Close();
+    return 0;
+  });
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(ReadAll(file), bytes);
+  EXPECT_THAT(AsideFiles(file), SizeIs(0));
+}
+
 // --- Damaged record files --------------------------------------------------------------------
 
 struct DamageCase {
@@ -201,6 +416,9 @@ struct DamageCase {
   std::function<void(const fs::path&)> make;
   bool keepsBytes;  // the moved-aside file must still hold exactly what was there
 };
+// Test names and failure messages show the case by its name.
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
 
 const DamageCase kDamageCases[] = {
     {"RandomBytes",

@@ -45,9 +45,11 @@ std::string FrameStats::Summary() const {
   char line[256];
   std::snprintf(line, sizeof line,
                 "frames=%zu update_ms_p50=%.3f update_ms_p99=%.3f render_ms_p50=%.3f render_ms_p99=%.3f "
-                "peak_rss_mb=%.1f",
+                "frame_ms_p50=%.3f frame_ms_p99=%.3f frame_ms_max=%.3f peak_rss_mb=%.1f",
                 updateMs.size(), Percentile(updateMs, 0.5), Percentile(updateMs, 0.99), Percentile(renderMs, 0.5),
-                Percentile(renderMs, 0.99), static_cast<double>(usage.ru_maxrss) / 1024.0);
+                Percentile(renderMs, 0.99), Percentile(frameMs, 0.5), Percentile(frameMs, 0.99),
+                frameMs.empty() ? 0.0f : *std::max_element(frameMs.begin(), frameMs.end()),
+                static_cast<double>(usage.ru_maxrss) / 1024.0);
   return line;
 }
 
@@ -58,6 +60,7 @@ Runtime::Runtime(RuntimeConfig config)
   if (config_.collectStats) {
     stats_.updateMs.reserve(1 << 16);
     stats_.renderMs.reserve(1 << 16);
+    stats_.frameMs.reserve(1 << 16);
   }
 }
 
@@ -114,6 +117,8 @@ bool Runtime::RunFrame() {
   if (config_.collectStats) {
     stats_.updateMs.push_back(static_cast<float>(updated - start) * 1e-6f);
     stats_.renderMs.push_back(static_cast<float>(rendered - updated) * 1e-6f);
+    // The whole frame, saving the record and loading a scene included: what the player waits.
+    stats_.frameMs.push_back(static_cast<float>(NowNanos() - start) * 1e-6f);
   }
   if (afterFrame) afterFrame();
   return !Application::quitRequested();

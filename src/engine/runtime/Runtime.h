@@ -32,7 +32,9 @@ struct RuntimeConfig {
 struct FrameStats {
   std::vector<float> updateMs;  // input, physics and update phases
   std::vector<float> renderMs;
-  // "frames=N update_ms_p50=... update_ms_p99=... render_ms_p50=... render_ms_p99=... peak_rss_mb=..."
+  std::vector<float> frameMs;   // the whole frame, end-of-frame saving included
+  // "frames=N update_ms_p50=... update_ms_p99=... render_ms_p50=... render_ms_p99=...
+  //  frame_ms_p50=... frame_ms_p99=... frame_ms_max=... peak_rss_mb=..."
   std::string Summary() const;
 };
 
