@@ -1,5 +1,7 @@
 #include "content/HomeScreen.h"
 
+#include "content/RecordNotice.h"
+
 #include <string>
 #include <string_view>
 
@@ -80,6 +82,7 @@ void BuildScene0(engine::Scene& scene) {
 
   engine::GameObject* canvas = scene.CreateObject("Canvas");
   canvas->AddComponent<engine::Canvas>()->fitInside = true;
+  AddRecordNotice(canvas);
   auto* home = scene.CreateObject("HomeScreen")->AddComponent<HomeScreen>();
 
   Text(canvas, "Title", "Roll & Jump", {0, 300}, {1400, 200}, 150, {1.0f, 0.84f, 0.25f, 1});

@@ -1,5 +1,7 @@
 #include "content/LevelHud.h"
 
+#include "content/RecordNotice.h"
+
 #include <string>
 #include <string_view>
 
@@ -107,6 +109,7 @@ MenuGame::ResultWidgets ResultLines(GameObject* panel) {
 engine::TextLabel* BuildLevelHud(engine::Scene& scene, MenuGame& menu) {
   GameObject* canvas = scene.CreateObject("Canvas");
   canvas->AddComponent<engine::Canvas>()->fitInside = true;
+  AddRecordNotice(canvas);
 
   // --- HUD: counters along the top
   engine::Image* life = Picture(canvas, "LifeIcon", "ui_life", kTopLeft, {80, -75}, {96, 96});

@@ -2,7 +2,15 @@
 // and leaving a level by its home button comes back here.
 #include "content/HomeScreen.h"
 
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include "content/RecordNotice.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+#include "platform/Log.h"
+#include "platform/TempFolder.h"
 #include "level/MenuGame.h"
 #include "../level/LevelScenario.h"
 
@@ -45,6 +53,31 @@ TEST_F(HomeScreenTest, HomeButtonOfTheLevelComesBackHere) {
   EXPECT_EQ(state(), PlayState::GoHome);
   Frames(1);
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Scene0");
+}
+
+TEST_F(HomeScreenTest, ARecordThatCannotBeSavedIsToldOnceOnScreen) {
+  TempFolder folder;
+  auto& store = platform::PreferenceStore::Instance();
+  platform::Log::SetQuiet(true);
+  store.InjectOpenFault(SQLITE_FULL);
+  EXPECT_FALSE(store.Open(folder / "record.sqlite"));
+  Start();
+  ASSERT_TRUE(engine::SceneManager::LoadNow("Scene0"));
+  Frames(2);
+  RecordNotice* notice = Find("Canvas")->GetComponent<RecordNotice>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->tmNotice->gameObject()->activeSelf());
+  EXPECT_THAT(notice->tmNotice->text(), ::testing::HasSubstr("cannot be saved"));
+  Frames(static_cast<int>(RecordNotice::kShownSeconds * 60) + 2);
+  EXPECT_FALSE(notice->tmNotice->gameObject()->activeSelf());
+  Frames(120);
+  EXPECT_FALSE(notice->tmNotice->gameObject()->activeSelf()) << "once, not again every frame";
+
+  store.InjectOpenFault(0);
+  Frames(platform::PreferenceStore::kRetryFlushes);
+  EXPECT_EQ(store.Problem(), "");
+  store.OpenInMemory();
+  platform::Log::SetQuiet(false);
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "content/RecordNotice.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "localisation/GameLanguage.h"
+#include "platform/PreferenceStore.h"
+
+void RecordNotice::Start() { tmNotice->gameObject()->SetActive(false); }
+
+void RecordNotice::Update() {
+  const std::string& problem = platform::PreferenceStore::Instance().Problem();
+  // Once per problem, not once per frame of it: the log has the details.
+  if (!problem.empty() && problem != shownFor_) {
+    tmNotice->SetText(std::string(GameLanguage::LocalizedText(
+        "Your progress cannot be saved right now. It is kept and saved as soon as possible.")));
+    tmNotice->gameObject()->SetActive(true);
+    hideAt_ = engine::Time::time() + kShownSeconds;
+  }
+  shownFor_ = problem;
+  if (hideAt_ >= 0 && engine::Time::time() >= hideAt_) {
+    tmNotice->gameObject()->SetActive(false);
+    hideAt_ = -1;
+  }
+}
+
+namespace content {
+
+void AddRecordNotice(engine::GameObject* canvas) {
+  auto* notice = canvas->AddComponent<RecordNotice>();  // the canvas is never hidden
+  engine::GameObject* node = canvas->CreateChild("RecordNotice");
+  auto* rt = node->AddComponent<engine::RectTransform>();
+  rt->anchor = {0.5f, 0};
+  rt->anchoredPosition = {0, 60};
+  rt->sizeDelta = {1800, 70};
+  notice->tmNotice = node->AddComponent<engine::TextLabel>();
+  notice->tmNotice->fontSize = 40;
+  notice->tmNotice->outline = true;
+}
+
+}  // namespace content
