@@ -118,7 +118,7 @@ bool Runtime::RunFrame() {
     stats_.updateMs.push_back(static_cast<float>(updated - start) * 1e-6f);
     stats_.renderMs.push_back(static_cast<float>(rendered - updated) * 1e-6f);
     // The whole frame, saving the record and loading a scene included: what the player waits.
-    stats_.frameMs.push_back(static_cast<float>(NowNanos() - start) * 1e-6f);
+    stats_.frameMs.push_back(static_cast<float>(config_.clock() - start) * 1e-6f);
   }
   if (afterFrame) afterFrame();
   return !Application::quitRequested();
