@@ -50,6 +50,10 @@ void PlayerMovement::Update() {
     if (audioRoll && !audioRoll->isPlaying()) audioRoll->UnPause();
     const engine::Vector3 p = transform().position();
     position = {p.x, p.y};
+    if (p.y < fallLimitY) {
+      Crash("fall");
+      return;
+    }
     rb->SetConstraints(RigidbodyConstraints2D::None);
     if (engine::Input::TapDown()) {
       // Every tap stands the character upright until the next frame.
@@ -109,8 +113,12 @@ bool PlayerMovement::IsGrounded() const {
 void PlayerMovement::OnTriggerEnter2D(engine::Collider2D& other) {
   const std::string& tag = other.gameObject()->tag();
   if (GameState::GameStateInstance->currentState != PlayState::Play || !GameState::IsEnemyTag(tag)) return;
+  Crash(tag);
+}
+
+void PlayerMovement::Crash(const std::string& cause) {
   HitDamage(1);
-  if (engine::Trace::Enabled()) engine::Trace::Event("hit " + tag);
+  if (engine::Trace::Enabled()) engine::Trace::Event("hit " + cause);
   const engine::Vector3 here = transform().position();
   ConfigLevel::ConfigInstance->Explosion(explodeEffect, here);
   if (explodeSound) engine::AudioSource::PlayClipAtPoint(explodeSound, here);

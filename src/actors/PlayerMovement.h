@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The player's character: rolls right on its own, jumps on a tap and jumps again on a second tap
 // in the air, freezes outside play, and loses a life when it touches a hazard.
 #include "engine/Component.h"
@@ -24,6 +25,9 @@ class PlayerMovement : public engine::ComponentBase<PlayerMovement> {
   engine::Vector2 position;   // origin of the ground ray: where the character was last frame in play
   engine::Vector2 direction{0, -1};
   float distanceRay = 2;
+  // Below this height the character has fallen out of the world (off the end of the ground):
+  // that costs a life like a hit, so no run can be stuck falling for ever.
+  float fallLimitY = -20;
   engine::Rigidbody2D* rb = nullptr;
   engine::Animator* anim = nullptr;
   const engine::AudioClip* soundJump = nullptr;
@@ -45,6 +49,9 @@ class PlayerMovement : public engine::ComponentBase<PlayerMovement> {
 
   bool IsGrounded() const;
   void HitDamage(int damageCount);
+  // A life lost, with its explosion and crash effect: a hazard's contact, or a fall out of the
+  // world. `cause` names it in the trace ("hit Hammer", "hit fall").
+  void Crash(const std::string& cause);
   void DisabledPlayerEffect();
   void DelayStartAudio(float sec);
 };

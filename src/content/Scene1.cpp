@@ -71,6 +71,9 @@ GameObject* BuildPlayer(engine::Scene& scene) {
 
   auto* move = player->AddComponent<PlayerMovement>();
   move->groundLayer = Mask(kLayerGround);
+  // From the centre of a body of radius 0.5: grounded only on the ground or within 0.05 of it,
+  // so a quick second tap is the double jump, never a second jump from the ground.
+  move->distanceRay = 0.55f;
   move->soundJump = engine::AudioClips::Get("jump");
   move->soundDoubleJump = engine::AudioClips::Get("doublejump");
   move->explodeSound = engine::AudioClips::Get("explosion");

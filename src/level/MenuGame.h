@@ -132,5 +132,7 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
   static void Show(engine::Component* c, bool on);
   // Shows or hides a board, tracing "board NAME open" / "board NAME close" when that changes it.
   static void ShowBoard(engine::GameObject* board, bool on);
+  // The first x from `from` towards `to` with ground under it (`to` when there is none).
+  float GroundFrom(float from, float to) const;
   std::vector<engine::GameObject*> scratch_;  // reused by the per-frame clean-up
 };

@@ -4,12 +4,14 @@
 #include <limits>
 #include <string>
 
+#include "actors/PlayerMovement.h"
 #include "core/ConfigLevel.h"
 #include "core/PlayerRecord.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Trace.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
@@ -114,10 +116,20 @@ void MenuGame::GotoContinue(PlayState currentState) {
     ClearOldActiveItem(scratch_);
   }
   const engine::Vector3 at = pfPlayer->transform.position();
-  xPosPlayer = at.x - restartPosContinue;
+  xPosPlayer = GroundFrom(at.x - restartPosContinue, at.x);
   pfPlayer->transform.SetPosition({xPosPlayer, 1, 0});
   readyTimer = platform::Clock::Now() + platform::TimeSpan::FromSeconds(ConfigLevel::ConfigInstance->readyTimerInterval);
   GameState::GameStateInstance->currentState = currentState;
+}
+
+float MenuGame::GroundFrom(float from, float to) const {
+  // Near the level's start there is no ground 40 units back: the character goes to the first
+  // ground there is on the way forward (a step of half a unit finds any tile).
+  const auto* move = pfPlayer->GetComponent<PlayerMovement>();
+  const int ground = move ? move->groundLayer : ~0;
+  for (float x = from; x < to; x += 0.5f)
+    if (engine::Physics2D::Raycast({x, 1}, {0, -1}, 4, ground)) return x;
+  return to;
 }
 
 void MenuGame::ClearOldActiveItem(const std::vector<engine::GameObject*>& activeItems) {

@@ -53,7 +53,7 @@ TEST_F(MenuGameTest, NoLivesAtStartOpensTheGameOverBoardAtOnce) {
 TEST_F(MenuGameTest, HitWithLivesLeftOffersContinueAfterOneSecondAndContinueRestartsCountdown) {
   Start("", 4);
   RunUntil(PlayState::Play);
-  Frames(20);
+  Frames(360);  // 60 units in: the ground 40 units back still exists
   engine::GameObject* h = ObjectPooler::SharedInstance->GetPooledObject("Hammer");
   h->transform.SetPosition({player()->transform.position().x + 2, -0.5f, 0});
   h->SetActive(true);
@@ -70,6 +70,35 @@ TEST_F(MenuGameTest, HitWithLivesLeftOffersContinueAfterOneSecondAndContinueRest
   EXPECT_NEAR(player()->transform.position().x, hitX - 40, 0.01f);
   EXPECT_FLOAT_EQ(player()->transform.position().y, 1.0f);
   EXPECT_NEAR(RunUntil(PlayState::Play), 180, 3);
+}
+
+TEST_F(MenuGameTest, AContinueNearTheStartPutsTheCharacterOnGroundNotIntoTheVoid) {
+  Start("", 4);
+  RunUntil(PlayState::Play);
+  Frames(20);  // a few units in: 40 back is where no ground was ever laid
+  engine::GameObject* h = ObjectPooler::SharedInstance->GetPooledObject("Hammer");
+  h->transform.SetPosition({player()->transform.position().x + 2, -0.5f, 0});
+  h->SetActive(true);
+  RunUntil(PlayState::Continue, 120);
+  Frames(65);
+  const float hitX = player()->transform.position().x;
+  menu()->continueButton->Click();
+  EXPECT_GT(player()->transform.position().x, hitX - 40);
+  RunUntil(PlayState::Play);
+  Frames(60);
+  EXPECT_EQ(state(), PlayState::Play);
+  EXPECT_NEAR(player()->transform.position().y, 0.0f, 0.1f) << "rolling on the ground";
+}
+
+TEST_F(MenuGameTest, FallingOutOfTheWorldCostsALifeLikeAHit) {
+  Start("", 3);
+  RunUntil(PlayState::Play);
+  Frames(5);
+  player()->transform.SetPosition({player()->transform.position().x, -25, 0});
+  Frames(2);
+  EXPECT_EQ(Count("hit fall"), 1);
+  EXPECT_EQ(Lives(), 2);
+  EXPECT_EQ(state(), PlayState::Continue);
 }
 
 TEST_F(MenuGameTest, PauseWithOneLifeTurnsIntoLastLifeAndResumeReturnsToPlay) {

@@ -1,6 +1,9 @@
 // The character in the real level scene: jumps, double jumps, freezing outside play, hits.
 #include "actors/PlayerMovement.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "LevelScenario.h"
 #include "core/ObjectPooler.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -57,6 +60,42 @@ TEST_F(PlayerMovementTest, SecondTapInAirDoubleJumpsAndThirdWaitsForLanding) {
   for (int i = 0; i < 200 && Count("jump") < 2; ++i) Frames(1);
   EXPECT_EQ(Count("jump"), 2) << "the pending tap becomes a jump from the ground on landing";
   EXPECT_EQ(Count("doublejump"), 1);
+}
+
+TEST_F(PlayerMovementTest, AQuickSecondTapIsTheDoubleJumpAndNoThirdJumpFollows) {
+  for (int gap : {1, 2, 3, 5}) {
+    SCOPED_TRACE(gap);
+    Start();
+    PlayAndSettle();
+    const float ground = player()->transform.position().y;
+    float peak = ground;
+    for (int i = 0; i < 90; ++i) {
+      Frames(1, i == 0 || i == gap ? std::set<int>{0} : std::set<int>{});
+      peak = std::max(peak, player()->transform.position().y);
+    }
+    EXPECT_EQ(Count("jump"), 1);
+    EXPECT_EQ(Count("doublejump"), 1);
+    EXPECT_LT(peak - ground, 7.6f) << "a jump and a double jump rise about 7.3, three jumps 8.6";
+    TearDown();
+  }
+}
+
+TEST_F(PlayerMovementTest, ATapWhileFallingCloseToTheGroundWaitsForTheGround) {
+  Start();
+  PlayAndSettle();
+  const float ground = player()->transform.position().y;
+  Frames(20, {0, 12});  // jump, double jump
+  ASSERT_TRUE(move()->doubleJumped);
+  auto* rb = player()->GetComponent<engine::Rigidbody2D>();
+  int frames = 0;  // down again, to within a unit of the ground
+  while ((rb->velocity().y >= 0 || player()->transform.position().y > ground + 0.9f) && frames++ < 200) Frames(1);
+  ASSERT_LT(rb->velocity().y, 0.0f) << "falling";
+  Frames(1, {0});
+  EXPECT_EQ(Count("jump"), 1) << "no jump in mid-air";
+  EXPECT_TRUE(move()->jumpTouched);
+  for (int i = 0; i < 30 && Count("jump") < 2; ++i) Frames(1);
+  EXPECT_EQ(Count("jump"), 2) << "the tap became a jump on landing";
+  EXPECT_LT(std::abs(player()->transform.position().y - ground), 0.6f);
 }
 
 TEST_F(PlayerMovementTest, RunsRightAtItsSpeedDuringPlayAndFreezesInPause) {
