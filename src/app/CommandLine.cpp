@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/CheckTextsCommand.h"
 #include "app/ImportTranslationsCommand.h"
 #include "app/LevelInfoCommand.h"
 #include "app/PrefsCommand.h"
@@ -32,6 +33,7 @@ constexpr const char* kUsage = R"(Usage: runner [OPTIONS]
        runner level-info FILE
        runner import-translations DIR
        runner scores [--data-dir DIR]
+       runner check-texts
 
 Plays the game in a window. Options:
   --help               show this text
@@ -70,6 +72,8 @@ Subcommands:
                        turn DIR/CSV_Translations.tsv into the text table's source and the
                        fonts' character-set files, written into DIR
   scores               print the local leaderboard, best first
+  check-texts          check every text in every language: a glyph for each character in the
+                       font it is drawn with, and room in its label on 16:9 and tall screens
 )";
 
 struct Options {
@@ -204,6 +208,8 @@ int RunCommandLine(int argc, char** argv) {
     return RunImportTranslationsCommand(std::vector<std::string>(argv + 2, argv + argc));
   if (argc >= 2 && std::string_view(argv[1]) == "scores")
     return RunScoresCommand(std::vector<std::string>(argv + 2, argv + argc));
+  if (argc >= 2 && std::string_view(argv[1]) == "check-texts")
+    return RunCheckTextsCommand(std::vector<std::string>(argv + 2, argv + argc));
 
   Options o;
   bool help = false;

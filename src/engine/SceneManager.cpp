@@ -26,6 +26,12 @@ void SceneManager::Register(std::string name, Builder builder) { R().builders[st
 
 bool SceneManager::Has(std::string_view name) { return R().builders.find(name) != R().builders.end(); }
 
+std::vector<std::string> SceneManager::Names() {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : R().builders) names.push_back(name);
+  return names;
+}
+
 void SceneManager::LoadScene(std::string_view name) { R().pending = std::string(name); }
 
 bool SceneManager::LoadNow(std::string_view name) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +19,7 @@ class SceneManager {
   using Builder = std::function<void(Scene&)>;
   static void Register(std::string name, Builder builder);
   static bool Has(std::string_view name);
+  static std::vector<std::string> Names();  // every registered scene, sorted
 
   static void LoadScene(std::string_view name);  // at the end of the current frame
   static bool LoadNow(std::string_view name);    // at start-up and in tests: at once

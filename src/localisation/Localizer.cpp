@@ -37,6 +37,7 @@ Localizer& Localizer::AddTo(engine::TextLabel& label, bool numeric) {
   localizer->CopyRichTextMaterialProperties = true;
   if (!numeric && !label.enableAutoSizing) {
     label.enableAutoSizing = true;
+    label.wordWrap = true;
     label.fontSizeMax = label.fontSize;
     label.fontSizeMin = std::min(label.fontSize, std::max(kSmallestReadableSize, label.fontSize * 0.4f));
   }

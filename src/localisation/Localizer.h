@@ -52,8 +52,9 @@ class Localizer : public engine::ComponentBase<Localizer> {
   std::string originalText;
 
   // Puts a Localizer beside a label built in code, its designed text being its English key. The
-  // label keeps its designed look on a replacement font, and shrinks to fit its box when a
-  // translation is longer than the English (never growing past its designed size). `numeric`
+  // label keeps its designed look on a replacement font, and when a translation is longer than
+  // its box it wraps onto more lines and shrinks to fit (never growing past its designed size,
+  // never below a readable size). `numeric`
   // marks a label whose text is a number set by code.
   static Localizer& AddTo(engine::TextLabel& label, bool numeric = false);
 

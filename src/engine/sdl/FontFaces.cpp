@@ -69,14 +69,21 @@ bool FontFaces::Measure(const FontAsset* font, int pixelSize, std::string_view t
   return true;
 }
 
+bool FontFaces::HasGlyph(const FontAsset* font, char32_t c) {
+  TTF_Font* face = At(font, 16);
+  return face && TTF_GlyphIsProvided32(face, static_cast<Uint32>(c)) != 0;
+}
+
+bool FontFaces::Fits(const FontAsset* font, int pixelSize, std::string_view text, bool outline, int boxW, int boxH) {
+  int w = 0, h = 0;
+  return Measure(font, pixelSize, text, outline ? OutlineFor(pixelSize) : 0, w, h) && w <= boxW && h <= boxH;
+}
+
 int FontFaces::FitSize(const FontAsset* font, std::string_view text, bool outline, int minPx, int maxPx, int boxW,
                        int boxH) {
   minPx = std::max(1, minPx);
   maxPx = std::max(minPx, maxPx);
-  auto fits = [&](int px) {
-    int w = 0, h = 0;
-    return Measure(font, px, text, outline ? OutlineFor(px) : 0, w, h) && w <= boxW && h <= boxH;
-  };
+  auto fits = [&](int px) { return Fits(font, px, text, outline, boxW, boxH); };
   // Text grows with its size, so the sizes that fit are a prefix of [minPx, maxPx].
   int lo = minPx, hi = maxPx;
   if (!fits(lo)) return minPx;

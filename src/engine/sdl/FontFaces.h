@@ -6,16 +6,17 @@
 #include <vector>
 
 #include "engine/ui/FontAsset.h"
+#include "engine/ui/TextMeasure.h"
 
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-class FontFaces {
+class FontFaces : public TextMeasure {
  public:
   FontFaces();  // starts SDL_ttf (counted, so other users of it are unaffected)
-  ~FontFaces();
+  ~FontFaces() override;
   FontFaces(const FontFaces&) = delete;
   FontFaces& operator=(const FontFaces&) = delete;
 
@@ -23,11 +24,14 @@ class FontFaces {
   // (logged once per font).
   TTF_Font* At(const FontAsset* font, int pixelSize);
   // The family name the face reports ("Noto Sans CJK SC"), empty when it cannot be opened.
-  std::string FamilyName(const FontAsset* font);
+  std::string FamilyName(const FontAsset* font) override;
+  bool HasGlyph(const FontAsset* font, char32_t c) override;
+  bool Fits(const FontAsset* font, int pixelSize, std::string_view text, bool outline, int boxW, int boxH) override;
   // Size in pixels of `text` (lines split at '\n') drawn with an outline of `outlinePx`.
   bool Measure(const FontAsset* font, int pixelSize, std::string_view text, int outlinePx, int& w, int& h);
   // The largest pixel size in [minPx, maxPx] at which the text fits boxW x boxH (minPx when none).
-  int FitSize(const FontAsset* font, std::string_view text, bool outline, int minPx, int maxPx, int boxW, int boxH);
+  int FitSize(const FontAsset* font, std::string_view text, bool outline, int minPx, int maxPx, int boxW,
+              int boxH) override;
 
   // Outline thickness that reads well at a pixel size.
   static int OutlineFor(int pixelSize) { return pixelSize < 24 ? 1 : (pixelSize + 8) / 16; }

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LabelFit.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SvgSize.h"
 #include "engine/ui/TextLabel.h"
@@ -169,20 +170,25 @@ void UiRenderer::DrawLabel(const TextLabel& label, const UiRect& rect, float sca
   if (text.empty()) return;
   const FontAsset* font = label.font ? label.font : Fonts::Default();
   int pixelSize = Round(label.fontSize * scale);
-  if (label.enableAutoSizing) {
+  const std::string* drawn = &text;
+  if (label.enableAutoSizing || label.wordWrap) {
+    // Searched again only when the text or what its layout depends on changed.
     TextLabel::FittedSize& fit = label.fitted_;
     const int boxW = Round(rect.w), boxH = Round(rect.h);
     const int minPx = Round(label.fontSizeMin * scale), maxPx = Round(label.fontSizeMax * scale);
     if (fit.textVersion != label.textVersion_ || fit.font != font || fit.boxW != boxW || fit.boxH != boxH ||
-        fit.minPx != minPx || fit.maxPx != maxPx || fit.outline != label.outline) {
-      fit = {label.textVersion_, font,          boxW, boxH, minPx, maxPx, label.outline,
-             faces_->FitSize(font, text, label.outline, minPx, maxPx, boxW, boxH)};
+        fit.minPx != minPx || fit.maxPx != maxPx || fit.outline != label.outline || fit.wordWrap != label.wordWrap ||
+        (!label.enableAutoSizing && fit.pixelSize != pixelSize)) {
+      LabelFit laid = FitLabel(*faces_, label, text, boxW, boxH, scale);
+      fit = {label.textVersion_, font, boxW, boxH, minPx, maxPx, label.outline, label.wordWrap, laid.pixelSize,
+             std::move(laid.text)};
     }
     pixelSize = fit.pixelSize;
+    drawn = &fit.text;
   }
   const TextStyle style{font, std::clamp(pixelSize, 1, kMaxPixelSize), label.color, label.outline,
                         label.outlineColor, label.align};
-  DrawText(text, style, rect, AlignOf(label.align));
+  DrawText(*drawn, style, rect, AlignOf(label.align));
 }
 
 void UiRenderer::DrawText(std::string_view text, const TextStyle& style, const UiRect& box, int align) {

@@ -24,6 +24,9 @@ class TextLabel : public ComponentBase<TextLabel> {
   float fontSize = 36;
   bool enableAutoSizing = false;
   float fontSizeMin = 18, fontSizeMax = 72;
+  // A line too wide for the rect breaks onto the next (at spaces, or between the characters of
+  // Chinese and Japanese) before auto sizing makes the text smaller. See LabelFit.
+  bool wordWrap = false;
   Color color;
   TextAlign align = TextAlign::Center;
   bool outline = true;  // a dark rim that keeps the text readable over a bright sky
@@ -37,8 +40,9 @@ class TextLabel : public ComponentBase<TextLabel> {
     uint64_t textVersion = ~uint64_t{0};
     const FontAsset* font = nullptr;
     int boxW = -1, boxH = -1, minPx = -1, maxPx = -1;
-    bool outline = false;
+    bool outline = false, wordWrap = false;
     int pixelSize = 0;
+    std::string text;  // as drawn, with wrapping's line breaks
   };
   std::string text_;
   uint64_t textVersion_ = 0;  // bumped by every new text: a fitted size of the old one is stale

@@ -1,0 +1,115 @@
+#include "localisation/TextCheck.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/sdl/FontFaces.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Fonts.h"
+#include "engine/ui/LabelFit.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "localisation/GameLanguage.h"
+#include "localisation/Localizer.h"
+#include "platform/PreferenceStore.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using L = LanguageId;
+
+class TextCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!engine::Fonts::Default()->available()) GTEST_SKIP() << "no font installed";
+    platform::PreferenceStore::Instance().DeleteAll();
+    GameLanguage::ResetForTests();
+  }
+  void TearDown() override {
+    engine::SceneManager::Unload();
+    platform::PreferenceStore::Instance().DeleteAll();
+    GameLanguage::ResetForTests();
+  }
+  static const TextCheckReport& Of(const std::vector<TextCheckReport>& reports, L language) {
+    for (const auto& r : reports)
+      if (r.language == language) return r;
+    static const TextCheckReport none;
+    ADD_FAILURE() << "no report for " << LanguageName(language);
+    return none;
+  }
+  engine::FontFaces faces;
+};
+
+// Every text of the game, in every language, can be drawn and fits where it is shown.
+TEST_F(TextCheckTest, EveryLanguageOfTheGameHasItsGlyphsAndRoom) {
+  content::RegisterContent({});
+  const std::vector<TextCheckReport> reports = TextCheck::Run(faces, engine::SceneManager::Names());
+  ASSERT_EQ(reports.size(), 12u);
+  for (const TextCheckReport& report : reports) {
+    EXPECT_GT(report.texts, 78) << report.Line();
+    EXPECT_EQ(report.missingGlyphs, 0) << report.Line() << "\n" << ::testing::PrintToString(report.problems);
+    EXPECT_EQ(report.overflow, 0) << report.Line() << "\n" << ::testing::PrintToString(report.problems);
+  }
+  EXPECT_THAT(Of(reports, L::Japanese).Line(), ::testing::MatchesRegex("language=Japanese texts=[0-9]+ missing_glyphs=0 overflow=0"));
+}
+
+// The faces behind the languages' fonts are of the right region.
+TEST_F(TextCheckTest, EachCjkLanguageDrawsInAFaceOfItsOwnRegion) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Fonts/NotoSansCJKjp-RegularSDF", "JP"}, {"Fonts/NotoSansCJKkr-RegularSDF", "KR"},
+      {"Fonts/NotoSansCJKsc-Bold SDF", "SC"},   {"Fonts/NotoSansCJKtc-RegularSDF", "TC"}};
+  for (const auto& [font, region] : cases) EXPECT_THAT(faces.FamilyName(engine::Fonts::Load(font)), HasSubstr(region));
+}
+
+// A scene of its own: what the check finds wrong, it reports.
+TEST_F(TextCheckTest, ReportsAWrongFaceAndATextThatSpillsOut) {
+  engine::SceneManager::Register("TextCheckFixture", [](engine::Scene& scene) {
+    engine::GameObject* canvas = scene.CreateObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto label = [&](const char* name, const char* text, const char* font, engine::Vector2 size) {
+      engine::GameObject* o = canvas->CreateChild(name);
+      o->AddComponent<engine::RectTransform>()->sizeDelta = size;
+      auto* l = o->AddComponent<engine::TextLabel>();
+      l->font = engine::Fonts::Load(font);
+      l->fontSize = 40;
+      l->SetText(text);
+      return l;
+    };
+    // Designed in the Simplified Chinese face: it keeps that face in Japanese too.
+    Localizer::AddTo(*label("Chinese", "PAUSE", "Fonts/NotoSansCJKsc-Bold SDF", {600, 100}));
+    // No Localizer, so no shrinking: far too small a box.
+    label("Cramped", "Watch AD to get FREE coin", "Fonts/NotoSans-Bold SDF", {120, 40});
+    // Shrinks and wraps: fits.
+    Localizer::AddTo(*label("Roomy", "Watch AD to get FREE coin", "Fonts/NotoSans-Bold SDF", {300, 120}));
+  });
+  const std::vector<TextCheckReport> reports = TextCheck::Run(faces, {"TextCheckFixture"});
+
+  const TextCheckReport& japanese = Of(reports, L::Japanese);
+  EXPECT_EQ(japanese.missingGlyphs, 3) << "ポ, ー and ズ drawn in a Chinese face";
+  EXPECT_THAT(japanese.problems.front(), HasSubstr("not of region JP"));
+  EXPECT_EQ(Of(reports, L::ChineseSimplified).missingGlyphs, 0);
+  for (const TextCheckReport& report : reports)
+    EXPECT_EQ(report.overflow, 2) << report.Line() << ": the cramped label, on both screens";
+  EXPECT_THAT(Of(reports, L::English).problems, ::testing::Contains(HasSubstr("TextCheckFixture:Canvas/Cramped")));
+}
+
+TEST_F(TextCheckTest, WrapBreaksAtSpacesOrBetweenCjkCharacters) {
+  engine::TextLabel label;
+  label.font = engine::Fonts::Load("Fonts/NotoSansCJKjp-RegularSDF");
+  const std::pair<const char*, const char*> cases[] = {
+      {"Emplacements cadeaux pleins", "Emplacements\ncadeaux\npleins"},
+      {"ロックを解除するにはタップ", "ロックを解除\nするにはタッ\nプ"},
+      {"잠금을 해제하려면 탭", "잠금을\n해제하려면 탭"},  // Korean breaks at spaces only
+      {"IN\nCARICAMENTO", "IN\nCARICAMENTO"},  // a word wider than the box keeps its own line
+  };
+  for (const auto& [text, wrapped] : cases) EXPECT_EQ(engine::WrapText(faces, label, 40, text, 260), wrapped) << text;
+}
+
+}  // namespace
