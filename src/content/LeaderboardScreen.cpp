@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "localisation/GameLanguage.h"
+#include "localisation/Localizer.h"
 #include "platform/GameServices.h"
 #include "platform/LocalLeaderboard.h"
 
@@ -32,6 +33,8 @@ void Line(engine::GameObject* panel, const char* name, const std::string& text, 
   label->color = color;
   label->align = align;
   label->outline = false;
+  // The screen opens during a frame: the label takes its language's font before it is drawn.
+  Localizer::AddTo(*label).LoadLocalizedText();
 }
 
 }  // namespace

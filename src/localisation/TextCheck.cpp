@@ -39,7 +39,8 @@ constexpr CodeText kCodeTexts[] = {
     {"BestScore", "Best Score: {0}"}, {"Score", "Score: {0}"}, {"Title", "Pause"},
     {"Title", "YOU WIN!"},            {"Title", "Progress"},
 };
-constexpr const char* kTextsWithoutRow[] = {"Lives", "AD not available, try later"};
+constexpr const char* kTextsWithoutRow[] = {"Lives",         "AD not available, try later", "Leaderboard",
+                                            "No scores yet", "Not signed in",               "No score of yours yet"};
 constexpr long long kWidestNumber = 2147483647;  // scores saturate here
 
 // The region a CJK language's face must be of: Japanese never in a Chinese face, Traditional
