@@ -99,7 +99,7 @@ bool SdlRenderer::Init(const WindowOptions& options, std::string* error) {
     }
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  sprites_ = std::make_unique<SpriteCache>(renderer_);
+  sprites_ = std::make_unique<SpriteCache>(renderer_, surface_ ? surface_->format->format : SDL_GetWindowPixelFormat(window_));
   ui_ = std::make_unique<UiRenderer>(renderer_, *sprites_);
   SyncSize();
   return true;
@@ -136,32 +136,20 @@ void SdlRenderer::Render(Scene& scene) {
 
 void SdlRenderer::DrawFrame(Scene& scene) {
   Camera* camera = CameraOf(scene);
-  const Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
-  SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
-  SDL_RenderClear(renderer_);
+  SDL_Rect cover{};
+  SDL_Texture* sky = camera ? Background(*camera, cover) : nullptr;
+  // Opaque background art hides the whole screen: then there is nothing to clear first.
+  if (!sky || !SpriteCache::IsOpaque(sky)) {
+    const Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
+    SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+    SDL_RenderClear(renderer_);
+  }
+  if (sky) {
+    SpriteCache::Tint(sky, 255, 255, 255, 255);
+    SDL_RenderCopy(renderer_, sky, nullptr, &cover);
+  }
 
   if (camera) {
-    if (!camera->backgroundSprite.empty()) {
-      // The background covers the screen at its own proportions, cropped rather than stretched,
-      // so a tall phone screen shows round clouds too.
-      if (camera->backgroundSprite != backgroundName_) {
-        backgroundName_ = camera->backgroundSprite;
-        backgroundSize_ = SvgSize(AssetPath("art/" + backgroundName_ + ".svg"));
-      }
-      SDL_Rect cover{0, 0, width_, height_};
-      if (backgroundSize_.x > 0 && backgroundSize_.y > 0) {
-        const float k = std::max(static_cast<float>(width_) / backgroundSize_.x, static_cast<float>(height_) / backgroundSize_.y);
-        cover.w = static_cast<int>(std::ceil(backgroundSize_.x * k));
-        cover.h = static_cast<int>(std::ceil(backgroundSize_.y * k));
-        cover.x = (width_ - cover.w) / 2;
-        cover.y = (height_ - cover.h) / 2;
-      }
-      if (SDL_Texture* sky = sprites_->Get(camera->backgroundSprite, cover.w, cover.h)) {
-        SDL_SetTextureColorMod(sky, 255, 255, 255);
-        SDL_SetTextureAlphaMod(sky, 255);
-        SDL_RenderCopy(renderer_, sky, nullptr, &cover);
-      }
-    }
     drawList_.Build(scene, ViewRect::Of(*camera));
     const float ppu = camera->pixelsPerUnit();
     const Vector2 centre = camera->gameObject()->transform.position().xy();
@@ -169,6 +157,27 @@ void SdlRenderer::DrawFrame(Scene& scene) {
   }
 
   ui_->Draw(scene, width_, height_);
+}
+
+SDL_Texture* SdlRenderer::Background(const Camera& camera, SDL_Rect& cover) {
+  if (camera.backgroundSprite.empty()) return nullptr;
+  // The background covers the screen at its own proportions, cropped rather than stretched,
+  // so a tall phone screen shows round clouds too.
+  if (camera.backgroundSprite != backgroundName_) {
+    backgroundName_ = camera.backgroundSprite;
+    backgroundSize_ = SvgSize(AssetPath("art/" + backgroundName_ + ".svg"));
+  }
+  cover = {0, 0, width_, height_};
+  if (backgroundSize_.x > 0 && backgroundSize_.y > 0) {
+    const float k = std::max(static_cast<float>(width_) / backgroundSize_.x, static_cast<float>(height_) / backgroundSize_.y);
+    cover.w = static_cast<int>(std::ceil(backgroundSize_.x * k));
+    cover.h = static_cast<int>(std::ceil(backgroundSize_.y * k));
+    cover.x = (width_ - cover.w) / 2;
+    cover.y = (height_ - cover.h) / 2;
+  }
+  // Rasterised once per screen size, at the size it is drawn: a plain copy every frame, and
+  // without blending when the art has no transparent pixel.
+  return sprites_->GetExact(camera.backgroundSprite, cover.w, cover.h);
 }
 
 void SdlRenderer::DrawItem(const engine::DrawItem& item, Vector2 cam, float ppu) {
@@ -180,13 +189,24 @@ void SdlRenderer::DrawItem(const engine::DrawItem& item, Vector2 cam, float ppu)
   const SDL_FPoint pivot{item.pivot.x * w, (1 - item.pivot.y) * h};
   const SDL_FRect dst{px - pivot.x, py - pivot.y, w, h};
 
+  const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+  const bool plain = item.rotation == 0 && flip == 0;
+  // Art drawn at its own size, neither animated nor turned (ground, coins, scenery: most of a
+  // frame), is rasterised at exactly its pixel size and copied to whole pixels, unscaled.
+  if (plain && item.size.x == item.rasterSize.x && item.size.y == item.rasterSize.y) {
+    const int pw = static_cast<int>(std::lround(w)), ph = static_cast<int>(std::lround(h));
+    SDL_Texture* texture = sprites_->GetExact(item.sprite, pw, ph);
+    if (!texture) return;
+    SpriteCache::Tint(texture, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a));
+    const SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), pw, ph};
+    SDL_RenderCopy(renderer_, texture, nullptr, &whole);
+    return;
+  }
   SDL_Texture* texture = sprites_->Get(item.sprite, RasterPixels(item.rasterSize.x * ppu),
                                        RasterPixels(item.rasterSize.y * ppu));
   if (!texture) return;
-  SDL_SetTextureColorMod(texture, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b));
-  SDL_SetTextureAlphaMod(texture, ToByte(item.color.a));
-  const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-  if (item.rotation == 0 && flip == 0) {
+  SpriteCache::Tint(texture, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a));
+  if (plain) {
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
   } else {
     // World angles turn counter-clockwise; SDL's turn clockwise on a y-down screen.

@@ -14,9 +14,12 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine {
 
+class Camera;
 class SpriteCache;
 class UiRenderer;
 
@@ -52,6 +55,8 @@ class SdlRenderer final : public RenderBackend {
   bool Init(const WindowOptions& options, std::string* error);
   void SyncSize();
   void DrawFrame(Scene& scene);
+  // The camera's background art and the rectangle where it covers the screen; nullptr if none.
+  SDL_Texture* Background(const Camera& camera, SDL_Rect& cover);
   // `cam`: the camera's world x,y, at the centre of the screen.
   void DrawItem(const engine::DrawItem& item, Vector2 cam, float ppu);
 

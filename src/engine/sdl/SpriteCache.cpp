@@ -24,9 +24,44 @@ bool IsArtName(std::string_view name) {
   });
 }
 
+// Marks a texture as opaque through its user data: the texture carries the fact wherever it is drawn.
+char opaqueMark;
+
+// The layout with alpha that matches a target's: copies between equal layouts take SDL's fast path.
+uint32_t TextureFormatFor(uint32_t target) {
+  switch (target) {
+    case SDL_PIXELFORMAT_ARGB8888:
+    case SDL_PIXELFORMAT_RGB888: return SDL_PIXELFORMAT_ARGB8888;
+    case SDL_PIXELFORMAT_ABGR8888:
+    case SDL_PIXELFORMAT_BGR888: return SDL_PIXELFORMAT_ABGR8888;
+    default: return 0;
+  }
+}
+
+bool AllOpaque(const SDL_Surface* s) {
+  if (!s->format->Amask) return true;
+  if (s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return false;
+  const Uint32 amask = s->format->Amask;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & amask) != amask) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {
+void SpriteCache::Tint(SDL_Texture* texture, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  SDL_SetTextureColorMod(texture, r, g, b);
+  SDL_SetTextureAlphaMod(texture, a);
+  SDL_SetTextureBlendMode(texture, a == 255 && IsOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+bool SpriteCache::IsOpaque(SDL_Texture* texture) { return SDL_GetTextureUserData(texture) == &opaqueMark; }
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, uint32_t targetFormat)
+    : renderer_(renderer), textureFormat_(TextureFormatFor(targetFormat)) {
   SDL_RendererInfo info{};
   if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
     if (info.max_texture_width > 0) maxWidth_ = std::min(maxWidth_, info.max_texture_width);
@@ -65,12 +100,29 @@ SDL_Texture* SpriteCache::Rasterise(const Art& art, int w, int h) const {
   if (!rw) return nullptr;
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
   SDL_RWclose(rw);
+  if (surface && textureFormat_ && surface->format->format != textureFormat_) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, textureFormat_, 0);
+    SDL_FreeSurface(surface);
+    surface = converted;
+  }
+  // The rasteriser keeps the art's proportions; art drawn stretched is stretched here, once.
+  if (surface && (surface->w != w || surface->h != h)) {
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, surface->format->format);
+    if (sized && SDL_SoftStretchLinear(surface, nullptr, sized, nullptr) != 0) {
+      SDL_FreeSurface(sized);
+      sized = nullptr;
+    }
+    SDL_FreeSurface(surface);
+    surface = sized;
+  }
   if (!surface) return nullptr;
+  const bool opaque = AllOpaque(surface);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (opaque) SDL_SetTextureUserData(texture, &opaqueMark);
   }
   return texture;
 }
@@ -92,12 +144,14 @@ SDL_Texture* SpriteCache::Placeholder() {
   return placeholder_;
 }
 
-SDL_Texture* SpriteCache::Get(std::string_view name, int w, int h) {
+SDL_Texture* SpriteCache::Get(std::string_view name, int w, int h) { return GetExact(name, RoundUp4(w), RoundUp4(h)); }
+
+SDL_Texture* SpriteCache::GetExact(std::string_view name, int w, int h) {
   Art& art = Load(name);
   if (art.missing) return Placeholder();
   // Past the largest texture the GPU takes, the art is drawn scaled up instead.
-  w = std::min(RoundUp4(w), maxWidth_);
-  h = std::min(RoundUp4(h), maxHeight_);
+  w = std::clamp(w, 1, maxWidth_);
+  h = std::clamp(h, 1, maxHeight_);
   ++clock_;
   for (auto& s : art.sizes)
     if (s.w == w && s.h == h) {

@@ -3,6 +3,9 @@
 // stays sharp at every zoom and window size. Each (name, size) is rasterised once and kept; the
 // least recently used textures go when there are more than kMaxTextures. The file itself is read
 // once per name. A missing or broken file draws as a magenta/black checker and is logged once.
+// Textures are made in the pixel layout of the target being drawn on, so a software renderer
+// copies them with its fast blitters, and art with no transparent pixel is marked opaque, so it
+// is copied without blending (see Tint).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,7 +22,8 @@ class SpriteCache {
  public:
   static constexpr size_t kMaxTextures = 400;
 
-  explicit SpriteCache(SDL_Renderer* renderer);
+  // `targetFormat`: the SDL pixel format of what is drawn on (0: unknown, SDL's own choice).
+  explicit SpriteCache(SDL_Renderer* renderer, uint32_t targetFormat = 0);
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
@@ -27,6 +31,12 @@ class SpriteCache {
   // The art `name` rasterised at about w×h pixels (sizes are rounded up to a multiple of 4 px).
   // Never nullptr while the renderer works: the placeholder stands in for missing art.
   SDL_Texture* Get(std::string_view name, int w, int h);
+  // The same at exactly w×h pixels: drawn at that size, a software renderer copies it unscaled.
+  SDL_Texture* GetExact(std::string_view name, int w, int h);
+  // Sets the tint of a texture before it is drawn; opaque art drawn at full alpha is copied
+  // without blending.
+  static void Tint(SDL_Texture* texture, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+  static bool IsOpaque(SDL_Texture* texture);
   SDL_Renderer* renderer() const { return renderer_; }
 
   bool IsPlaceholder(SDL_Texture* texture) const { return texture && texture == placeholder_; }
@@ -57,6 +67,7 @@ class SpriteCache {
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Art, NameHash, std::equal_to<>> art_;
   SDL_Texture* placeholder_ = nullptr;
+  uint32_t textureFormat_ = 0;  // 0: as the rasteriser made it
   int maxWidth_ = 4096, maxHeight_ = 4096;
   size_t textureCount_ = 0;
   uint64_t clock_ = 0;

@@ -46,11 +46,9 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 
 void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target, Color c) {
   // Textures may be shared with the world's sprites: leave them untinted afterwards.
-  SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
-  SDL_SetTextureAlphaMod(texture, Byte(c.a));
+  SpriteCache::Tint(texture, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
   SDL_RenderCopy(renderer, texture, source, &target);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  SpriteCache::Tint(texture, 255, 255, 255, 255);
 }
 
 int AlignOf(TextAlign align) {

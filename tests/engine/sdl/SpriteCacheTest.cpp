@@ -18,7 +18,7 @@ class SpriteCacheTest : public ::testing::Test {
     surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
     renderer = SDL_CreateSoftwareRenderer(surface);
     ASSERT_TRUE(renderer) << SDL_GetError();
-    cache = std::make_unique<SpriteCache>(renderer);
+    cache = std::make_unique<SpriteCache>(renderer, SDL_PIXELFORMAT_RGBA32);
     platform::Log::SetCapture(&log);
   }
   void TearDown() override {
@@ -48,6 +48,47 @@ TEST_F(SpriteCacheTest, RasterisesEachSizeOnceAtTheRequestedSize) {
   EXPECT_EQ(cache->rasterisedCount(), 2u);
   EXPECT_EQ(cache->Get("coin", 40, 40), a);
   EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SpriteCacheTest, ExactSizesAreKeptToThePixel) {
+  SDL_Texture* t = cache->GetExact("coin", 39, 38);
+  int w = 0, h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 39);
+  EXPECT_EQ(h, 38);
+  EXPECT_NE(cache->Get("coin", 39, 38), t);  // the rounded size is another texture
+  EXPECT_EQ(cache->GetExact("coin", 39, 38), t);
+}
+
+// Art with no transparent pixel is copied without blending, unless it is being faded; textures
+// take the target's pixel layout, so a software renderer copies them on its fast path.
+TEST_F(SpriteCacheTest, OpaqueArtIsCopiedWithoutBlendingInTheTargetsLayout) {
+  struct Case {
+    const char* art;
+    uint8_t alpha;
+    SDL_BlendMode expected;
+  };
+  for (const Case& c : {Case{"sky", 255, SDL_BLENDMODE_NONE}, Case{"sky", 128, SDL_BLENDMODE_BLEND},
+                        Case{"coin", 255, SDL_BLENDMODE_BLEND}}) {
+    SDL_Texture* t = cache->GetExact(c.art, 48, 27);
+    SpriteCache::Tint(t, 255, 255, 255, c.alpha);
+    SDL_BlendMode mode{};
+    SDL_GetTextureBlendMode(t, &mode);
+    EXPECT_EQ(mode, c.expected) << c.art << " at alpha " << int(c.alpha);
+  }
+  Uint32 format = 0;
+  SDL_QueryTexture(cache->Get("coin", 8, 8), &format, nullptr, nullptr, nullptr);
+  EXPECT_EQ(format, SDL_PIXELFORMAT_RGBA32);
+
+  SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(window);
+  {
+    SpriteCache onWindow(r, SDL_PIXELFORMAT_RGB888);
+    SDL_QueryTexture(onWindow.Get("coin", 8, 8), &format, nullptr, nullptr, nullptr);
+    EXPECT_EQ(format, SDL_PIXELFORMAT_ARGB8888);
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(window);
 }
 
 TEST_F(SpriteCacheTest, MissingOrUnsafeNamesGiveThePlaceholderAndOneLineEach) {
