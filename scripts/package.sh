@@ -10,7 +10,8 @@
 #    files the package installs, and apt-get's dry run of installing it (its dependencies resolve);
 # 4. unpacks the .deb into a temporary root (dpkg -x: nothing on this machine changes), deletes
 #    the copied sources, and runs the installed game headless on a fresh record: the start
-#    screen, then level 1 played by the computer for a few hundred frames, with a screenshot.
+#    screen, then level 1 played by the computer for a few hundred frames, with a screenshot;
+#    then the menu entry's command in a window under Xvfb, with a screenshot of the start screen.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$root/build/package"
@@ -18,6 +19,13 @@ out="$root/build/package"
 "$root/scripts/install-deps.sh" dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream librsvg2-bin
 
 version="$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)"
+# One version everywhere: the package, the build (project VERSION) and the newest AppStream release.
+cmake_version="$(sed -n 's/^project(runner VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
+release="$(grep -m1 -o '<release version="[^"]*"' "$root/dist/runner.metainfo.xml.in" | cut -d'"' -f2)"
+if [ "$version" != "$cmake_version" ] || [ "$version" != "$release" ]; then
+  echo "package: versions differ: debian/changelog $version, CMakeLists.txt $cmake_version, metainfo $release" >&2
+  exit 1
+fi
 src="$out/runner-$version"
 rm -rf "$out"
 mkdir -p "$src"
@@ -68,5 +76,10 @@ if grep -Ei "error|cannot|placeholder|no usable zone" "$data/runner.log" >/dev/n
   exit 1
 fi
 grep -q "pickup Coin" "$out/installed-trace.txt" || { echo "package: no coin collected in 600 frames" >&2; exit 1; }
+# And as the menu starts it: the entry's command, in a window (under Xvfb), on the start screen.
+xvfb-run -a -s "-screen 0 1280x720x24" "$rootfs$exec_path" --frames 120 --data-dir "$data" \
+  --screenshot "$out/installed-home.png"
+[ -s "$out/installed-home.png" ] || { echo "package: the installed game drew no window" >&2; exit 1; }
 echo "package: $deb"
-echo "package: screenshot of the installed game at frame 600: $out/installed-level1.png"
+echo "package: screenshots of the installed game: $out/installed-level1.png (level 1, frame 600)," \
+  "$out/installed-home.png (the start screen in a window)"
