@@ -1,5 +1,6 @@
 #include "actors/EnemyMovement.h"
 
+#include "core/CameraPoints.h"
 #include "core/ConfigLevel.h"
 #include "core/GameState.h"
 #include "engine/GameObject.h"
@@ -12,7 +13,7 @@ using engine::RigidbodyConstraints2D;
 void EnemyMovement::Start() {
   rb = GetComponent<engine::Rigidbody2D>();
   cameraLocation = gameObject()->scene()->FindWithTag("MainCamera");
-  bulletPoint = cameraLocation ? cameraLocation->GetChild(0) : nullptr;
+  bulletPoint = cameraLocation ? cameraLocation->FindChild(CameraPoints::kBulletPoint) : nullptr;
   soundPlayed = false;
 }
 

@@ -1,5 +1,6 @@
 #include "actors/LaunchBullet.h"
 
+#include "core/CameraPoints.h"
 #include "core/ConfigLevel.h"
 #include "core/ObjectPooler.h"
 #include "engine/GameObject.h"
@@ -8,15 +9,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody2D.h"
 
-namespace {
-// Where a shot leaves the crow: behind it, towards the oncoming character, and a little up.
-constexpr engine::Vector3 kMuzzleOffset{-2, 1, 0};
-}  // namespace
-
 void LaunchBullet::Start() {
   shotFired = false;
   cameraLocation = gameObject()->scene()->FindWithTag("MainCamera");
-  bulletPoint = cameraLocation ? cameraLocation->GetChild(0) : nullptr;
+  bulletPoint = cameraLocation ? cameraLocation->FindChild(CameraPoints::kBulletPoint) : nullptr;
 }
 
 void LaunchBullet::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 // Crows: fire one pooled bullet when they come into range, and caw once.
 #include "engine/Component.h"
+#include "engine/Vector.h"
 
 namespace engine {
 class AudioClip;
@@ -22,9 +23,11 @@ class LaunchBullet : public engine::ComponentBase<LaunchBullet> {
   void Update() override;
   // Caws once per placement when in range (in every play state).
   void PlaySound();
-  // Launches a pooled "Bullet" 2 units behind and 1 above the crow. False when the pool had
-  // none to give: the crow then tries again next frame.
+  // Launches a pooled "Bullet" at the muzzle. False when the pool had none to give: the crow
+  // then tries again next frame.
   bool Attack();
+  // Where a shot leaves the crow: behind it, towards the oncoming character, and a little up.
+  static constexpr engine::Vector3 kMuzzleOffset{-2, 1, 0};
 
  private:
   bool InRange() const;

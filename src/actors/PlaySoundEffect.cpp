@@ -1,5 +1,6 @@
 #include "actors/PlaySoundEffect.h"
 
+#include "core/CameraPoints.h"
 #include "core/ConfigLevel.h"
 #include "core/GameState.h"
 #include "engine/GameObject.h"
@@ -10,7 +11,7 @@
 void PlaySoundEffect::Start() {
   soundPlayed = false;
   cameraLocation = gameObject()->scene()->FindWithTag("MainCamera");
-  bulletPoint = cameraLocation ? cameraLocation->GetChild(0) : nullptr;
+  bulletPoint = cameraLocation ? cameraLocation->FindChild(CameraPoints::kBulletPoint) : nullptr;
   anim = GetComponent<engine::Animator>();
 }
 

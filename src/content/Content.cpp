@@ -23,6 +23,4 @@ void RegisterContent(const ContentOptions& options) {
   engine::SceneManager::Register("Scene1", [](engine::Scene& scene) { BuildScene1(scene, gOptions); });
 }
 
-const ContentOptions& CurrentOptions() { return gOptions; }
-
 }  // namespace content

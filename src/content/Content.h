@@ -12,6 +12,5 @@ struct ContentOptions {
 
 // Registers every scene builder and template; safe to call more than once.
 void RegisterContent(const ContentOptions& options = {});
-const ContentOptions& CurrentOptions();
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "content/CameraFraming.h"
 #include "content/Layers.h"
 #include "content/LevelHud.h"
+#include "core/CameraPoints.h"
 #include "core/ConfigLevel.h"
 #include "core/GameState.h"
 #include "core/GiftBoxes.h"
@@ -37,16 +38,16 @@ namespace {
 // The walking surface of the ground tiles; the character (radius 0.5) rests with its centre at 0.
 constexpr float kGroundY = -0.5f;
 
-// Places ahead of and behind the camera, as children of it so they move with it. The first child
-// must be the bullet point: hazards act once they are 10 units left of it, that is as they come
-// onto the screen from the right.
+// Places ahead of and behind the camera, as children of it so they move with it. Hazards act
+// once they are 10 units left of the bullet point, that is as they come onto the screen from the
+// right.
 void AddCameraPoints(GameObject* camera) {
-  camera->CreateChild("BulletPoint")->transform.SetLocalPosition({31, 0, 0});
-  camera->CreateChild("GenerationPoint")->transform.SetLocalPosition({30, 0, 0});
-  camera->CreateChild("BackgroundGenerationPoint")->transform.SetLocalPosition({70, 0, 0});
+  camera->CreateChild(CameraPoints::kBulletPoint)->transform.SetLocalPosition({31, 0, 0});
+  camera->CreateChild(CameraPoints::kGenerationPoint)->transform.SetLocalPosition({30, 0, 0});
+  camera->CreateChild(CameraPoints::kBackgroundGenerationPoint)->transform.SetLocalPosition({70, 0, 0});
   // Far enough behind that the ground a continue puts the character back onto still exists.
-  camera->CreateChild("DestructionPoint")->transform.SetLocalPosition({-62, 0, 0});
-  camera->CreateChild("DestructionPointFar")->transform.SetLocalPosition({-110, 0, 0});
+  camera->CreateChild(CameraPoints::kDestructionPoint)->transform.SetLocalPosition({-62, 0, 0});
+  camera->CreateChild(CameraPoints::kDestructionPointFar)->transform.SetLocalPosition({-110, 0, 0});
 }
 
 GameObject* BuildPlayer(engine::Scene& scene) {
@@ -148,7 +149,7 @@ void BuildScene1(engine::Scene& scene, const ContentOptions& options) {
   generator->transform.SetPosition({-22, kGroundY, 0});
   auto* platforms = generator->AddComponent<PlatformSetup>();
   platforms->pfTile = engine::Resources::Load("Items/Platform9x1");
-  platforms->generationPoint = camera->GetChild(1);
+  platforms->generationPoint = camera->FindChild(CameraPoints::kGenerationPoint);
   platforms->distanceBetween = 0;
   platforms->tmRegionNumber = zoneLabel;
   platforms->zoneImport = zones;
@@ -157,7 +158,7 @@ void BuildScene1(engine::Scene& scene, const ContentOptions& options) {
   background->transform.SetPosition({-80, kGroundY - 0.8f, 140});
   auto* bg = background->AddComponent<BackgroundSetup>();
   bg->pfBackgroundObj = engine::Resources::Load("Items/pfBG21");
-  bg->generationPoint = camera->GetChild(2);
+  bg->generationPoint = camera->FindChild(CameraPoints::kBackgroundGenerationPoint);
   bg->distanceBetween = 0;
 
   GameObject* gate = scene.CreateObject("Gate");

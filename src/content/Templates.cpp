@@ -10,6 +10,7 @@
 #include "actors/LaunchBullet.h"
 #include "actors/PlaySoundEffect.h"
 #include "content/Layers.h"
+#include "core/CameraPoints.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioClips.h"
@@ -31,8 +32,8 @@ namespace {
 
 // Where a pooled object retires: close behind the camera for the play layer, far behind it for
 // the wide background pieces (they are still on screen when their centre passes the near point).
-constexpr const char* kNearCleanUp = "DestructionPoint";
-constexpr const char* kFarCleanUp = "DestructionPointFar";
+constexpr const char* kNearCleanUp = CameraPoints::kDestructionPoint;
+constexpr const char* kFarCleanUp = CameraPoints::kDestructionPointFar;
 
 // Most world objects stand on the point they are placed at: their pivot is the bottom centre.
 constexpr Vector2 kBottom{0.5f, 0.0f};

@@ -8,8 +8,6 @@
 namespace {
 constexpr std::array<std::string_view, 9> kStateNames{"Continue", "GameOver", "GoHome", "LastLife", "Pause",
                                                       "Play",     "Restart",  "Wait",   "Winner"};
-constexpr std::array<std::string_view, 8> kEnemyNames{"AirBullet", "Bullet",  "FireBall",  "Hammer",
-                                                      "Tree",      "LaserUp", "LaserDown", "Ring"};
 }  // namespace
 
 void GameState::Awake() {
@@ -27,10 +25,10 @@ std::string_view GameState::Name(PlayState s) {
   return i < kStateNames.size() ? kStateNames[i] : "Unknown";
 }
 
-std::string_view GameState::Name(EnemyTag t) { return kEnemyNames[static_cast<size_t>(t)]; }
+std::string_view GameState::Name(EnemyTag t) { return kEnemyTagNames[static_cast<size_t>(t)]; }
 
 bool GameState::IsEnemyTag(std::string_view tag) {
-  for (auto name : kEnemyNames)
+  for (auto name : kEnemyTagNames)
     if (name == tag) return true;
   return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The one play state of the running level, shared by every component of the level scene.
 // Components read and write `GameState::GameStateInstance->currentState` directly.
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -22,6 +23,9 @@ class GameState : public engine::ComponentBase<GameState> {
   };
   // Hazard kinds; their names are the object tags that cost a life on contact.
   enum class EnemyTag : int32_t { AirBullet, Bullet, FireBall, Hammer, Tree, LaserUp, LaserDown, Ring };
+  // The names of the EnemyTag values, in their order.
+  static constexpr std::array<std::string_view, 8> kEnemyTagNames{"AirBullet", "Bullet",  "FireBall",  "Hammer",
+                                                                  "Tree",      "LaserUp", "LaserDown", "Ring"};
 
   static inline GameState* GameStateInstance = nullptr;
   PlayState currentState = PlayState::Wait;

@@ -16,12 +16,6 @@ GameObject::~GameObject() {
   if (handle_) handle_->object = nullptr;
 }
 
-void GameObject::SetName(std::string name) {
-  if (scene_) scene_->IndexName(this, name_, false);
-  name_ = std::move(name);
-  if (scene_) scene_->IndexName(this, name_, true);
-}
-
 void GameObject::SetTag(std::string tag) {
   if (scene_) scene_->IndexTag(this, tag_, false);
   tag_ = std::move(tag);
@@ -78,6 +72,12 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     transform.Touch();
   }
   RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+  for (const auto& child : children_)
+    if (child->name_ == name) return child.get();
+  return nullptr;
 }
 
 GameObject* GameObject::CreateChild(std::string name) {

@@ -29,7 +29,6 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name);
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag);
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -44,6 +43,8 @@ class GameObject {
   GameObject* parent() const { return parent_; }
   size_t childCount() const { return children_.size(); }
   GameObject* GetChild(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+  // The first direct child named `name` (active or not), or nullptr.
+  GameObject* FindChild(std::string_view name) const;
   // Moves this object under `newParent` (nullptr = scene root), keeping its world position when
   // asked. Both must belong to the same scene (or the same template tree).
   void SetParent(GameObject* newParent, bool worldPositionStays = true);

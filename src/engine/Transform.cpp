@@ -41,11 +41,6 @@ void Transform::SetRotation(float degrees) {
   Touch();
 }
 
-void Transform::SetLocalRotation(float degrees) {
-  localRotation_ = degrees;
-  Touch();
-}
-
 void Transform::SetLocalScale(Vector3 s) {
   scale_ = s;
   Touch();

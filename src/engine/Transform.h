@@ -17,13 +17,10 @@ class Transform {
 
   Vector3 position() const;                 // world
   void SetPosition(Vector3 world);
-  Vector3 localPosition() const { return local_; }
   void SetLocalPosition(Vector3 local);
 
   float rotation() const;                   // world, degrees
-  float localRotation() const { return localRotation_; }
   void SetRotation(float degrees);          // world
-  void SetLocalRotation(float degrees);
 
   Vector3 localScale() const { return scale_; }
   void SetLocalScale(Vector3 s);

@@ -54,7 +54,29 @@ class AutoPlayer : public engine::ComponentBase<AutoPlayer> {
                    const Plan& plan) const;
 
  private:
+  // How the character moves, read from its own components.
+  struct Body {
+    float gravity;     // vertical acceleration, the body's gravity scale included
+    float runSpeed;    // along x
+    float jumpSpeed;   // upward speed a jump gives
+    float radius;      // of its collider
+    float groundRay;   // length of the ground test below its centre
+  };
+  Body CharacterBody() const;
+  // The top of the ground or of the floating tile the character at (x, y) stands or falls on.
+  static float SupportBelow(const World& world, const Body& body, float x, float y);
+  // One physics step of the simulated character: gravity, the run, landing, and the underside
+  // of a floating tile stopping a rise.
+  static void Step(const World& world, const Body& body, engine::Vector2& p, float& vy);
+  // Whether the character at `p` at time `t` is within `margin` of a hazard; the closest gap
+  // so far is kept in `out`.
+  bool HitsHazard(const World& world, const Body& body, engine::Vector2 p, float t, Outcome& out) const;
+  // Whether, landed at `p` at time `t`, a hazard is already too close in front to jump over.
+  static bool TrappedOnLanding(const World& world, const Body& body, engine::Vector2 p, float t);
+  static void CollectCoins(const World& world, const Body& body, engine::Vector2 p, std::vector<char>& taken,
+                           Outcome& out);
   void Look(World& world) const;
+  void LookAtComingShots(World& world) const;
   // Takes a continue offered, and leaves an end board by its home button: each through the
   // same path as a person's press. True when a board is up (nothing else to do this frame).
   bool AnswerBoards();

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/Scene.h"
+#include "engine/Transform.h"
 #include "engine/physics/Box2DMath.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -22,21 +23,45 @@ uint16_t CategoryBits(int layer) {
   return static_cast<uint16_t>(layer >= 0 && layer < 16 ? 1u << layer : 0x8000u);
 }
 
+// Half the width and height of the shape once scaled (for a circle, its radius both ways).
+Vector2 HalfExtents(const Collider2D::Shape& shape, Vector2 scale) {
+  if (shape.circle) {
+    const float r = std::max(kMinExtent, shape.radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+    return {r, r};
+  }
+  return {std::max(kMinExtent, std::fabs(shape.size.x * scale.x) * 0.5f),
+          std::max(kMinExtent, std::fabs(shape.size.y * scale.y) * 0.5f)};
+}
+
 // Fills the shape the settings describe into one of the two and returns it.
 const b2Shape& BuildShape(const Collider2D::Shape& shape, Vector2 offset, Vector2 scale, b2PolygonShape& box,
                           b2CircleShape& circle) {
   const b2Vec2 centre(offset.x * scale.x, offset.y * scale.y);
+  const Vector2 half = HalfExtents(shape, scale);
   if (shape.circle) {
     circle.m_p = centre;
-    circle.m_radius = std::max(kMinExtent, shape.radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+    circle.m_radius = half.x;
     return circle;
   }
-  box.SetAsBox(std::max(kMinExtent, std::fabs(shape.size.x * scale.x) * 0.5f),
-               std::max(kMinExtent, std::fabs(shape.size.y * scale.y) * 0.5f), centre, 0);
+  box.SetAsBox(half.x, half.y, centre, 0);
   return box;
 }
 
 }  // namespace
+
+void Collider2D::WorldBounds(Vector2& min, Vector2& max) const {
+  const Transform& t = transform();
+  const Vector2 scale = t.lossyScale().xy();
+  const Shape shape = LocalShape();
+  Vector2 half = HalfExtents(shape, scale);
+  const float turn = t.rotation() * box2d::kDegToRad;
+  const float c = std::cos(turn), s = std::sin(turn);
+  const Vector2 local{offset.x * scale.x, offset.y * scale.y};
+  const Vector2 centre = t.position().xy() + Vector2{local.x * c - local.y * s, local.x * s + local.y * c};
+  if (!shape.circle) half = {std::fabs(c) * half.x + std::fabs(s) * half.y, std::fabs(s) * half.x + std::fabs(c) * half.y};
+  min = centre - half;
+  max = centre + half;
+}
 
 Collider2D::Collider2D(const Collider2D& other)
     : Component(other),

@@ -32,6 +32,11 @@ class Collider2D : public Component {
     bool operator==(const Shape&) const = default;
   };
 
+  // The axis-aligned world box around the shape as the physics builds it (scaled, turned with
+  // the object), from the object's transform now: for code that reasons about where things are
+  // without a physics query (the computer player), and for templates outside every scene.
+  void WorldBounds(Vector2& min, Vector2& max) const;
+
  protected:
   virtual Shape LocalShape() const = 0;
 

@@ -54,9 +54,6 @@ bool Animator::GetBool(std::string_view name) const {
   return p && p->value != 0;
 }
 void Animator::SetTrigger(std::string_view name) { Get(name, Kind::Trigger).value = 1; }
-void Animator::ResetTrigger(std::string_view name) {
-  if (Parameter* p = Find(name, Kind::Trigger)) p->value = 0;
-}
 bool Animator::GetTrigger(std::string_view name) const {
   const Parameter* p = Find(name, Kind::Trigger);
   return p && p->value != 0;

@@ -38,7 +38,6 @@ class Animator : public ComponentBase<Animator> {
   void SetBool(std::string_view name, bool value);
   bool GetBool(std::string_view name) const;
   void SetTrigger(std::string_view name);
-  void ResetTrigger(std::string_view name);
   bool GetTrigger(std::string_view name) const;
 
   SpriteRenderer* target();  // the renderer the look is applied to (nullptr if none)

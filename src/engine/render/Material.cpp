@@ -52,6 +52,4 @@ float Material::GetFloat(int id) const {
   return p ? p->second : 0.0f;
 }
 
-bool Material::HasProperty(int id) const { return id == CutoffID() || Find(id) != nullptr; }
-
 }  // namespace engine

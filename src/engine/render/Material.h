@@ -23,11 +23,6 @@ class Material {
   // 0 for a property never set.
   float GetFloat(std::string_view name) const { return GetFloat(PropertyToID(name)); }
   float GetFloat(int id) const;
-  // True for the properties sprite drawing understands and for any property set on this one.
-  bool HasProperty(std::string_view name) const { return HasProperty(PropertyToID(name)); }
-  bool HasProperty(int id) const;
-  // Takes the other material's float properties (not its texture), as a swap of effect does.
-  void CopyPropertiesFrom(const Material& other) { floats_ = other.floats_; }
 
  private:
   const std::pair<int, float>* Find(int id) const;

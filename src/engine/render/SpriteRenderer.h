@@ -27,7 +27,6 @@ class SpriteRenderer : public ComponentBase<SpriteRenderer> {
 
   // This renderer's own material, made on first use; a copied renderer gets its own copy.
   Material& material();
-  const Material* materialIfAny() const { return material_ ? &*material_ : nullptr; }
 
   // What is drawn: the material's texture when set, else `sprite`.
   const std::string& drawnSprite() const;

@@ -44,7 +44,6 @@ class SdlRenderer final : public RenderBackend {
 
   bool headless() const { return window_ == nullptr; }
   SDL_Window* window() const { return window_; }  // nullptr when headless
-  SDL_Renderer* sdlRenderer() const { return renderer_; }
   SpriteCache& sprites() { return *sprites_; }
   int width() const { return width_; }   // drawing surface in pixels
   int height() const { return height_; }

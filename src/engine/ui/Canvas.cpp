@@ -35,7 +35,6 @@ float Canvas::ScaleFactorFor(int screenW, int screenH) const {
   return std::exp(logW + (logH - logW) * match);
 }
 
-float Canvas::scaleFactor() const { return ScaleFactorFor(Screen::width(), Screen::height()); }
 
 void Canvas::SortedCanvases(const Scene& scene, std::vector<Canvas*>& out) {
   out.clear();

@@ -30,8 +30,7 @@ class Canvas : public ComponentBase<Canvas> {
   // reach the buttons of the canvases below it.
   bool blocksPressesBelow = false;
 
-  // Screen pixels per reference pixel on the current screen (engine::Screen).
-  float scaleFactor() const;
+  // Screen pixels per reference pixel on a screen of that size.
   float ScaleFactorFor(int screenW, int screenH) const;
 
   int ExecutionOrder() const override { return -1000; }
