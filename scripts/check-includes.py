@@ -72,7 +72,8 @@ def main():
                     system = SYSTEM_INCLUDE.match(line)
                     if system:
                         for pattern, owner, library in PRIVATE_LIBRARIES:
-                            if pattern.match(system.group(1)) and folder_of(path) != owner:
+                            # A platform's side of an adapter (engine/sdl/web, ...) is its folder's.
+                            if pattern.match(system.group(1)) and src != owner:
                                 problems.append(f"{path}:{number}: includes <{system.group(1)}>: "
                                                 f"{library} is private to {owner}")
                         continue

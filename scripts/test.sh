@@ -5,7 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" --web
 
 echo "== include check (folder graph: no cycles, nothing points up a layer)"
 python3 "$root/scripts/check-includes.py"
@@ -22,3 +22,15 @@ echo "== build (address and undefined-behaviour sanitizers)"
 echo "== tests under the sanitizers"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build/sanitize" --output-on-failure -j"$jobs"
+
+# The browser build: its libraries from Debian's sources (built once, cached in build/web-deps),
+# the game for WebAssembly, and a test that plays it in headless Chromium by touch.
+# RUNNER_WEB_TEST=0 leaves it out (the desktop builds and tests still run).
+if [ "${RUNNER_WEB_TEST:-1}" = 0 ]; then
+  echo "== browser build and test: left out (RUNNER_WEB_TEST=0)"
+else
+  echo "== browser build (WebAssembly)"
+  "$root/scripts/web/build.sh" "$root/build/web"
+  echo "== browser test (headless Chromium, by touch)"
+  "$root/scripts/web/test.sh" "$root/build/web/site" "$root/build/web/test"
+fi

@@ -1,7 +1,6 @@
 #include "app/LevelInfoCommand.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <iterator>
 #include <optional>
 
+#include "platform/FloatText.h"
 #include "platform/Log.h"
 #include "world/LevelText.h"
 #include "world/ZoneImport.h"
@@ -17,13 +17,8 @@
 namespace {
 
 // Shortest text that reads back as the same value.
-template <typename Number>
-std::string Format(Number value) {
-  char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  (void)ec;  // 32 chars hold any int or float
-  return std::string(buffer, end);
-}
+std::string Format(int value) { return std::to_string(value); }
+std::string Format(float value) { return platform::FloatText::Format(value); }
 
 std::string DescribeZone(const ZoneInfo& zone) {
   std::string line = "zone " + Format(zone.zoneNumber) + " start=" + Format(zone.xPosStartZone) +
@@ -66,7 +61,7 @@ int RunLevelInfoCommand(const std::vector<std::string>& args) {
   std::cout << "zones=" << zones.size() << " end=" << (last ? Format(last->xPosEndZone) : std::string("none")) << '\n';
   if (error) std::cout << "error line=" << error->line << ": " << error->reason << '\n';
   if (!last)
-    std::cout << "cannot be finished: " << (zones.empty() ? "no zones" : "zones are not numbered 1.." + Format(zones.size()))
+    std::cout << "cannot be finished: " << (zones.empty() ? "no zones" : "zones are not numbered 1.." + std::to_string(zones.size()))
               << '\n';
   std::cout.flush();
   return error || !last ? 1 : 0;

@@ -1,6 +1,7 @@
 #include "platform/PreferenceStore.h"
 
 #include "platform/Log.h"
+#include "platform/StorageSync.h"
 
 #include <sqlite3.h>
 
@@ -519,6 +520,7 @@ bool PreferenceStore::Flush() {
     return false;
   }
   SetProblem("", "");
+  StorageSync::Changed();
   dirty_.clear();
   wipePending_ = false;
   return true;

@@ -1,11 +1,11 @@
 #include "world/BackgroundSetup.h"
 
-#include <charconv>
 #include <string>
 
 #include "core/ObjectPooler.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "platform/FloatText.h"
 #include "platform/Log.h"
 #include "world/PlatformSetup.h"
 
@@ -17,9 +17,7 @@ constexpr int kLandscapePieces = 10;
 
 void BackgroundSetup::Start() {
   objWidth = PlatformSetup::MeasureWidth(pfBackgroundObj);
-  char digits[32];
-  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, objWidth);
-  platform::Log::Line("bg width " + std::string(digits, end));
+  platform::Log::Line("bg width " + platform::FloatText::Format(objWidth));
   ScatterLandscape(0, 0);
 }
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/FloatText.h"
+
 namespace {
 
 // Splits off the next line and moves `rest` past its line end (LF, CR LF or a lone CR).
@@ -55,8 +57,8 @@ ParseResult ParseInt(std::string_view field, int& out) {
 
 // Optional sign, digits with an optional decimal point and fraction, an optional exponent; white
 // space around them is allowed, and group separators between digits before the decimal point.
-// The text is checked against these conventions here and handed to from_chars, which is
-// locale-independent, in the "C" form.
+// The text is checked against these conventions here and handed over in the "C" form to
+// FloatText, which is locale-independent.
 ParseResult ParseFloat(std::string_view field, const NumberConventions& conventions, float& out) {
   std::string_view s = Trim(field);
   std::string plain;
@@ -96,9 +98,7 @@ ParseResult ParseFloat(std::string_view field, const NumberConventions& conventi
   }
   if (i != s.size()) return ParseResult::NotANumber;
 
-  const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), out);
-  (void)end;
-  return ec == std::errc{} ? ParseResult::Ok : ParseResult::OutOfRange;
+  return platform::FloatText::Parse(plain, out) == std::errc{} ? ParseResult::Ok : ParseResult::OutOfRange;
 }
 
 // Reads one row into `zone`; the reason it is bad, or nothing when it is good.

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "engine/Application.h"
 #include "engine/Scene.h"
@@ -124,19 +123,6 @@ bool Runtime::RunFrame() {
   return !Application::quitRequested();
 }
 
-void Runtime::Run(int64_t maxFrames) {
-  // Without a display to pace us (null renderer, real time), keep to about 60 frames a second.
-  const bool pace = !config_.fixedStep && dynamic_cast<NullRenderer*>(renderer_.get());
-  int64_t ran = 0;
-  while (!Application::quitRequested() && (maxFrames == 0 || ran < maxFrames)) {
-    const int64_t start = config_.clock();
-    RunFrame();
-    ++ran;
-    if (pace) {
-      const auto left = std::chrono::nanoseconds(static_cast<int64_t>(kFixedFrame * 1e9) - (config_.clock() - start));
-      if (left.count() > 0) std::this_thread::sleep_for(left);
-    }
-  }
-}
+// Run() has a side for each platform: desktop/MainLoop.cpp and web/MainLoop.cpp.
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,38 +11,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClips.h"
+#include "engine/sdl/MixerDevice.h"
 #include "platform/Log.h"
 
 namespace engine {
 
 namespace {
-
-// On a machine without a sound card ALSA prints its own complaints, several lines of them, to
-// stderr while SDL tries to open the device. The game reports a missing device once, in its own
-// log line, so ALSA's error printer is switched off (through the library SDL already loaded,
-// when it did) for as long as the device is being opened.
-class QuietAlsa {
- public:
-  QuietAlsa() {
-    library_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
-    if (library_) setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
-    if (setHandler_) setHandler_(&Ignore);
-  }
-  ~QuietAlsa() {
-    if (setHandler_) setHandler_(nullptr);  // back to ALSA's own printer
-    if (library_) dlclose(library_);
-  }
-  QuietAlsa(const QuietAlsa&) = delete;
-  QuietAlsa& operator=(const QuietAlsa&) = delete;
-
- private:
-  using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
-  using SetHandler = int (*)(Handler);
-  static void Ignore(const char*, int, const char*, int, const char*, ...) {}
-
-  void* library_ = nullptr;
-  SetHandler setHandler_ = nullptr;
-};
 
 int MixVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -55,10 +28,7 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string* error) {
     return nullptr;
   }
   // 1024 frames: about 23 ms, short enough for a jump to sound with its tap.
-  const int opened = [] {
-    QuietAlsa quiet;
-    return Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024);
-  }();
+  const int opened = OpenMixerDevice(AudioClip::kSampleRate, 2, 1024);
   if (opened != 0) {
     if (error) *error = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

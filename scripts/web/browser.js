@@ -1,0 +1,371 @@
+// Drives the browser build in headless Chromium through the DevTools protocol, as a player
+// would on a phone: touches, not clicks. Used by scripts/web/test.sh.
+//
+//   node scripts/web/browser.js test    URL OUT_DIR    plays, saves, reloads; fails on any step
+//   node scripts/web/browser.js measure URL OUT_DIR    frame times, start-up and memory
+//
+// The protocol runs over a pipe (--remote-debugging-pipe: file descriptors 3 and 4, one JSON
+// message per NUL-terminated chunk), so no port is opened and no WebSocket client is needed.
+'use strict';
+
+const { spawn, execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+const [mode, baseUrl, outDir] = process.argv.slice(2);
+if (!['test', 'measure'].includes(mode) || !baseUrl || !outDir) {
+  console.error('usage: node browser.js test|measure URL OUT_DIR');
+  process.exit(2);
+}
+fs.mkdirSync(outDir, { recursive: true });
+
+// Where the home screen's Play button is, as fractions of the screen (the home menu centres it).
+const PLAY_BUTTON = { x: 0.5, y: 0.69 };
+// Somewhere to tap in a level that is no button (the pause button sits in a top corner).
+const OPEN_GROUND = { x: 0.5, y: 0.6 };
+const STEP_TIMEOUT_MS = 60000;
+
+// ---------------------------------------------------------------- the browser and its protocol
+
+class Browser {
+  constructor() {
+    this.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'runner-chromium-'));
+    const args = [
+      '--headless=new',
+      '--remote-debugging-pipe',
+      `--user-data-dir=${this.profile}`,
+      '--no-first-run',
+      '--no-default-browser-check',
+      '--disable-background-networking',
+      '--disable-extensions',
+      '--mute-audio',
+      // Software WebGL (SwiftShader), and animation frames as fast as they come: headless
+      // Chromium otherwise throttles them to a few a second.
+      '--use-angle=swiftshader',
+      '--enable-unsafe-swiftshader',
+      '--disable-gpu-vsync',
+      '--disable-frame-rate-limit',
+      '--window-size=1280,720',
+    ];
+    // Chromium refuses to run as root with its sandbox on; only then is it turned off.
+    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+    const chromium = process.env.CHROMIUM || 'chromium';
+    this.log = fs.openSync(path.join(outDir, 'chromium.log'), 'w');
+    this.proc = spawn(chromium, args, { stdio: ['ignore', this.log, this.log, 'pipe', 'pipe'] });
+    this.proc.on('exit', (code) => {
+      if (!this.closing) fail(`chromium exited (code ${code}); see ${path.join(outDir, 'chromium.log')}`);
+    });
+    this.toBrowser = this.proc.stdio[3];
+    this.fromBrowser = this.proc.stdio[4];
+    this.nextId = 1;
+    this.pending = new Map();
+    this.listeners = [];
+    let buffer = Buffer.alloc(0);
+    this.fromBrowser.on('data', (chunk) => {
+      buffer = Buffer.concat([buffer, chunk]);
+      let end;
+      while ((end = buffer.indexOf(0)) >= 0) {
+        const message = JSON.parse(buffer.subarray(0, end).toString('utf8'));
+        buffer = buffer.subarray(end + 1);
+        this.dispatch(message);
+      }
+    });
+  }
+
+  dispatch(message) {
+    if (message.id !== undefined) {
+      const waiter = this.pending.get(message.id);
+      this.pending.delete(message.id);
+      if (!waiter) return;
+      if (message.error) waiter.reject(new Error(`${waiter.method}: ${message.error.message}`));
+      else waiter.resolve(message.result);
+      return;
+    }
+    for (const listener of this.listeners) listener(message);
+  }
+
+  send(method, params = {}, sessionId = undefined) {
+    const id = this.nextId++;
+    const message = { id, method, params };
+    if (sessionId) message.sessionId = sessionId;
+    this.toBrowser.write(JSON.stringify(message) + '\0');
+    return new Promise((resolve, reject) => this.pending.set(id, { resolve, reject, method }));
+  }
+
+  async close() {
+    this.closing = true;
+    try {
+      await withTimeout(this.send('Browser.close'), 5000, 'closing chromium');
+    } catch (e) {
+      this.proc.kill('SIGKILL');
+    }
+    fs.rmSync(this.profile, { recursive: true, force: true });
+  }
+}
+
+// One tab, with the game's console output collected line by line.
+class Page {
+  constructor(browser, sessionId) {
+    this.browser = browser;
+    this.sessionId = sessionId;
+    this.lines = [];
+    this.waiters = [];
+    browser.listeners.push((m) => {
+      if (m.sessionId !== sessionId) return;
+      if (m.method === 'Runtime.consoleAPICalled') {
+        const text = m.params.args.map((a) => (a.value !== undefined ? String(a.value) : a.description || '')).join(' ');
+        for (const line of text.split('\n')) this.addLine(line);
+      } else if (m.method === 'Runtime.exceptionThrown') {
+        this.addLine('page exception: ' + (m.params.exceptionDetails.exception?.description || m.params.exceptionDetails.text));
+      }
+    });
+  }
+
+  static async open(browser, width, height) {
+    const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
+    const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
+    const page = new Page(browser, sessionId);
+    await page.send('Page.enable');
+    await page.send('Runtime.enable');
+    await page.resize(width, height);
+    await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+    return page;
+  }
+
+  send(method, params) {
+    return this.browser.send(method, params, this.sessionId);
+  }
+
+  addLine(line) {
+    this.lines.push(line);
+    fs.appendFileSync(path.join(outDir, 'console.log'), line + '\n');
+    this.waiters = this.waiters.filter((w) => !(w.pattern.test(line) && (w.resolve(line), true)));
+  }
+
+  // Resolves with the first console line (from now on, or already seen after `since`) that
+  // matches.
+  waitFor(pattern, what, since = this.lines.length) {
+    const seen = this.lines.slice(since).find((l) => pattern.test(l));
+    if (seen) return Promise.resolve(seen);
+    return withTimeout(new Promise((resolve) => this.waiters.push({ pattern, resolve })), STEP_TIMEOUT_MS, what);
+  }
+
+  async resize(width, height) {
+    this.width = width;
+    this.height = height;
+    await this.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: true });
+  }
+
+  async evaluate(expression) {
+    const r = await this.send('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true });
+    if (r.exceptionDetails) throw new Error(`${expression}: ${r.exceptionDetails.exception?.description || r.exceptionDetails.text}`);
+    return r.result.value;
+  }
+
+  async waitUntil(expression, what) {
+    const start = Date.now();
+    for (;;) {
+      if (await this.evaluate(expression)) return;
+      if (Date.now() - start > STEP_TIMEOUT_MS) throw new Error(`timed out: ${what}`);
+      await sleep(100);
+    }
+  }
+
+  async navigate(url) {
+    this.lines = [];
+    await this.send('Page.navigate', { url });
+  }
+
+  async reload() {
+    this.lines = [];
+    await this.send('Page.reload', { ignoreCache: false });
+  }
+
+  // A finger down and up at a point given as fractions of the screen.
+  async touch(at) {
+    const x = Math.round(at.x * this.width), y = Math.round(at.y * this.height);
+    await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
+    await sleep(50);
+    await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  }
+
+  async screenshot(name) {
+    const { data } = await this.send('Page.captureScreenshot', { format: 'png' });
+    const file = path.join(outDir, name);
+    fs.writeFileSync(file, Buffer.from(data, 'base64'));
+    return file;
+  }
+
+  // The player's record as the page holds it (the SQLite file and its journal), read with
+  // Python's sqlite3 module: key -> value.
+  async record() {
+    const files = await this.evaluate(`(() => {
+      const folder = Module.recordFolder, out = {};
+      for (const name of FS.readdir(folder)) {
+        if (!name.startsWith('record.sqlite')) continue;
+        const bytes = FS.readFile(folder + '/' + name);
+        let text = '';
+        for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        out[name] = btoa(text);
+      }
+      return out;
+    })()`);
+    if (!files['record.sqlite']) throw new Error('the page has no record file');
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'runner-record-'));
+    for (const [name, data] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), Buffer.from(data, 'base64'));
+    const json = execFileSync('/usr/bin/python3', ['-c',
+      'import json, sqlite3, sys\n' +
+      'db = sqlite3.connect(sys.argv[1])\n' +
+      'print(json.dumps(dict(db.execute("SELECT key, value FROM prefs"))))',
+      path.join(dir, 'record.sqlite')]).toString();
+    fs.rmSync(dir, { recursive: true, force: true });
+    return JSON.parse(json);
+  }
+}
+
+// ---------------------------------------------------------------- helpers
+
+function sleep(ms) {
+  return new Promise((r) => setTimeout(r, ms));
+}
+
+function withTimeout(promise, ms, what) {
+  let timer;
+  const timeout = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error(`timed out after ${ms / 1000} s: ${what}`)), ms);
+  });
+  return Promise.race([promise, timeout]).finally(() => clearTimeout(timer));
+}
+
+let browser;
+function fail(message) {
+  console.error(`web test: FAILED: ${message}`);
+  console.error(`  (console of the page: ${path.join(outDir, 'console.log')})`);
+  if (browser) {
+    browser.closing = true;
+    browser.proc.kill('SIGKILL');
+  }
+  process.exit(1);
+}
+
+function withQuery(url, query) {
+  return url + (url.includes('?') ? '&' : '?') + query;
+}
+
+let passed = 0;
+async function step(name, body) {
+  const start = Date.now();
+  try {
+    await body();
+  } catch (e) {
+    fail(`${name}: ${e.message}`);
+  }
+  passed++;
+  console.log(`web test: ok   ${name} (${((Date.now() - start) / 1000).toFixed(1)} s)`);
+}
+
+// ---------------------------------------------------------------- the test
+
+async function test() {
+  const page = await Page.open(browser, 1280, 720);
+  // A fixed seed and the game's event trace, which tells the test what happened.
+  const url = withQuery(baseUrl, 'trace&seed=3');
+  let coins = 0;
+
+  await step('the page loads and shows the home screen', async () => {
+    await page.navigate(url);
+    await page.waitFor(/scene Scene0$/, 'the home scene');
+    await page.waitUntil("typeof Module === 'object' && Module.startupMs !== undefined", 'the first frame');
+    await page.screenshot('home.png');
+  });
+
+  await step('a touch on Play starts level 1', async () => {
+    const since = page.lines.length;
+    await page.touch(PLAY_BUTTON);
+    await page.waitFor(/scene Scene1$/, 'level 1 after touching Play', since);
+    await page.waitFor(/state Wait->Play/, 'the end of the countdown', since);
+  });
+
+  await step('a touch jumps, and coins are collected', async () => {
+    const since = page.lines.length;
+    await page.waitFor(/pickup Coin/, 'a coin', since);
+    await page.touch(OPEN_GROUND);
+    await page.waitFor(/ jump$/, 'a jump after a touch', since);
+    await sleep(300);  // in the air, for the picture
+    await page.screenshot('level1.png');
+  });
+
+  await step('held in portrait, the level pauses and asks to turn the phone', async () => {
+    const since = page.lines.length;
+    await page.resize(720, 1280);
+    await page.waitUntil("!document.getElementById('turn').hidden", 'the turn-your-phone screen');
+    await page.screenshot('portrait.png');
+    await page.resize(1280, 720);
+    await page.waitFor(/state Play->Pause/, 'the pause after turning back', since);
+  });
+
+  await step('the record is saved to IndexedDB', async () => {
+    await page.evaluate('Module.recordSaved()');
+    const record = await page.record();
+    coins = record.CurrentCoin;
+    if (!(coins > 0)) throw new Error(`the record has no coins: ${JSON.stringify(record)}`);
+  });
+
+  await step('after a reload the record keeps its coins', async () => {
+    await page.reload();
+    await page.waitFor(/scene Scene0$/, 'the home scene after the reload');
+    const record = await page.record();
+    if (record.CurrentCoin !== coins)
+      throw new Error(`CurrentCoin was ${coins} before the reload and is ${record.CurrentCoin} after it`);
+  });
+
+  console.log(`${passed} passed, 0 failed`);
+}
+
+// ---------------------------------------------------------------- measurements
+
+// Frame times from the game's own statistics, start-up time and the page's memory, at the
+// sizes the issue asks for. Prints one line per size.
+async function measure() {
+  const sizes = [
+    { name: '1280x720', width: 1280, height: 720, query: '' },
+    { name: '390x844', width: 390, height: 844, query: '&page-portrait' },
+  ];
+  const results = [];
+  for (const size of sizes) {
+    const page = await Page.open(browser, size.width, size.height);
+    await page.send('Performance.enable');
+    await page.navigate(withQuery(baseUrl, 'stats&seed=3&autoplay&scene=Scene0&trace' + size.query));
+    await page.waitUntil("typeof Module === 'object' && Module.startupMs !== undefined", 'the first frame');
+    const startupMs = await page.evaluate('Module.startupMs');
+    // The home screen, then level 1 played by the computer for 20 seconds.
+    await sleep(3000);
+    await page.touch(PLAY_BUTTON);
+    await sleep(20000);
+    const stats = await page.evaluate('Module.frameStats()');
+    const metrics = (await page.send('Performance.getMetrics')).metrics;
+    const heap = await page.evaluate('performance.memory ? performance.memory.usedJSHeapSize : 0');
+    const wasmBytes = await page.evaluate('HEAP8.length');
+    const metric = (n) => metrics.find((m) => m.name === n)?.value ?? 0;
+    const line = `${size.name}: startup_ms=${startupMs.toFixed(0)} ${stats} wasm_memory_mb=${(wasmBytes / 1048576).toFixed(1)} ` +
+      `js_heap_mb=${(heap / 1048576).toFixed(1)} js_heap_total_mb=${(metric('JSHeapTotalSize') / 1048576).toFixed(1)}`;
+    console.log(line);
+    results.push(line);
+    await page.screenshot(`measure-${size.name}.png`);
+    await page.send('Page.close').catch(() => {});
+  }
+  fs.writeFileSync(path.join(outDir, 'measure.txt'), results.join('\n') + '\n');
+}
+
+(async () => {
+  browser = new Browser();
+  try {
+    if (mode === 'test') await test();
+    else await measure();
+  } catch (e) {
+    fail(e.message);
+  }
+  await browser.close();
+  process.exit(0);
+})();

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Tests the browser build in headless Chromium: scripts/web/test.sh [SITE] [OUT]
+#   SITE  the built page (default: build/web/site; build it with scripts/web/build.sh)
+#   OUT   where the screenshots and the page's console go (default: build/web/test)
+# Serves SITE on 127.0.0.1, then touches Play, touches to jump, turns the phone, checks the saved
+# record, reloads and checks it again (scripts/web/browser.js). Fails when any step fails.
+# With MEASURE=1 it measures frame times, start-up and memory instead.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+site="$(realpath -m "${1:-$root/build/web/site}")"
+out="$(realpath -m "${2:-$root/build/web/test}")"
+rm -rf "$out"
+mkdir -p "$out"
+
+# The server picks a free port (0) and says which on its first line.
+"$root/scripts/web/serve.sh" "$site" 0 >"$out/server.log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null || true' EXIT
+port=""
+for _ in $(seq 100); do
+  port="$(grep -oE 'port [0-9]+' "$out/server.log" | head -n1 | cut -d' ' -f2 || true)"
+  [ -n "$port" ] && break
+  kill -0 "$server" 2>/dev/null || { cat "$out/server.log" >&2; exit 1; }
+  sleep 0.1
+done
+[ -n "$port" ] || { echo "web test: the server did not start" >&2; exit 1; }
+
+mode=test
+[ "${MEASURE:-0}" = 1 ] && mode=measure
+node "$root/scripts/web/browser.js" "$mode" "http://127.0.0.1:$port/index.html" "$out"
+echo "web test: screenshots and the page's console in $out"
