@@ -39,7 +39,7 @@ void Lookup(benchmark::State& state, LanguageId language, const char* text) {
 
 // A translated row found through a key in other letter case, a text with no row, and English.
 void BM_LocalizedTextFound(benchmark::State& state) { Lookup(state, LanguageId::Dutch, "Language"); }
-void BM_LocalizedTextMissing(benchmark::State& state) { Lookup(state, LanguageId::Dutch, "Best Score: {0}"); }
+void BM_LocalizedTextMissing(benchmark::State& state) { Lookup(state, LanguageId::Dutch, "Lives"); }
 void BM_LocalizedTextEnglish(benchmark::State& state) { Lookup(state, LanguageId::English, "Best Score: {0}"); }
 BENCHMARK(BM_LocalizedTextFound);
 BENCHMARK(BM_LocalizedTextMissing);
