@@ -92,22 +92,19 @@ GameObject* BuildPlayer(engine::Scene& scene) {
   player->transform.SetPosition({0, 0, 0});
   return player;
 }
-}  // namespace
 
-void BuildScene1(engine::Scene& scene, const ContentOptions& options) {
-  GameObject* singletons = scene.CreateObject("GameState");
-  singletons->AddComponent<GameState>();
-  singletons->AddComponent<ConfigLevel>();
-
+// The camera with its points, and the rig that follows the character and frames the ground.
+GameObject* BuildCamera(engine::Scene& scene) {
   GameObject* camera = scene.CreateObject("Main Camera");
   camera->SetTag("MainCamera");
   auto* cam = camera->AddComponent<engine::Camera>();
   cam->backgroundSprite = "sky";
   cam->orthographicSize = 12;
   AddCameraPoints(camera);
+  return camera;
+}
 
-  GameObject* player = BuildPlayer(scene);
-
+void BuildCameraRig(engine::Scene& scene, GameObject* camera, GameObject* player) {
   GameObject* rigObject = scene.CreateObject("CameraRig");
   auto* rig = rigObject->AddComponent<engine::FollowCamera>();
   rig->follow = player;
@@ -117,9 +114,10 @@ void BuildScene1(engine::Scene& scene, const ContentOptions& options) {
   framing->rig = rig;
   framing->groundY = kGroundY;
   camera->transform.SetPosition({10, 8, -10});
+}
 
-  GameObject* poolObject = scene.CreateObject("ObjectPooler");
-  auto* pool = poolObject->AddComponent<ObjectPooler>();
+void BuildPool(engine::Scene& scene) {
+  auto* pool = scene.CreateObject("ObjectPooler")->AddComponent<ObjectPooler>();
   // Enough of each kind for what can be between the clean-up point and the generation point;
   // kinds that can pile up on a busy stretch grow on demand.
   auto Item = [](const char* tag, int amount, bool expand, int variants = 1) {
@@ -133,18 +131,10 @@ void BuildScene1(engine::Scene& scene, const ContentOptions& options) {
       Item("FloatTile", 10, true),  Item("Hammer", 10, true),       Item("Tree", 10, true, 3),
       Item("LaserUp", 8, true),     Item("LaserDown", 8, true),     Item("Ring", 8, true),
   };
+}
 
-  GameObject* zoneObject = scene.CreateObject("ZoneImport");
-  auto* zones = zoneObject->AddComponent<ZoneImport>();
-  zones->taLevelText = options.levelFile.value_or("levels/Scene1.txt");
-
-  MenuGame* menu = nullptr;
-  {
-    GameObject* menuObject = scene.CreateObject("MenuGame");
-    menu = menuObject->AddComponent<MenuGame>();
-  }
-  engine::TextLabel* zoneLabel = BuildLevelHud(scene, *menu);
-
+// The ground with its zones' items, and the scenery behind it, each laid up to its camera point.
+void BuildGenerators(engine::Scene& scene, GameObject* camera, ZoneImport* zones, engine::TextLabel* zoneLabel) {
   GameObject* generator = scene.CreateObject("PlatformSetup");
   generator->transform.SetPosition({-22, kGroundY, 0});
   auto* platforms = generator->AddComponent<PlatformSetup>();
@@ -160,7 +150,11 @@ void BuildScene1(engine::Scene& scene, const ContentOptions& options) {
   bg->pfBackgroundObj = engine::Resources::Load("Items/pfBG21");
   bg->generationPoint = camera->FindChild(CameraPoints::kBackgroundGenerationPoint);
   bg->distanceBetween = 0;
+}
 
+// The end of the level: the gate the character rolls through, the winner's banner, and the
+// gift boxes a win can give, handed to the level controller.
+void BuildFinish(engine::Scene& scene, MenuGame& menu, GameObject* player) {
   GameObject* gate = scene.CreateObject("Gate");
   auto* gateSprite = gate->AddComponent<engine::SpriteRenderer>();
   gateSprite->sprite = "gate";
@@ -180,13 +174,36 @@ void BuildScene1(engine::Scene& scene, const ContentOptions& options) {
   winnerSound->loop = true;
   winner->SetActive(false);
 
-  menu->pfGate = gate;
-  menu->pfPlayer = player;
-  menu->winnerScreen = winner;
+  menu.pfGate = gate;
+  menu.pfPlayer = player;
+  menu.winnerScreen = winner;
   // From the commonest box to the rarest: 55, 25, 12, 6 and 2 in a hundred.
-  menu->totalGiftBox.clear();
+  menu.totalGiftBox.clear();
   for (const auto& [number, chance] : {std::pair{1, 100}, {2, 45}, {3, 20}, {4, 8}, {5, 2}})
-    menu->totalGiftBox.push_back({number, std::string(FindGiftBox(number)->picture), chance});
+    menu.totalGiftBox.push_back({number, std::string(FindGiftBox(number)->picture), chance});
+}
+
+}  // namespace
+
+void BuildScene1(engine::Scene& scene, const ContentOptions& options) {
+  // Objects wake in creation order: the play state and the configuration first, the pool before
+  // the generators that draw from it.
+  GameObject* singletons = scene.CreateObject("GameState");
+  singletons->AddComponent<GameState>();
+  singletons->AddComponent<ConfigLevel>();
+
+  GameObject* camera = BuildCamera(scene);
+  GameObject* player = BuildPlayer(scene);
+  BuildCameraRig(scene, camera, player);
+  BuildPool(scene);
+
+  auto* zones = scene.CreateObject("ZoneImport")->AddComponent<ZoneImport>();
+  zones->taLevelText = options.levelFile.value_or("levels/Scene1.txt");
+
+  MenuGame* menu = scene.CreateObject("MenuGame")->AddComponent<MenuGame>();
+  engine::TextLabel* zoneLabel = BuildLevelHud(scene, *menu);
+  BuildGenerators(scene, camera, zones, zoneLabel);
+  BuildFinish(scene, *menu, player);
 
   if (options.autoplay) {
     auto* bot = scene.CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();
