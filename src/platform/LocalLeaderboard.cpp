@@ -71,6 +71,7 @@ void LocalLeaderboard::Authenticate(std::function<void(bool)> done) {
   Activate();
   // The local player needs no password: the sign-in completes at the end of this frame.
   due_.push_back([this, done = std::move(done)] {
+    OpenIfNeeded();  // now, on the home screen, so a report later only appends its row
     authenticated_ = true;
     userName_ = SystemUserName();
     if (done) done(true);
