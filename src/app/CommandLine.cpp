@@ -19,6 +19,7 @@
 #include "content/Content.h"
 #include "engine/SceneManager.h"
 #include "engine/Trace.h"
+#include "engine/runtime/StartupTimes.h"
 #include "engine/sdl/Startup.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -198,6 +199,7 @@ engine::StartupOptions StartupFrom(const Options& o) {
 }  // namespace
 
 int RunCommandLine(int argc, char** argv) {
+  engine::StartupTimes::Begin();
   // Number conventions follow the player's locale (level texts read floats with them).
   std::setlocale(LC_ALL, "");
   if (argc >= 2 && std::string_view(argv[1]) == "prefs")
@@ -236,6 +238,7 @@ int RunCommandLine(int argc, char** argv) {
     o.level = std::filesystem::absolute(*o.level).string();
   }
   content::RegisterContent(ContentFrom(o));
+  engine::StartupTimes::Mark("content");
   // A run starts where a player starts: the home screen, whose creation sets up a first run's
   // record (with --level its play button opens that level text).
   const std::string scene = o.scene.value_or("Scene0");
@@ -255,6 +258,7 @@ int RunCommandLine(int argc, char** argv) {
   o.session.quitBackHome = o.autoplay && o.headless && o.frames == 0;
   runtime->beforeUpdate = [&o] { o.session.BeforeUpdate(); };
   engine::SceneManager::LoadNow(scene);
+  engine::StartupTimes::Mark("scene");
   runtime->Run(o.frames);
 
   int status = 0;
@@ -263,7 +267,7 @@ int RunCommandLine(int argc, char** argv) {
     status = 1;
   }
   if (o.screenshot && !runtime->renderer().SaveScreenshot(*o.screenshot)) status = 1;
-  if (o.stats) std::printf("%s\n", runtime->stats().Summary().c_str());
+  if (o.stats) std::printf("%s\n%s\n", engine::StartupTimes::Summary().c_str(), runtime->stats().Summary().c_str());
   engine::StopEngine();
   std::fflush(stdout);
   return status;

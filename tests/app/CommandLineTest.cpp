@@ -113,7 +113,8 @@ TEST_F(CommandLineTest, HeadlessLevelTracesItsEventsAndWritesAScreenshot) {
   Outcome r = Runner("--headless --scene Scene1 --seed 2 --frames 240 --taps 200 --trace --stats " + DataDir() +
                  " --screenshot \"" + shot + "\"");
   EXPECT_EQ(r.status, 0) << r.out;
-  for (const char* event : {"frame=0 scene Scene1", "state Wait->Play", "frame=200 tap", "jump", "frames=240 "})
+  for (const char* event : {"frame=0 scene Scene1", "state Wait->Play", "frame=200 tap", "jump", "frames=240 ",
+                            "startup_ms="})
     EXPECT_NE(r.out.find(event), std::string::npos) << event << "\n" << r.out;
   EXPECT_GT(std::filesystem::file_size(shot), 10000u);
 }

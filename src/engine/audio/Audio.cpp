@@ -7,6 +7,7 @@
 
 #include "engine/Time.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/PlayClock.h"
@@ -50,6 +51,10 @@ float ListenerGain(float volume) { return std::clamp(volume * AudioListener::vol
 
 namespace {
 bool gMuted = false;
+}
+
+void Audio::PrepareClips() {
+  if (!dynamic_cast<NullAudioBackend*>(S().backend.get())) AudioClips::PrepareInBackground();
 }
 
 void Audio::UseBackend(std::unique_ptr<AudioBackend> backend) {

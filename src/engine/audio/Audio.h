@@ -18,6 +18,9 @@ class Audio {
   // Tests: a backend of their own (nullptr = the null backend).
   static void UseBackend(std::unique_ptr<AudioBackend> backend);
   static AudioBackend& Backend();
+  // With a real backend, starts making every clip's samples in the background (the frame loop
+  // calls this once the first frame is on screen); with the null one, nothing is made early.
+  static void PrepareClips();
 
   // Plays a clip once at `volume` times the listener's volume. While the listener is paused
   // it stays silent (it is not held back for later).

@@ -1,6 +1,9 @@
 #pragma once
-// A sound: immutable mono 16-bit PCM at 44100 Hz, with the name game code asks for it by.
+// A sound: immutable mono 16-bit PCM at 44100 Hz, with the name game code asks for it by. A clip
+// may be made from a recipe on first use of its samples (from any thread, once).
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,18 +14,33 @@ class AudioClip {
  public:
   static constexpr int kSampleRate = 44100;
 
+  using Maker = std::function<std::vector<int16_t>()>;
+
   AudioClip(std::string name, std::vector<int16_t> samples, bool loopable = false)
       : name_(std::move(name)), samples_(std::move(samples)), loopable_(loopable) {}
+  // Samples made by `make` when first asked for.
+  AudioClip(std::string name, Maker make, bool loopable)
+      : name_(std::move(name)), make_(std::move(make)), loopable_(loopable) {}
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
 
   const std::string& name() const { return name_; }
-  float length() const { return static_cast<float>(samples_.size()) / kSampleRate; }  // seconds
-  std::span<const int16_t> samples() const { return samples_; }
+  float length() const { return static_cast<float>(samples().size()) / kSampleRate; }  // seconds
+  std::span<const int16_t> samples() const {
+    std::call_once(made_, [this] {
+      if (make_) samples_ = make_();
+      make_ = nullptr;
+    });
+    return samples_;
+  }
   // Made to be played on a loop: its end runs straight on into its start.
   bool loopable() const { return loopable_; }
 
  private:
   std::string name_;
-  std::vector<int16_t> samples_;
+  mutable Maker make_;
+  mutable std::vector<int16_t> samples_;
+  mutable std::once_flag made_;
   bool loopable_;
 };
 

@@ -1,6 +1,12 @@
 #include "engine/audio/AudioClips.h"
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -184,46 +190,53 @@ std::vector<Recipe> Tunes() {
   return tunes;
 }
 
-// A sound is synthesised the first time it is asked for, so a test that needs one sound does
-// not wait for the music; the mixer asks for all of them when the device opens.
-struct Entry {
-  Recipe recipe;
-  std::unique_ptr<AudioClip> clip;
-};
-
-std::vector<Entry>& Library() {
-  static std::vector<Entry> library = [] {
-    std::vector<Entry> entries;
-    for (Recipe& r : Effects()) entries.push_back({std::move(r), nullptr});
-    for (Recipe& r : Tunes()) entries.push_back({std::move(r), nullptr});
-    return entries;
+// Every clip exists from the start, but its samples are synthesised only when first used, so a
+// scene that names its sounds, or a test that plays one, does not wait for the music.
+std::vector<std::unique_ptr<AudioClip>>& Library() {
+  static std::vector<std::unique_ptr<AudioClip>> library = [] {
+    std::vector<Recipe> recipes = Effects();
+    for (Recipe& r : Tunes()) recipes.push_back(std::move(r));
+    std::vector<std::unique_ptr<AudioClip>> clips;
+    for (Recipe& r : recipes) {
+      const std::string name = r.name;
+      const bool loop = r.loopSeconds > 0;
+      clips.push_back(std::make_unique<AudioClip>(name, [recipe = std::move(r)] { return Synth::Render(recipe); }, loop));
+    }
+    return clips;
   }();
   return library;
-}
-
-const AudioClip* Made(Entry& entry) {
-  if (!entry.clip) {
-    const Recipe& r = entry.recipe;
-    entry.clip = std::make_unique<AudioClip>(r.name, Synth::Render(r), r.loopSeconds > 0);
-  }
-  return entry.clip.get();
 }
 
 }  // namespace
 
 const AudioClip* AudioClips::Get(std::string_view name) {
-  for (Entry& entry : Library())
-    if (entry.recipe.name == name) return Made(entry);
+  for (const auto& clip : Library())
+    if (clip->name() == name) return clip.get();
   return nullptr;
 }
 
 const std::vector<const AudioClip*>& AudioClips::All() {
   static const std::vector<const AudioClip*> all = [] {
     std::vector<const AudioClip*> clips;
-    for (Entry& entry : Library()) clips.push_back(Made(entry));
+    for (const auto& clip : Library()) clips.push_back(clip.get());
     return clips;
   }();
   return all;
+}
+
+void AudioClips::PrepareInBackground() {
+  // Made after the library, so destroyed (joined) before it at exit.
+  // Short effects first, the long tunes last; at exit it stops after the clip in hand.
+  static std::jthread worker([clips = &All()](std::stop_token stop) {
+#ifdef __linux__
+    // Below the game thread: frames come first, the sounds in the time left over.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+#endif
+    for (const AudioClip* clip : *clips) {
+      if (stop.stop_requested()) return;
+      clip->samples();
+    }
+  });
 }
 
 }  // namespace engine

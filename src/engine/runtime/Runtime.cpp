@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/audio/Audio.h"
+#include "engine/runtime/StartupTimes.h"
 #include "platform/Clock.h"
 #include "platform/GameServices.h"
 #include "platform/PreferenceStore.h"
@@ -105,8 +106,13 @@ bool Runtime::RunFrame() {
     scene->RunLateUpdate();
   }
   const int64_t updated = config_.clock();
+  StartupTimes::Mark("first_update");
   if (scene) renderer_->Render(*scene);
   const int64_t rendered = config_.clock();
+  if (Time::frameCount() == 1) {
+    StartupTimes::FirstFrameShown();
+    Audio::PrepareClips();  // now that the player sees something, the sounds can be made
+  }
 
   if (scene) scene->ProcessDestroyQueue();
   platform::PreferenceStore::Instance().Flush();

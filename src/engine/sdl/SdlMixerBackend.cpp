@@ -10,7 +10,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioClips.h"
 #include "engine/sdl/MixerDevice.h"
 #include "platform/Log.h"
 
@@ -37,8 +36,8 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string* error) {
   std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend);
   Mix_QuerySpec(&backend->frequency_, &backend->format_, &backend->deviceChannels_);
   Mix_AllocateChannels(kChannels);
-  // Convert everything now, so no sound costs a conversion in the middle of play.
-  for (const AudioClip* clip : AudioClips::All()) backend->ChunkFor(*clip);
+  // Sounds are made in the background once the first frame is shown (Audio::PrepareClips), or
+  // when first played: the start-up waits for none of them.
   return backend;
 }
 

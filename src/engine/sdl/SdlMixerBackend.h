@@ -1,6 +1,6 @@
 #pragma once
-// Sound through SDL_mixer: every clip converted once to the device's format, one mixer channel
-// per playing voice, loops by the mixer itself.
+// Sound through SDL_mixer: every clip converted once to the device's format (when first played),
+// one mixer channel per playing voice, loops by the mixer itself.
 #include <array>
 #include <memory>
 #include <string>

@@ -14,6 +14,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/StartupTimes.h"
 #include "engine/sdl/SpriteCache.h"
 #include "engine/sdl/UiRenderer.h"
 #include "engine/ui/SvgSize.h"
@@ -72,6 +73,7 @@ bool SdlRenderer::Init(const WindowOptions& options, std::string* error) {
       return false;
     }
     videoInitialised_ = true;
+    StartupTimes::Mark("video");
     // With no display SDL quietly falls back to drivers that show nothing; a player would stare
     // at an empty terminal, so that counts as no display unless someone asked for it by name.
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -88,6 +90,8 @@ bool SdlRenderer::Init(const WindowOptions& options, std::string* error) {
       *error = std::string("cannot open a window: ") + SDL_GetError();
       return false;
     }
+    StartupTimes::Mark("window");
+    // The graphics driver is loaded here: its share of the start-up is this phase, "renderer".
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
       platform::Log::Line(std::string("render: no hardware renderer (") + SDL_GetError() + "), using software");
@@ -102,6 +106,7 @@ bool SdlRenderer::Init(const WindowOptions& options, std::string* error) {
   sprites_ = std::make_unique<SpriteCache>(renderer_, surface_ ? surface_->format->format : SDL_GetWindowPixelFormat(window_));
   ui_ = std::make_unique<UiRenderer>(renderer_, *sprites_);
   SyncSize();
+  StartupTimes::Mark("renderer");
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/audio/Audio.h"
+#include "engine/runtime/StartupTimes.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlMixerBackend.h"
 #include "platform/Clock.h"
@@ -37,6 +38,7 @@ std::unique_ptr<Runtime> StartEngine(const StartupOptions& options, std::string*
   if (!headless) {
     runtime->SetInput(std::make_unique<SdlInput>());
     SdlMixerBackend::Install();
+    StartupTimes::Mark("sound");
   } else {
     Audio::UseNull();
   }
@@ -44,6 +46,7 @@ std::unique_ptr<Runtime> StartEngine(const StartupOptions& options, std::string*
   if (!options.realtime) platform::Clock::UseScripted(platform::Clock::Now());
   Random::Seed(options.seed.value_or(std::random_device{}()));
   platform::PreferenceStore::Instance().Open(options.recordFile);
+  StartupTimes::Mark("record");
 
   std::signal(SIGINT, QuitOnSignal);
   std::signal(SIGTERM, QuitOnSignal);

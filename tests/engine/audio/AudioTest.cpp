@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -85,6 +87,25 @@ TEST(AudioClipsTest, EveryNamedClipIsAudibleUnclippedAndClickFree) {
       EXPECT_LE(std::abs(int(s.back()) - int(s.front())), std::max(100.0, 4 * stepRms));
     }
   }
+}
+
+// A clip named in a scene costs nothing until it is heard; asked for from two threads at once (the
+// game's and the background synthesis) it is made once, and both see the same samples.
+TEST(AudioClipsTest, ARecipeClipIsMadeOnceOnFirstUse) {
+  std::atomic<int> made = 0;
+  AudioClip clip("beep", AudioClip::Maker([&] {
+                   ++made;
+                   return std::vector<int16_t>(4410, 100);
+                 }),
+                 false);
+  EXPECT_EQ(made, 0);
+  std::span<const int16_t> other;
+  std::thread background([&] { other = clip.samples(); });
+  const auto mine = clip.samples();
+  background.join();
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(mine.data(), other.data());
+  EXPECT_FLOAT_EQ(clip.length(), 0.1f);
 }
 
 TEST(AudioClipsTest, AnUnknownNameHasNoClip) {
