@@ -10,14 +10,17 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk
   xvfb xauth
-  "$@"
 )
 # With --web, also what the browser build (scripts/web/) and its test in Chromium need: Debian's
 # emscripten, the tools that unpack and prepare Debian's sources, the browser, the font subsetter
-# and the icon rasteriser.
-if [ "${1:-}" = "--web" ]; then
-  packages+=(emscripten dpkg-dev tcl chromium python3-fonttools librsvg2-bin)
-fi
+# and the icon rasteriser. Any other argument is a package name.
+for arg in "$@"; do
+  if [ "$arg" = "--web" ]; then
+    packages+=(emscripten dpkg-dev tcl chromium python3-fonttools librsvg2-bin)
+  else
+    packages+=("$arg")
+  fi
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
