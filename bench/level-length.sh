@@ -19,5 +19,5 @@ done
 for frames in 6000 60000; do
   "$runner" prefs --data-dir "$work/data" --set LifeNumber=5 >/dev/null
   printf 'frames %6d: ' "$frames"
-  "$runner" --headless --data-dir "$work/data" --level "$level" --seed 1 --frames "$frames" --stats | tail -n 1
+  "$runner" --headless --data-dir "$work/data" --scene Scene1 --level "$level" --seed 1 --frames "$frames" --stats | tail -n 1
 done

@@ -54,6 +54,7 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
     engine::TextLabel* currentScore = nullptr;  // "Score: {0}"
     engine::TextLabel* bestScore = nullptr;     // "Best Score: {0}"
     engine::Image* giftBoxHolder = nullptr;     // the picture of the gift box won
+    engine::TextLabel* giftBoxName = nullptr;   // under the picture (shown and hidden with it)
     engine::GameObject* giftSlotFull = nullptr; // the notice that every gift slot is full
   };
 

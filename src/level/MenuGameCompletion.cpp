@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "core/GiftBoxes.h"
 #include "core/PlayerRecord.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -12,7 +13,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
 #include "level/MenuGame.h"
+#include "localisation/GameLanguage.h"
 #include "platform/GameServices.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -104,8 +107,10 @@ void MenuGame::GetGiftBox() {
   const auto row = std::find_if(totalGiftBox.begin(), totalGiftBox.end(),
                                 [m](const GiftBoxItem& item) { return item.giftBoxNumber == m; });
   const std::string picture = row != totalGiftBox.end() ? row->giftBoxImage : std::string();
+  const GiftBoxKind* kind = FindGiftBox(m);
   for (const ResultWidgets* board : {&pg, &wb}) {
     if (board->giftBoxHolder) board->giftBoxHolder->sprite = picture;
+    if (kind) SetLabel(board->giftBoxName, std::string(GameLanguage::LocalizedText(kind->name)));
     Show(board->giftSlotFull, false);
     Show(board->giftBoxHolder, true);
   }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "LevelScenario.h"
+#include "core/GiftBoxes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -88,6 +89,7 @@ TEST_F(LevelRewardsTest, GameOverDrawsOnceAndTheWinnerBoardDrawsNoMore) {
   EXPECT_TRUE(menu()->pg.giftBoxHolder->gameObject()->activeSelf());
   EXPECT_EQ(menu()->pg.giftBoxHolder->sprite, "gift" + std::to_string(box));
   EXPECT_EQ(menu()->wb.giftBoxHolder->sprite, menu()->pg.giftBoxHolder->sprite);
+  EXPECT_EQ(menu()->wb.giftBoxName->text(), FindGiftBox(box)->name);
   EXPECT_FALSE(menu()->pg.giftSlotFull->activeSelf());
   EXPECT_EQ(Count("gift " + std::to_string(box)), 1);
   menu()->MenuWinnerBoard();
