@@ -87,7 +87,7 @@ void OpenLeaderboardScreen(engine::Scene& scene) {
                : std::string(GameLanguage::LocalizedText(player.empty() ? "Not signed in" : "No score of yours yet"));
   Line(panel, "Best", best, -300, 44, kInk, engine::TextAlign::Center);
 
-  engine::GameObject* close = UiNode(panel, "leaderboardCloseButton", {1, 1}, {-40, -40}, {120, 120});
+  engine::GameObject* close = UiNode(panel, "closeOverlay", {1, 1}, {-40, -40}, {120, 120});
   close->AddComponent<engine::Image>()->sprite = "btn_close";
   screen->closeButton = close->AddComponent<engine::Button>();
   if (engine::Trace::Enabled()) engine::Trace::Event(std::string("board ") + kScreenName + " open");

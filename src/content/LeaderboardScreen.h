@@ -1,7 +1,7 @@
 #pragma once
 // The local leaderboard's in-game screen, opened over whatever scene is showing: the ten best
 // scores with their players and dates (in the player's local time), the player's best and its
-// rank, and a close button ("leaderboardCloseButton"). Presses do not reach what lies below it.
+// rank, and a close button ("closeOverlay"). Presses do not reach what lies below it.
 #include "engine/Component.h"
 
 namespace engine {

@@ -15,6 +15,7 @@ struct Registry {
   std::unique_ptr<Scene> active;
   std::string activeName;
   std::optional<std::string> pending;
+  std::string home;
 };
 Registry& R() {
   static Registry r;
@@ -23,6 +24,8 @@ Registry& R() {
 }  // namespace
 
 void SceneManager::Register(std::string name, Builder builder) { R().builders[std::move(name)] = std::move(builder); }
+
+void SceneManager::SetHomeScene(std::string name) { R().home = std::move(name); }
 
 bool SceneManager::Has(std::string_view name) { return R().builders.find(name) != R().builders.end(); }
 
@@ -37,8 +40,14 @@ void SceneManager::LoadScene(std::string_view name) { R().pending = std::string(
 bool SceneManager::LoadNow(std::string_view name) {
   auto it = R().builders.find(name);
   if (it == R().builders.end()) {
-    platform::Log::Line("scene '" + std::string(name) + "' does not exist; staying in '" + R().activeName + "'");
-    return false;
+    const auto home = R().builders.find(R().home);
+    if (home == R().builders.end()) {
+      platform::Log::Line("scene '" + std::string(name) + "' does not exist; staying in '" + R().activeName + "'");
+      return false;
+    }
+    platform::Log::Line("scene '" + std::string(name) + "' does not exist; going to '" + R().home + "'");
+    it = home;
+    name = it->first;
   }
   Unload();
   auto scene = std::make_unique<Scene>(std::string(name));

@@ -22,7 +22,12 @@ class SceneManager {
   static std::vector<std::string> Names();  // every registered scene, sorted
 
   static void LoadScene(std::string_view name);  // at the end of the current frame
-  static bool LoadNow(std::string_view name);    // at start-up and in tests: at once
+  // At start-up and in tests: at once. A name with no builder (a level number with no level)
+  // logs one line and loads the home scene instead, so the player is never left on a dead
+  // screen; false only when not even that can be loaded.
+  static bool LoadNow(std::string_view name);
+  // The scene a missing name falls back to (the game sets its home screen).
+  static void SetHomeScene(std::string name);
   // Called by the frame loop at the end of a frame; true when a new scene was loaded.
   static bool ApplyPendingLoad();
   static void Unload();                          // destroys the active scene (shutdown, tests)

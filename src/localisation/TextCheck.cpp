@@ -37,7 +37,8 @@ struct CodeText {
 };
 constexpr CodeText kCodeTexts[] = {
     {"BestScore", "Best Score: {0}"}, {"Score", "Score: {0}"}, {"Title", "Pause"},
-    {"Title", "YOU WIN!"},            {"Title", "Progress"},
+    {"Title", "YOU WIN!"},            {"Title", "Progress"},   {"Message", "Tap to Unlock"},
+    {"Message", "In Progress"},       {"Message", "Locked"},   {"OpenMessage", "OPEN"},
 };
 constexpr const char* kTextsWithoutRow[] = {"Lives",         "AD not available, try later", "Leaderboard",
                                             "No scores yet", "Not signed in",               "No score of yours yet"};
@@ -66,6 +67,15 @@ std::string CharacterSetOf(L language) {
   return text;
 }
 
+// The region of the language whose own name (the default table's "ENGLISH" row) `text` is.
+std::string_view RegionOfOwnName(std::string_view text) {
+  const TextRow* row = GameLanguage::GetDefaultLocalizedTexts().Find("ENGLISH");
+  if (row)
+    for (const auto& [language, name] : *row)
+      if (name == text) return RegionOf(language);
+  return {};
+}
+
 bool IsCjk(char32_t c) { return c >= 0x2E80 && c != 0xFFFD; }
 
 class LanguageCheck {
@@ -79,7 +89,12 @@ class LanguageCheck {
   void Glyphs(const engine::FontAsset* font, std::string_view text) {
     checked_.insert(std::string(text));
     if (!drawn_.emplace(std::string(text), font).second) return;  // this text in this font: done
-    const bool rightFace = region_.empty() || measure_.FamilyName(font).ends_with(region_);
+    // A language's own name on the language list is drawn in that language's face whatever the
+    // selected language is.
+    const std::string family = measure_.FamilyName(font);
+    const std::string_view ownRegion = RegionOfOwnName(text);
+    const bool rightFace =
+        region_.empty() || family.ends_with(region_) || (!ownRegion.empty() && family.ends_with(ownRegion));
     for (char32_t c : unicode::Decode(text)) {
       if (c < 0x20) continue;  // line breaks
       if ((measure_.HasGlyph(font, c) && (rightFace || !IsCjk(c))) || !missing_.emplace(font->name, c).second) continue;

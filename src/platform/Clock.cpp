@@ -4,7 +4,9 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
+#include <string>
 
 namespace platform {
 namespace {
@@ -18,6 +20,36 @@ constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;
 // Atomics because audio or loading threads may ask the time while the frame loop advances it.
 std::atomic<bool> g_scripted{false};
 std::atomic<int64_t> g_scriptedTicks{0};
+
+using Ticks = std::chrono::duration<int64_t, std::ratio<1, TimeSpan::kTicksPerSecond>>;
+
+int64_t SystemWallTicks() {
+  const auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
+  return DateTime::kUnixEpochTicks + sinceEpoch.count();
+}
+
+// Ticks of a clock that only moves forward and keeps counting while the machine sleeps.
+int64_t MonotonicTicks() {
+  timespec ts{};
+#ifdef CLOCK_BOOTTIME
+  if (clock_gettime(CLOCK_BOOTTIME, &ts) == 0)
+    return static_cast<int64_t>(ts.tv_sec) * TimeSpan::kTicksPerSecond + ts.tv_nsec / 100;
+#endif
+  return std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The system mode's anchor: the wall-clock instant at a monotonic reading. Set once per mode
+// change; a process that never chose a mode anchors on its first reading.
+std::atomic<bool> g_anchored{false};
+std::atomic<int64_t> g_anchorWall{0};
+std::atomic<int64_t> g_anchorMonotonic{0};
+
+void SetAnchor(int64_t wallTicks) {
+  g_anchored.store(false, std::memory_order_release);
+  g_anchorWall.store(wallTicks);
+  g_anchorMonotonic.store(MonotonicTicks());
+  g_anchored.store(true, std::memory_order_release);
+}
 
 }  // namespace
 
@@ -58,10 +90,8 @@ DateTime::Local DateTime::ToLocal() const {
 
 DateTime Clock::Now() {
   if (g_scripted.load(std::memory_order_acquire)) return {g_scriptedTicks.load()};
-  using Ticks = std::chrono::duration<int64_t, std::ratio<1, TimeSpan::kTicksPerSecond>>;
-  const auto sinceEpoch =
-      std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
-  return {DateTime::kUnixEpochTicks + sinceEpoch.count()};
+  if (!g_anchored.load(std::memory_order_acquire)) SetAnchor(SystemWallTicks());
+  return {g_anchorWall.load() + (MonotonicTicks() - g_anchorMonotonic.load())};
 }
 
 void Clock::UseScripted(DateTime start) {
@@ -69,7 +99,35 @@ void Clock::UseScripted(DateTime start) {
   g_scripted.store(true, std::memory_order_release);
 }
 
-void Clock::UseSystem() { g_scripted.store(false, std::memory_order_release); }
+void Clock::UseSystem(std::optional<DateTime> start) {
+  SetAnchor(start ? start->utcTicks : SystemWallTicks());
+  g_scripted.store(false, std::memory_order_release);
+}
+
+std::optional<DateTime> DateTime::FromLocalText(std::string_view text) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  char separator = 0;
+  int used = 0;
+  const std::string s(text);
+  const int got = std::sscanf(s.c_str(), "%4d-%2d-%2d%c%2d:%2d%n:%2d%n", &year, &month, &day, &separator, &hour,
+                              &minute, &used, &second, &used);
+  if (got < 6 || (separator != 'T' && separator != ' ') || static_cast<size_t>(used) != s.size()) return std::nullopt;
+  if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59 ||
+      hour < 0 || minute < 0 || second < 0)
+    return std::nullopt;
+  tzset();
+  std::tm tm{};
+  tm.tm_year = year - 1900;
+  tm.tm_mon = month - 1;
+  tm.tm_mday = day;
+  tm.tm_hour = hour;
+  tm.tm_min = minute;
+  tm.tm_sec = second;
+  tm.tm_isdst = -1;  // let the zone's rules say whether summer time applies
+  const std::time_t t = std::mktime(&tm);
+  if (t == static_cast<std::time_t>(-1) || tm.tm_mday != day) return std::nullopt;  // no such day (31 February)
+  return DateTime{DateTime::kUnixEpochTicks + static_cast<int64_t>(t) * TimeSpan::kTicksPerSecond};
+}
 
 void Clock::Advance(TimeSpan span) {
   if (g_scripted.load(std::memory_order_acquire)) g_scriptedTicks.fetch_add(span.ticks);

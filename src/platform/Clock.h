@@ -45,19 +45,28 @@ struct DateTime {
   struct Local {
     int year, month, day, hour, minute, second;  // month 1..12, day 1..31
   };
+  // A local wall-clock time in the current time zone ("2026-12-23T08:30:00", seconds optional,
+  // 'T' or a space between date and time); nullopt when the text is not one.
+  static std::optional<DateTime> FromLocalText(std::string_view text);
   // In the current time zone; re-reads TZ on every call so a changed zone takes effect.
   Local ToLocal() const;
 };
 
 // The wall-clock service. Every game-side "what time is it" goes through Now() so that headless
 // runs and tests can script time.
+//
+// On the system clock Now() reads the device's wall clock once, when the mode starts, and moves
+// on from there by the machine's monotonic clock (which counts time spent suspended too). Turning
+// the device clock during a run therefore neither winds a gift timer back nor jumps it forward;
+// the next run reads the wall clock afresh.
 class Clock {
 public:
   static DateTime Now();
   // Headless fixed-step mode: Now() stops reading the system, starts at the given instant and
   // moves only by Advance (the frame loop advances it 1/60 s per frame).
   static void UseScripted(DateTime start);
-  static void UseSystem();
+  // Real time, starting from the device's wall clock or from `start` (--clock-start).
+  static void UseSystem(std::optional<DateTime> start = std::nullopt);
   static void Advance(TimeSpan span);  // ignored while the system clock is in use
   static bool IsScripted();
 };

@@ -16,6 +16,7 @@ namespace platform {
 namespace {
 
 std::filesystem::path g_dataFolderOverride;
+std::optional<bool> g_reachabilityOverride;
 
 std::string_view Env(const char* name) {
   const char* value = std::getenv(name);
@@ -57,7 +58,10 @@ void Device::SetDataFolder(const std::filesystem::path& folder) { g_dataFolderOv
 
 std::filesystem::path Device::RecordFile() { return DataFolder() / "record.sqlite"; }
 
+void Device::OverrideReachability(std::optional<bool> reachable) { g_reachabilityOverride = reachable; }
+
 bool Device::InternetReachable() {
+  if (g_reachabilityOverride) return *g_reachabilityOverride;
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
   bool found = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -21,6 +22,8 @@ public:
   // True when a non-loopback network interface with an address is up. It says nothing about
   // whether a server answers; it only spares the game waiting on requests that cannot leave.
   static bool InternetReachable();
+  // --offline (false), tests (either); nullopt asks the network interfaces again.
+  static void OverrideReachability(std::optional<bool> reachable);
 };
 
 }  // namespace platform

@@ -428,6 +428,12 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
   return value ? *value : std::string(fallback);
 }
 
+std::string_view PreferenceStore::ViewString(std::string_view key) const {
+  const auto it = values_.find(key);
+  const std::string* value = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+  return value ? std::string_view(*value) : std::string_view();
+}
+
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
   auto it = values_.find(key);
   if (it == values_.end()) {

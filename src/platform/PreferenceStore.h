@@ -52,6 +52,9 @@ public:
   void SetInt(std::string_view key, int value);
   std::string GetString(std::string_view key, std::string_view fallback = "") const;
   void SetString(std::string_view key, std::string_view value);
+  // The stored text without a copy, for per-frame readers of long texts; valid until the key is
+  // next written or deleted.
+  std::string_view ViewString(std::string_view key) const;
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();

@@ -78,7 +78,9 @@ TEST_F(CommandLineTest, PressesGoToVisibleButtonsByNameAndOthersAreIgnored) {
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("frame=5 press pgPlayButton ignored"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("frame=20 press playButton\n"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("frame=20 scene Scene1"), std::string::npos) << r.out;
+  // Play opens the loading scene, which opens the level on its first frame.
+  EXPECT_NE(r.out.find("frame=20 scene SceneLoading"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("frame=21 scene Scene1"), std::string::npos) << r.out;
 }
 
 TEST_F(CommandLineTest, LevelTextsAreReadFromWhereTheyAreAndAnUnfinishableOneEndsAnAutoplayRun) {

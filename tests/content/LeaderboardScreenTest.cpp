@@ -33,7 +33,7 @@ TEST_F(LeaderboardScreenTest, ListsTheScoresOverTheHomeScreenAndClosesByItsButto
   board.ReportScore(300, GPGSIds::leaderboard_high_score, nullptr);
   Frames(1);
 
-  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardButton"));
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "socialButton"));
   Frames(2);
   engine::GameObject* screen = Find("leaderboard");
   ASSERT_NE(screen, nullptr);
@@ -52,7 +52,7 @@ TEST_F(LeaderboardScreenTest, ListsTheScoresOverTheHomeScreenAndClosesByItsButto
   EXPECT_TRUE(has("Best Score: 1200   #1"));
 
   EXPECT_FALSE(engine::Canvas::PressNextFrame(scene(), "playButton")) << "the screen covers it";
-  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardCloseButton"));
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "closeOverlay"));
   Frames(2);
   EXPECT_EQ(Find("leaderboard"), nullptr);
   EXPECT_EQ(Count("board leaderboard close"), 1);

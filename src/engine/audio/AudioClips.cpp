@@ -152,6 +152,10 @@ std::vector<Recipe> Tunes() {
   Synth::AddNotes(cointree, kBell, "C6 E6 G6 C7", 0.07f, 0, 5);
   tunes.push_back(std::move(cointree));
 
+  Recipe giftunlock{"giftunlock", 0.4f, 0, {}};
+  Synth::AddNotes(giftunlock, kBell, "G5 C6 E6 G6:2", 0.08f, 0, 5);
+  tunes.push_back(std::move(giftunlock));
+
   Recipe reward{"reward", 0.4f, 0,
                 {{.wave = Wave::Noise, .hz = 9000, .duration = 0.6f, .attack = 0.05f, .release = 0.3f,
                   .tremoloHz = 23, .tremoloDepth = 0.9f, .volume = 0.15f}}};

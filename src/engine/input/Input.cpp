@@ -6,6 +6,7 @@ void Input::BeginFrame() {
   tap_ = injected_;
   injected_ = false;
   pointerTaps_ = 0;
+  back_ = false;
   presses_.clear();  // keeps its capacity: no allocation per frame
   for (Vector2 press : injectedPresses_) AddPointerPress(press);
   injectedPresses_.clear();
@@ -15,6 +16,7 @@ void Input::Reset() {
   tap_ = false;
   injected_ = false;
   pointerTaps_ = 0;
+  back_ = false;
   presses_.clear();
   injectedPresses_.clear();
 }

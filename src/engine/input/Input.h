@@ -15,6 +15,10 @@ class Input {
   static bool TapDown() { return tap_ || pointerTaps_ > 0; }
   // Pointer presses of this frame with their screen position in pixels (for buttons).
   static const std::vector<Vector2>& PointerPresses() { return presses_; }
+  // Whether the player asked to go back this frame (Escape, a phone's back key): an open
+  // overlay closes.
+  static bool BackDown() { return back_; }
+  static void AddBack() { back_ = true; }
   // A tap made by a script or the autoplay bot: it goes through the same path as a person's
   // and counts in the next frame.
   static void InjectTap() { injected_ = true; }
@@ -38,6 +42,7 @@ class Input {
   static inline bool tap_ = false;
   static inline bool injected_ = false;
   static inline int pointerTaps_ = 0;  // pointer presses of this frame no widget took
+  static inline bool back_ = false;
   static inline std::vector<Vector2> presses_;
   static inline std::vector<Vector2> injectedPresses_;
 };

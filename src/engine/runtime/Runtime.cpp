@@ -13,6 +13,7 @@
 #include "engine/Trace.h"
 #include "engine/audio/Audio.h"
 #include "engine/runtime/StartupTimes.h"
+#include "platform/AdvertisingService.h"
 #include "platform/Clock.h"
 #include "platform/GameServices.h"
 #include "platform/PreferenceStore.h"
@@ -103,8 +104,10 @@ bool Runtime::RunFrame() {
     if (steps == config_.maxPhysicsStepsPerFrame) accumulator_ = std::min(accumulator_, kPhysicsStep);
     scene->RunUpdate();
     scene->RunSequences();
-    scene->RunLateUpdate();
   }
+  // Advertising answers arrive here, on the game thread, a frame after they were asked for.
+  platform::AdvertisingService::Instance().Tick(dt);
+  if (scene) scene->RunLateUpdate();
   const int64_t updated = config_.clock();
   StartupTimes::Mark("first_update");
   if (scene) renderer_->Render(*scene);

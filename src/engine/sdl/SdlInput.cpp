@@ -72,7 +72,9 @@ void SdlInput::Poll(FrameEvents& events) {
             events.toggleFullscreen = true;
             break;
           case SDLK_ESCAPE:
+          case SDLK_AC_BACK:
             events.focusLost = true;  // pauses the game, as switching away does
+            Input::AddBack();         // and closes an open overlay
             break;
           default:
             break;

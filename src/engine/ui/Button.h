@@ -24,6 +24,7 @@ class Button : public ComponentBase<Button> {
 
   void AddListener(std::function<void()> listener);
   void RemoveAllListeners();
+  size_t listenerCount() const { return listeners_.size(); }
   // What a press does: shows the pressed state, calls onAnyClick, then every listener in the
   // order added. Does nothing while the button is not interactable (a greyed-out action stays
   // unavailable to scripts too); a hidden button still acts, since only code can reach it.

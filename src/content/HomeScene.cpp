@@ -1,0 +1,367 @@
+#include "content/HomeScene.h"
+
+#include <iterator>
+#include <string>
+
+#include "content/GiftSlotTable.h"
+#include "content/RecordNotice.h"
+#include "content/Widgets.h"
+#include "core/ConfigCommon.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Fonts.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "localisation/GameLanguage.h"
+#include "localisation/TextTable.h"
+#include "meta/ATT.h"
+#include "meta/Cart.h"
+#include "meta/GiftSlot.h"
+#include "meta/MenuHome.h"
+#include "meta/MenuOverlays.h"
+#include "meta/RewardedAdsButton.h"
+#include "meta/RewardedAdsInitialise.h"
+
+using engine::Button;
+using engine::Color;
+using engine::GameObject;
+using engine::TextAlign;
+using engine::TextLabel;
+using engine::Vector2;
+using namespace content::widgets;
+
+namespace content {
+
+namespace {
+
+// Deployment settings of the advertising service.
+constexpr const char* kAdvertGameId = "roll-and-jump-house";
+constexpr bool kAdvertTestMode = false;
+
+// The layout is made for a square of 1200 reference pixels that always fits on the screen;
+// what is anchored to the screen's edges spreads out on wide and on tall screens.
+constexpr Vector2 kReference{1200, 1200};
+
+// The shop's amounts: a life costs about three levels' coins, more lives at once cost less each.
+void SetShopAmounts(ConfigCommon& c) {
+  c.lifePack1 = 500;
+  c.lifePack3 = 1300;
+  c.lifePack5 = 2000;
+  c.adCoin = 50;
+  c.coinPack1 = 500;
+  c.coinPack2 = 1500;
+  c.coinPack3 = 4000;
+  c.superGiftLife = 3, c.superGiftCoin = 200;
+  c.fortuneGiftLife = 5, c.fortuneGiftCoin = 600;
+  c.epicGiftLife = 10, c.epicGiftCoin = 1500;
+}
+
+// A round icon button with a caption under it.
+Button* IconButton(GameObject* parent, const char* name, const char* sprite, Vector2 anchor, Vector2 pos,
+                   const char* caption) {
+  Button* b = MakeButton(parent, name, sprite, anchor, pos, {150, 150});
+  Label(b->gameObject(), "Caption", caption, kBottom, {0, -30}, {230, 50}, 34);
+  return b;
+}
+
+// A counter: icon (tagged, pulsing on a change) over a dark pill holding the number.
+TextLabel* Counter(GameObject* parent, const char* name, const char* icon, const char* tag, Vector2 anchor,
+                   Vector2 pos) {
+  GameObject* node = Node(parent, name, anchor, pos, {300, 100});
+  Picture(node, "Back", "pill", kCentre, {20, 0}, {260, 90})->preserveAspect = false;
+  engine::Image* picture = Picture(node, "Icon", icon, kLeft, {40, 0}, {110, 110});
+  if (tag) {
+    picture->gameObject()->SetTag(tag);
+    picture->gameObject()->AddComponent<engine::Animator>(engine::AnimatorStyle::Pulse);
+  }
+  return Value(node, "Number", "0", kCentre, {50, 0}, {180, 80}, 58);
+}
+
+void BuildWorld(engine::Scene& scene) {
+  engine::GameObject* camera = scene.CreateObject("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->AddComponent<engine::Camera>()->backgroundSprite = "sky";
+}
+
+// The languages of the language list, in the order of the default table's "ENGLISH" row.
+constexpr LanguageId kListedLanguages[] = {
+    LanguageId::English, LanguageId::Spanish,  LanguageId::ChineseSimplified, LanguageId::ChineseTraditional,
+    LanguageId::French,  LanguageId::Japanese, LanguageId::German,            LanguageId::Dutch,
+    LanguageId::Portuguese, LanguageId::Italian, LanguageId::Korean,         LanguageId::Russian};
+
+// A language's own name ("ENGLISH", "日本語"), from the default table's "ENGLISH" row.
+std::string OwnName(LanguageId language) {
+  if (language == LanguageId::English) return "ENGLISH";
+  const TextRow* row = GameLanguage::GetDefaultLocalizedTexts().Find("ENGLISH");
+  const auto it = row ? row->find(language) : TextRow::const_iterator();
+  return row && it != row->end() ? it->second : std::string(LanguageName(language));
+}
+
+// The font that draws a language's own letters (the base font for the Latin and Cyrillic ones).
+const engine::FontAsset* OwnFont(LanguageId language) {
+  const auto font = [](std::string_view name) { return engine::Fonts::Load("Fonts/" + std::string(name)); };
+  switch (language) {
+    case LanguageId::ChineseSimplified: return font(GameLanguage::font_NotoSansChineseSimplifiedSDF);
+    case LanguageId::ChineseTraditional: return font(GameLanguage::font_NotoSansChineseTraditionalSDF);
+    case LanguageId::Japanese: return font(GameLanguage::font_NotoSansJapaneseSDF);
+    case LanguageId::Korean: return font(GameLanguage::font_NotoSansKoreanSDF);
+    default: return engine::Fonts::Default();
+  }
+}
+
+// A caption naming a language in its own script and font; never translated.
+TextLabel* LanguageCaption(GameObject* button, LanguageId language, Vector2 size, float fontSize) {
+  TextLabel* caption = Value(button, "Caption", OwnName(language), kCentre, {0, 3}, size, fontSize);
+  caption->font = OwnFont(language);
+  return caption;
+}
+
+void BuildLanguageList(GameObject* canvas, Button* opener, MenuHome& home, MenuOverlays& overlays) {
+  GameObject* panel = Board(canvas, "LanguageOverlay", "LANGUAGE", {1100, 900});
+  Button* close = MakeButton(panel, "closeOverlay", "btn_close", kTopRight, {-80, -80}, {120, 120});
+  overlays.overlays.push_back({opener, panel->parent(), close});
+  const LanguageId selected = GameLanguage::SelectedLanguage();
+  for (size_t i = 0; i < std::size(kListedLanguages); ++i) {
+    const LanguageId language = kListedLanguages[i];
+    const float x = -330.0f + 330.0f * static_cast<float>(i % 3);
+    const float y = 200.0f - 130.0f * static_cast<float>(i / 3);
+    const std::string name = "language-" + std::string(LanguageName(language));
+    Button* b = MakeButton(panel, name.c_str(), language == selected ? "slot_open" : "btn_wide", kCentre, {x, y - 40},
+                           {300, 105});
+    b->gameObject()->GetComponent<engine::Image>()->preserveAspect = false;
+    LanguageCaption(b->gameObject(), language, {250, 60}, 40);
+    home.languageList.emplace_back(b, language);
+  }
+}
+
+struct OverlayButtons {
+  Button* shop;
+  Button* language;
+};
+
+OverlayButtons BuildHomeButtons(GameObject* canvas, MenuHome& home) {
+  Label(canvas, "Title", "Roll & Jump", kCentre, {0, 360}, {1100, 200}, 150, TextAlign::Center, kGold);
+  // The Simplified-Chinese title lines, drawn only while that language is selected.
+  home.tmCNMurvo = Label(canvas, "TitleCN1", "Murvo Zeppit", kCentre, {-270, 190}, {380, 90}, 60);
+  home.tmCNQuenzel = Label(canvas, "TitleCN2", "Murvo Quenzel", kCentre, {270, 190}, {380, 90}, 60);
+  Picture(canvas, "Hero", "player", kCentre, {0, 190}, {150, 150})
+      ->gameObject()->AddComponent<engine::Animator>(engine::AnimatorStyle::Pulse);
+
+  home.playButton = MakeButton(canvas, "playButton", "btn_wide", kCentre, {0, 10}, {560, 190}, "START", 88);
+  home.tmBestScore = Label(canvas, "BestScore", "", kCentre, {0, -125}, {900, 70}, 48);
+  home.tmPlayMessage = Label(canvas, "PlayMessage", "Use COIN to get more LIFE to PLAY", kCentre,
+                             {0, -180}, {1000, 60}, 40, TextAlign::Center, {1, 0.9f, 0.9f, 1});
+
+  // Counters along the top.
+  home.tmLifeNumber = Counter(canvas, "Lives", "ui_life", "UILife", kTopLeft, {190, -80});
+  home.tmCoin = Counter(canvas, "Coins", "ui_coin", "UICoin", kTopLeft, {510, -80});
+
+  // Settings at the top right: the language list, the quick language buttons, music and sound.
+  Button* language = MakeButton(canvas, "languageButton", "btn_language", kTopRight, {-80, -85}, {130, 130});
+  home.languageEN = MakeButton(canvas, "languageEN", "btn_wide", kTopRight, {-215, -55}, {110, 62});
+  Value(home.languageEN->gameObject(), "Caption", "EN", kCentre, {0, 3}, {90, 44}, 32);
+  home.languageCN = MakeButton(canvas, "languageCN", "btn_wide", kTopRight, {-215, -122}, {110, 62});
+  LanguageCaption(home.languageCN->gameObject(), LanguageId::ChineseSimplified, {90, 44}, 30);
+  home.musicOnButton = MakeButton(canvas, "musicOnButton", "btn_music_on", kTopRight, {-215, -240}, {115, 115});
+  home.musicOffButton = MakeButton(canvas, "musicOffButton", "btn_music_off", kTopRight, {-215, -240}, {115, 115});
+  home.soundOnButton = MakeButton(canvas, "soundOnButton", "btn_sound_on", kTopRight, {-80, -240}, {115, 115});
+  home.soundOffButton = MakeButton(canvas, "soundOffButton", "btn_sound_off", kTopRight, {-80, -240}, {115, 115});
+
+  // The side columns.
+  Button* shop = IconButton(canvas, "shopButton", "btn_shop", kLeft, {110, 150}, "Shop");
+  Button* gifts = IconButton(canvas, "giftMenuButton", "btn_gifts", kLeft, {110, -70}, "Gifts");
+  home.socialButton = IconButton(canvas, "socialButton", "btn_leaderboard", kRight, {-110, 150}, "Scores");
+  home.aboutButton = IconButton(canvas, "aboutButton", "btn_about", kRight, {-110, -70}, "About");
+  gifts->AddListener([] { engine::SceneManager::LoadScene("SceneGift"); });
+  return {shop, language};
+}
+
+// One slot's widget set: the closed card (its button is the unlock button), the open card, and
+// the look of a free slot.
+GiftSlot::SlotItem BuildSlot(GameObject* row, int n, float x) {
+  GiftSlot::SlotItem item;
+  item.slotNumber = n;
+  const std::string number = std::to_string(n);
+  GameObject* slot = Node(row, ("Slot" + number).c_str(), kCentre, {x, 0}, {270, 340});
+
+  item.blankSlot = Picture(slot, "blankSlot", "slot_blank", kCentre, {0, 0}, {270, 340})->gameObject();
+  Label(item.blankSlot, "Hint", "Play to Earn FREE Gift", kBottom, {0, 70}, {230, 80}, 28);
+
+  item.btnUnlock = MakeButton(slot, ("btnUnlock" + number).c_str(), "slot_closed", kCentre, {0, 0}, {270, 340});
+  item.btnUnlock->disabledColor = {0.8f, 0.8f, 0.85f, 1};  // a running or waiting slot stays readable
+  GameObject* closed = item.btnUnlock->gameObject();
+  item.bgSlotInProgress = Picture(closed, "bgSlotInProgress", "slot_progress", kCentre, {0, 0}, {270, 340})->gameObject();
+  item.unlockGifboxHolder = Picture(closed, "GiftBox", "gift1", kTop, {0, -85}, {140, 140});
+  Picture(closed, "LifeIcon", "ui_life", kCentre, {-100, -2}, {42, 42});
+  item.tmLifeRange = Value(closed, "LifeRange", "1-3", kCentre, {-43, -2}, {66, 42}, 30, TextAlign::Left);
+  Picture(closed, "CoinIcon", "ui_coin", kCentre, {5, -2}, {42, 42});
+  item.tmCoinRange = Value(closed, "CoinRange", "50-150", kCentre, {82, -2}, {112, 42}, 30, TextAlign::Left);
+  item.tmUnlockTimer = Value(closed, "Timer", "00:00:00", kCentre, {0, -50}, {240, 54}, 44, TextAlign::Center, kGold);
+  item.tmUnlockMessage = Label(closed, "Message", "Tap to Unlock", kBottom, {0, 58}, {236, 84}, 32);
+
+  item.btnOpen = MakeButton(slot, ("btnOpen" + number).c_str(), "slot_open", kCentre, {0, 0}, {270, 340});
+  GameObject* open = item.btnOpen->gameObject();
+  item.bgSlotOpen = Picture(open, "bgSlotOpen", "sparkle", kCentre, {0, 30}, {250, 250})->gameObject();
+  item.openGifboxHolder = Picture(open, "GiftBox", "gift1", kCentre, {0, 30}, {190, 190});
+  item.tmOpenMessage = Label(open, "OpenMessage", "OPEN", kBottom, {0, 55}, {230, 70}, 58, TextAlign::Center, kWhite);
+  return item;
+}
+
+void BuildRewardBoard(GameObject* canvas, GiftSlot& slots) {
+  // The whole shade is a button: a tap anywhere closes the board.
+  GameObject* shade = Fill(canvas, "slotOpenBoard");
+  shade->AddComponent<engine::Image>()->color = {0.05f, 0.04f, 0.12f, 0.6f};
+  slots.slotOpenBoard = shade->AddComponent<Button>();
+  engine::Image* panel = Picture(shade, "Panel", "panel", kCentre, {0, 0}, {900, 700});
+  GameObject* p = panel->gameObject();
+  Label(p, "Title", "Your Reward", kTop, {0, -85}, {640, 100}, 70, TextAlign::Center, kGold);
+  Picture(p, "Glow", "sparkle", kCentre, {-200, 10}, {300, 300});
+  slots.rewardGiftBoxHolder = Picture(p, "GiftBox", "gift1", kCentre, {-200, 10}, {240, 240});
+  slots.imgGiftLife = Picture(p, "LifeIcon", "ui_life", kCentre, {60, 70}, {100, 100})->gameObject();
+  slots.imgGiftLife->AddComponent<engine::Animator>(engine::AnimatorStyle::Pulse);
+  slots.tmRewardLife = Value(p, "RewardLife", "+0", kCentre, {220, 70}, {200, 90}, 72, TextAlign::Left, kInk, false);
+  slots.imgGiftCoin = Picture(p, "CoinIcon", "ui_coin", kCentre, {60, -60}, {100, 100})->gameObject();
+  slots.imgGiftCoin->AddComponent<engine::Animator>(engine::AnimatorStyle::Pulse);
+  slots.tmRewardCoin = Value(p, "RewardCoin", "+0", kCentre, {220, -60}, {200, 90}, 72, TextAlign::Left, kInk, false);
+  slots.slotOpen = MakeButton(p, "slotOpen", "btn_wide", kBottom, {0, 110}, {380, 130}, "Collect", 56);
+}
+
+// A shop offer: a card button with its result message across it.
+struct Offer {
+  Button* button;
+  GameObject* card;
+  TextLabel* message;
+};
+Offer OfferCard(GameObject* parent, const char* name, float x, float y) {
+  Button* b = MakeButton(parent, name, "shop_card", kCentre, {x, y}, {330, 200});
+  b->gameObject()->GetComponent<engine::Image>()->preserveAspect = false;
+  GameObject* card = b->gameObject();
+  TextLabel* message =
+      Label(parent, (std::string(name) + "Message").c_str(), "", kCentre, {x, y + 8}, {320, 110}, 40, TextAlign::Center,
+            kGold);
+  return {b, card, message};
+}
+
+void BuildShop(GameObject* canvas, engine::Scene& scene, Button* opener, MenuOverlays& overlays) {
+  GameObject* panel = Board(canvas, "ShopOverlay", "Shop", {1160, 1160});
+  GameObject* shade = panel->parent();
+  auto* cart = scene.CreateObject("Shop")->AddComponent<Cart>();
+  Button* close = MakeButton(panel, "closeOverlay", "btn_close", kTopRight, {-80, -80}, {120, 120});
+  overlays.overlays.push_back({opener, shade, close});
+
+  // The shop's own counters under its title.
+  cart->tmLifeNumber = Counter(panel, "Lives", "ui_life", nullptr, kTop, {-170, -200});
+  cart->tmCoin = Counter(panel, "Coins", "ui_coin", nullptr, kTop, {170, -200});
+
+  // Life offers: coins for lives.
+  Label(panel, "LivesCaption", "Lives for coins", kCentre, {0, 300}, {800, 50}, 40, TextAlign::Center, kInk, false);
+  const int lives[] = {1, 3, 5};
+  const int prices[] = {500, 1300, 2000};
+  Offer life[3];
+  for (int i = 0; i < 3; ++i) {
+    const float x = -350.0f + 350.0f * static_cast<float>(i);
+    life[i] = OfferCard(panel, ("livesPack" + std::to_string(i + 1) + "Button").c_str(), x, 180);
+    Picture(life[i].card, "Heart", "ui_life", kCentre, {-70, 35}, {80, 80});
+    Value(life[i].card, "Lives", "+" + std::to_string(lives[i]), kCentre, {40, 35}, {130, 80}, 60, TextAlign::Left,
+          kInk, false);
+    Picture(life[i].card, "Coin", "ui_coin", kCentre, {-70, -50}, {56, 56});
+    Value(life[i].card, "Price", std::to_string(prices[i]), kCentre, {35, -50}, {150, 60}, 44, TextAlign::Left, kInk,
+          false);
+  }
+  cart->livesPack1Button = life[0].button, cart->tmMessageNoCoin1 = life[0].message;
+  cart->livesPack2Button = life[1].button, cart->tmMessageNoCoin2 = life[1].message;
+  cart->livesPack3Button = life[2].button, cart->tmMessageNoCoin3 = life[2].message;
+
+  // Gift packs: lives and coins.
+  GameObject* gifts = Node(panel, "panelGift", kCentre, {0, -60}, {1100, 260});
+  cart->panelGift = gifts;
+  Label(gifts, "Caption", "Gift packs", kTop, {0, -5}, {800, 50}, 40, TextAlign::Center, kInk, false);
+  TextLabel* giftLives[3];
+  TextLabel* giftCoins[3];
+  TextLabel* giftMessages[3];
+  for (int i = 0; i < 3; ++i) {
+    const int pack = i + 1;
+    Offer o = OfferCard(gifts, ("giftPack" + std::to_string(pack)).c_str(), -350.0f + 350.0f * static_cast<float>(i), -25);
+    o.button->AddListener([cart, pack] { cart->AddGifPack(pack); });
+    Picture(o.card, "Box", std::string("gift") + std::to_string(pack), kLeft, {70, 0}, {110, 110});
+    Picture(o.card, "Heart", "ui_life", kCentre, {10, 35}, {50, 50});
+    giftLives[i] = Value(o.card, "Lives", "0", kCentre, {95, 35}, {110, 55}, 40, TextAlign::Left, kInk, false);
+    Picture(o.card, "Coin", "ui_coin", kCentre, {10, -35}, {50, 50});
+    giftCoins[i] = Value(o.card, "Coins", "0", kCentre, {95, -35}, {110, 55}, 40, TextAlign::Left, kInk, false);
+    giftMessages[i] = o.message;
+  }
+  cart->tmSuperGiftLife = giftLives[0], cart->tmSuperGiftCoin = giftCoins[0], cart->tmGiftMessage1 = giftMessages[0];
+  cart->tmFortuneGiftLife = giftLives[1], cart->tmFortuneGiftCoin = giftCoins[1], cart->tmGiftMessage2 = giftMessages[1];
+  cart->tmEpicGiftLife = giftLives[2], cart->tmEpicGiftCoin = giftCoins[2], cart->tmGiftMessage3 = giftMessages[2];
+
+  // Coin packs.
+  GameObject* coins = Node(panel, "panelCoin", kCentre, {0, -330}, {1100, 260});
+  cart->panelCoin = coins;
+  Label(coins, "Caption", "Coin packs", kTop, {0, -5}, {800, 50}, 40, TextAlign::Center, kInk, false);
+  TextLabel* coinAmounts[3];
+  TextLabel* coinMessages[3];
+  for (int i = 0; i < 3; ++i) {
+    const int pack = i + 1;
+    Offer o = OfferCard(coins, ("coinPack" + std::to_string(pack)).c_str(), -350.0f + 350.0f * static_cast<float>(i), -25);
+    o.button->AddListener([cart, pack] { cart->AddCoinPack(pack); });
+    for (int k = 0; k < pack; ++k)
+      Picture(o.card, "Coin", "ui_coin", kCentre, {-90.0f + 30.0f * static_cast<float>(k), 10.0f * static_cast<float>(k)},
+              {80, 80});
+    coinAmounts[i] = Value(o.card, "Coins", "0", kCentre, {70, 0}, {160, 70}, 50, TextAlign::Left, kInk, false);
+    coinMessages[i] = o.message;
+  }
+  cart->tmCoinPack1 = coinAmounts[0], cart->tmCoinPack2 = coinAmounts[1], cart->tmCoinPack3 = coinAmounts[2];
+  cart->tmCoinPackMessage1 = coinMessages[0], cart->tmCoinPackMessage2 = coinMessages[1];
+  cart->tmCoinPackMessage3 = coinMessages[2];
+
+  // The rewarded advert: a video for coins.
+  Button* adButton = MakeButton(panel, "_showAdButton", "btn_wide", kBottom, {0, 115}, {520, 140});
+  Picture(adButton->gameObject(), "Video", "btn_video", kLeft, {70, 6}, {100, 100});
+  Label(adButton->gameObject(), "Caption", "Watch AD to get FREE coin", kCentre, {-5, 6}, {230, 90}, 40);
+  Picture(adButton->gameObject(), "Coin", "ui_coin", kRight, {-150, 6}, {60, 60});
+  auto* ads = cart->gameObject()->AddComponent<RewardedAdsButton>(adButton);
+  cart->gameObject()->AddComponent<RewardedAdsInitialise>(kAdvertGameId, kAdvertTestMode);
+  ads->tmAdCoin = Value(adButton->gameObject(), "Amount", "0", kRight, {-70, 6}, {100, 60}, 44, TextAlign::Left);
+  ads->tmAdMessage = Label(panel, "AdMessage", "", kBottom, {0, 220}, {900, 60}, 40, TextAlign::Center, kGold);
+  cart->tmAdMessage = ads->tmAdMessage;
+}
+
+}  // namespace
+
+void BuildScene0(engine::Scene& scene) {
+  BuildWorld(scene);
+  SetShopAmounts(*scene.CreateObject("ConfigCommon")->AddComponent<ConfigCommon>());
+
+  GameObject* canvas = scene.CreateObject("Canvas");
+  auto* c = canvas->AddComponent<engine::Canvas>();
+  c->referenceResolution = kReference;
+  c->fitInside = true;
+  AddRecordNotice(canvas);
+
+  GameObject* menu = scene.CreateObject("MenuHome");
+  menu->AddComponent<ATT>();
+  auto* home = menu->AddComponent<MenuHome>();
+  auto* slots = menu->AddComponent<GiftSlot>();
+  auto* overlays = menu->AddComponent<MenuOverlays>();
+
+  const OverlayButtons openers = BuildHomeButtons(canvas, *home);
+
+  GameObject* row = Node(canvas, "GiftSlots", kBottom, {0, 200}, {1160, 340});
+  for (int n = 1; n <= 4; ++n) slots->totalSlot.push_back(BuildSlot(row, n, -435.0f + 290.0f * static_cast<float>(n - 1)));
+  for (const GiftBoxOpening& o : kGiftBoxOpenings) {
+    const std::string picture(FindGiftBox(o.number)->picture);
+    slots->totalGiftBox.push_back(
+        {o.number, o.unlockSeconds, o.livesFrom, o.livesTo, o.coinsFrom, o.coinsTo, picture, picture});
+  }
+
+  BuildShop(canvas, scene, openers.shop, *overlays);
+  BuildLanguageList(canvas, openers.language, *home, *overlays);
+  BuildRewardBoard(canvas, *slots);
+}
+
+}  // namespace content

@@ -1,0 +1,94 @@
+#include "content/MenuScenes.h"
+
+#include <string>
+
+#include "content/BuildVersion.h"
+#include "content/GiftSlotTable.h"
+#include "content/Widgets.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "meta/MenuAbout.h"
+#include "meta/MenuGift.h"
+#include "meta/MenuLoading.h"
+
+using engine::GameObject;
+using engine::TextAlign;
+using namespace content::widgets;
+
+namespace content {
+
+namespace {
+
+GameObject* Backdrop(engine::Scene& scene) {
+  GameObject* camera = scene.CreateObject("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->AddComponent<engine::Camera>()->backgroundSprite = "sky";
+  GameObject* canvas = scene.CreateObject("Canvas");
+  auto* c = canvas->AddComponent<engine::Canvas>();
+  c->referenceResolution = {1200, 1200};
+  c->fitInside = true;
+  return canvas;
+}
+
+// "1:30 h", "5 min": an unlock time as the gift page lists it.
+std::string Duration(int seconds) {
+  if (seconds >= 3600 && seconds % 3600 == 0) return std::to_string(seconds / 3600) + " h";
+  if (seconds >= 3600) return std::to_string(seconds / 3600) + " h " + std::to_string(seconds / 60 % 60) + " min";
+  return std::to_string(seconds / 60) + " min";
+}
+
+}  // namespace
+
+void BuildSceneLoading(engine::Scene& scene) {
+  GameObject* canvas = Backdrop(scene);
+  Label(canvas, "Loading", "Loading", kCentre, {0, 0}, {900, 140}, 90, TextAlign::Center, kGold);
+  scene.CreateObject("MenuLoading")->AddComponent<MenuLoading>();
+}
+
+void BuildSceneAbout(engine::Scene& scene) {
+  GameObject* canvas = Backdrop(scene);
+  GameObject* panel = Board(canvas, "AboutBoard", "Roll & Jump", {1000, 800});
+  auto* about = scene.CreateObject("MenuAbout")->AddComponent<MenuAbout>();
+  Label(panel, "Blurb", "Roll right, tap to jump, tap again to jump twice.", kCentre, {0, 150}, {820, 70}, 40,
+        TextAlign::Center, kInk, false);
+  Label(panel, "Blurb2", "Collect coins, catch birds, dodge hazards.", kCentre, {0, 80}, {820, 70}, 40,
+        TextAlign::Center, kInk, false);
+  Label(panel, "VersionCaption", "Version", kCentre, {0, -30}, {600, 60}, 40, TextAlign::Center, kInk, false);
+  about->tmVersion = Value(panel, "Version", "", kCentre, {0, -100}, {820, 70}, 44, TextAlign::Center, kInk, false);
+  about->androidVersion = BuildVersion();
+  about->iOSVersion = BuildVersion();
+  about->menuClose = MakeButton(panel, "menuClose", "btn_close", kTopRight, {-80, -80}, {120, 120});
+}
+
+void BuildSceneGift(engine::Scene& scene) {
+  GameObject* canvas = Backdrop(scene);
+  GameObject* panel = Board(canvas, "GiftBoard", "Gift boxes", {1160, 900});
+  auto* gift = scene.CreateObject("MenuGift")->AddComponent<MenuGift>();
+  Label(panel, "Hint", "Win a gift box in a level, tap its slot, open it when the time is up.", kTop, {0, -170},
+        {1000, 60}, 36, TextAlign::Center, kInk, false);
+  for (size_t i = 0; i < kGiftBoxOpenings.size(); ++i) {
+    const GiftBoxOpening& o = kGiftBoxOpenings[i];
+    const GiftBoxKind& kind = *FindGiftBox(o.number);
+    const float x = -440.0f + 220.0f * static_cast<float>(i);
+    engine::Image* card = Picture(panel, "Kind", "shop_card", kCentre, {x, -60}, {210, 440});
+    card->preserveAspect = false;
+    GameObject* c = card->gameObject();
+    Picture(c, "Box", std::string(kind.picture), kTop, {0, -90}, {140, 140});
+    Label(c, "Name", std::string(kind.name), kTop, {0, -200}, {196, 84}, 32, TextAlign::Center, kInk, false);
+    Picture(c, "Heart", "ui_life", kCentre, {-62, -60}, {44, 44});
+    Value(c, "Lives", std::to_string(o.livesFrom) + "-" + std::to_string(o.livesTo - 1), kCentre, {25, -60},
+          {120, 46}, 34, TextAlign::Left, kInk, false);
+    Picture(c, "Coin", "ui_coin", kCentre, {-62, -115}, {44, 44});
+    Value(c, "Coins", std::to_string(o.coinsFrom) + "-" + std::to_string(o.coinsTo - 1), kCentre, {25, -115},
+          {120, 46}, 30, TextAlign::Left, kInk, false);
+    Value(c, "Time", Duration(o.unlockSeconds), kBottom, {0, 50}, {190, 56}, 40, TextAlign::Center, kGold);
+  }
+  gift->menuClose = MakeButton(panel, "menuClose", "btn_close", kTopRight, {-80, -80}, {120, 120});
+}
+
+}  // namespace content

@@ -1,0 +1,95 @@
+#include "content/Widgets.h"
+
+#include "content/UiNode.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "localisation/Localizer.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace content::widgets {
+
+GameObject* Node(GameObject* parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size, Vector2 pivot) {
+  return UiNode(parent, name, anchor, pos, size, pivot);
+}
+
+GameObject* Fill(GameObject* parent, const char* name, Vector2 inset) {
+  GameObject* o = Node(parent, name, kCentre, {0, 0}, inset);
+  o->GetComponent<engine::RectTransform>()->stretch = true;
+  return o;
+}
+
+namespace {
+engine::TextLabel* MakeLabel(GameObject* parent, const char* name, const std::string& text, Vector2 anchor,
+                             Vector2 pos, Vector2 size, float fontSize, engine::TextAlign align, engine::Color color,
+                             bool outline) {
+  auto* label = Node(parent, name, anchor, pos, size)->AddComponent<engine::TextLabel>();
+  label->SetText(text);
+  label->fontSize = fontSize;
+  label->align = align;
+  label->color = color;
+  label->outline = outline;
+  return label;
+}
+}  // namespace
+
+engine::TextLabel* Value(GameObject* parent, const char* name, const std::string& text, Vector2 anchor, Vector2 pos,
+                         Vector2 size, float fontSize, engine::TextAlign align, engine::Color color, bool outline) {
+  engine::TextLabel* label = MakeLabel(parent, name, text, anchor, pos, size, fontSize, align, color, outline);
+  // A long number shrinks to its box instead of spilling out of it.
+  label->enableAutoSizing = true;
+  label->fontSizeMax = fontSize;
+  label->fontSizeMin = fontSize * 0.45f;
+  Localizer::AddTo(*label, /*numeric=*/true);
+  return label;
+}
+
+engine::TextLabel* Label(GameObject* parent, const char* name, const std::string& text, Vector2 anchor, Vector2 pos,
+                         Vector2 size, float fontSize, engine::TextAlign align, engine::Color color, bool outline) {
+  engine::TextLabel* label = MakeLabel(parent, name, text, anchor, pos, size, fontSize, align, color, outline);
+  Localizer::AddTo(*label);  // the English key: the label translates itself
+  return label;
+}
+
+engine::Image* Picture(GameObject* parent, const char* name, const std::string& sprite, Vector2 anchor, Vector2 pos,
+                       Vector2 size) {
+  auto* image = Node(parent, name, anchor, pos, size)->AddComponent<engine::Image>();
+  image->sprite = sprite;
+  return image;
+}
+
+engine::Image* Block(GameObject* parent, const char* name, engine::Color color, Vector2 anchor, Vector2 pos,
+                     Vector2 size) {
+  auto* image = Node(parent, name, anchor, pos, size)->AddComponent<engine::Image>();
+  image->color = color;
+  return image;
+}
+
+engine::Button* MakeButton(GameObject* parent, const char* name, const std::string& sprite, Vector2 anchor, Vector2 pos,
+                           Vector2 size, const char* caption, float captionSize) {
+  engine::Image* image = Picture(parent, name, sprite, anchor, pos, size);
+  auto* button = image->gameObject()->AddComponent<engine::Button>();
+  if (caption)
+    Label(image->gameObject(), "Caption", caption, kCentre, {0, size.y * 0.04f}, {size.x * 0.82f, size.y * 0.62f},
+          captionSize);
+  return button;
+}
+
+GameObject* Board(GameObject* canvas, const char* name, const char* title, Vector2 size,
+                  engine::TextLabel** titleLabel) {
+  GameObject* shade = Fill(canvas, name);
+  shade->AddComponent<engine::Image>()->color = {0.05f, 0.04f, 0.12f, 0.55f};
+  engine::Image* panel = Picture(shade, "Panel", "panel", kCentre, {0, 0}, size);
+  panel->preserveAspect = false;
+  engine::TextLabel* t = Label(panel->gameObject(), "Title", title, kTop, {0, -85}, {size.x - 260, 100}, 70,
+                               engine::TextAlign::Center, kGold);
+  if (titleLabel) *titleLabel = t;
+  return panel->gameObject();
+}
+
+}  // namespace content::widgets

@@ -1,0 +1,153 @@
+#include "meta/Cart.h"
+
+#include <string>
+
+#include "core/ConfigCommon.h"
+#include "core/PlayerRecord.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Trace.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+#include "localisation/GameLanguage.h"
+#include "meta/MetaFeedback.h"
+#include "platform/Device.h"
+#include "platform/PreferenceStore.h"
+
+namespace {
+
+platform::PreferenceStore& Store() { return platform::PreferenceStore::Instance(); }
+
+void Show(engine::Component* c, bool on) {
+  if (c) c->gameObject()->SetActive(on);
+}
+
+void TraceEvent(const std::string& event) {
+  if (engine::Trace::Enabled()) engine::Trace::Event(event);
+}
+
+}  // namespace
+
+void Cart::Start() {
+  for (engine::TextLabel* label : {tmAdMessage, tmMessageNoCoin1, tmMessageNoCoin2, tmMessageNoCoin3, tmGiftMessage1,
+                                   tmGiftMessage2, tmGiftMessage3, tmCoinPackMessage1, tmCoinPackMessage2,
+                                   tmCoinPackMessage3})
+    Show(label, false);
+
+  const ConfigCommon& config = *ConfigCommon::ConfigInstance;
+  const std::pair<engine::TextLabel*, int> amounts[] = {
+      {tmSuperGiftLife, config.superGiftLife},     {tmSuperGiftCoin, config.superGiftCoin},
+      {tmFortuneGiftLife, config.fortuneGiftLife}, {tmFortuneGiftCoin, config.fortuneGiftCoin},
+      {tmEpicGiftLife, config.epicGiftLife},       {tmEpicGiftCoin, config.epicGiftCoin},
+      {tmCoinPack1, config.coinPack1},             {tmCoinPack2, config.coinPack2},
+      {tmCoinPack3, config.coinPack3}};
+  for (const auto& [label, amount] : amounts) label->SetText(std::to_string(amount));
+
+  livesPack1Button->AddListener([this] { BuyLife(1); });
+  livesPack2Button->AddListener([this] { BuyLife(3); });
+  livesPack3Button->AddListener([this] { BuyLife(5); });
+
+  lifeNumber = Store().GetInt(keys::LifeNumber);
+  totalCoin = Store().GetInt(keys::TotalCoin);
+  pfMenuLifeImg = gameObject()->scene()->FindWithTag("UILife");
+  pfMenuCoinImg = gameObject()->scene()->FindWithTag("UICoin");
+
+  RefreshLifeNumberCoin();
+  DisableNoInternet();
+}
+
+void Cart::RefreshLifeNumberCoin() {
+  lifeNumber = Store().GetInt(keys::LifeNumber);
+  tmLifeNumber->SetText(std::to_string(lifeNumber));
+  totalCoin = Store().GetInt(keys::TotalCoin);
+  tmCoin->SetText(std::to_string(totalCoin));
+}
+
+void Cart::ShowMessage(engine::TextLabel* label, const std::string& text) {
+  label->SetText(text);
+  Show(label, true);
+  EndMessage(label, 2);
+  RefreshLifeNumberCoin();
+}
+
+void Cart::BuyLife(int packNumber) {
+  lifeNumber = Store().GetInt(keys::LifeNumber);
+  totalCoin = Store().GetInt(keys::TotalCoin);
+  const ConfigCommon& config = *ConfigCommon::ConfigInstance;
+  int price = 0;
+  engine::TextLabel* label = nullptr;
+  switch (packNumber) {
+    case 5: price = config.lifePack5, label = tmMessageNoCoin3; break;
+    case 3: price = config.lifePack3, label = tmMessageNoCoin2; break;
+    case 1: price = config.lifePack1, label = tmMessageNoCoin1; break;
+    default: RefreshLifeNumberCoin(); return;
+  }
+  const int rest = totalCoin - price;
+  if (rest < 0) {
+    TraceEvent("buy " + std::to_string(packNumber) + " refused");
+    ShowMessage(label, std::string(GameLanguage::LocalizedText(txtNoCoin)));
+    return;
+  }
+  Store().SetInt(keys::TotalCoin, rest);
+  lifeNumber += packNumber;
+  Store().SetInt(keys::LifeNumber, lifeNumber);
+  meta::PlayClip(soundLife);
+  meta::Pulse(pfMenuLifeImg, "LifeChanged");
+  TraceEvent("buy " + std::to_string(packNumber) + " ok");
+  ShowMessage(label, "+" + std::to_string(packNumber) + " " + std::string(GameLanguage::LocalizedText(txtLives)));
+}
+
+void Cart::AddGifPack(int packNumber) {
+  lifeNumber = Store().GetInt(keys::LifeNumber);
+  totalCoin = Store().GetInt(keys::TotalCoin);
+  const ConfigCommon& config = *ConfigCommon::ConfigInstance;
+  int lives = 0, coins = 0;
+  engine::TextLabel* label = nullptr;
+  switch (packNumber) {
+    case 3: lives = config.epicGiftLife, coins = config.epicGiftCoin, label = tmGiftMessage3; break;
+    case 2: lives = config.fortuneGiftLife, coins = config.fortuneGiftCoin, label = tmGiftMessage2; break;
+    case 1: lives = config.superGiftLife, coins = config.superGiftCoin, label = tmGiftMessage1; break;
+    default: RefreshLifeNumberCoin(); return;
+  }
+  totalCoin += coins;
+  Store().SetInt(keys::TotalCoin, totalCoin);
+  lifeNumber += lives;
+  Store().SetInt(keys::LifeNumber, lifeNumber);
+  meta::PlayClip(soundLife);
+  meta::Pulse(pfMenuLifeImg, "LifeChanged");
+  meta::Pulse(pfMenuCoinImg, "CoinCollected");
+  meta::PlayClip(soundCoin);
+  TraceEvent("pack gift " + std::to_string(packNumber));
+  ShowMessage(label, "+" + std::to_string(lives) + " " + std::string(GameLanguage::LocalizedText(txtLives)) + " \n +" +
+                         std::to_string(coins) + " " + std::string(GameLanguage::LocalizedText(txtGoldCoin)));
+}
+
+void Cart::AddCoinPack(int packNumber) {
+  lifeNumber = Store().GetInt(keys::LifeNumber);
+  totalCoin = Store().GetInt(keys::TotalCoin);
+  const ConfigCommon& config = *ConfigCommon::ConfigInstance;
+  int coins = 0;
+  engine::TextLabel* label = nullptr;
+  switch (packNumber) {
+    case 3: coins = config.coinPack3, label = tmCoinPackMessage3; break;
+    case 2: coins = config.coinPack2, label = tmCoinPackMessage2; break;
+    case 1: coins = config.coinPack1, label = tmCoinPackMessage1; break;
+    default: RefreshLifeNumberCoin(); return;
+  }
+  totalCoin += coins;
+  Store().SetInt(keys::TotalCoin, totalCoin);
+  meta::Pulse(pfMenuCoinImg, "CoinCollected");
+  meta::PlayClip(soundCoin);
+  TraceEvent("pack coin " + std::to_string(packNumber));
+  ShowMessage(label, "+" + std::to_string(coins) + " " + std::string(GameLanguage::LocalizedText(txtGoldCoin)));
+}
+
+void Cart::EndMessage(engine::TextLabel* tmMessage, float sec) {
+  StartSequence(sec, [tmMessage] { Show(tmMessage, false); });
+}
+
+void Cart::DisableNoInternet() {
+  if (platform::Device::InternetReachable()) return;
+  if (panelGift) panelGift->SetActive(false);
+  if (panelCoin) panelCoin->SetActive(false);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The life shop: three life offers that trade coins for 1, 3 or 5 lives, three gift packs and
+// three coin packs that credit fixed amounts. Every amount and price comes from ConfigCommon.
+// Each action writes a short result next to its offer, hidden again after 2 seconds; without
+// internet reachability the two pack panels are hidden.
+#include <string>
+
+#include "engine/Component.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class TextLabel;
+}  // namespace engine
+
+class Cart : public engine::ComponentBase<Cart> {
+ public:
+  engine::TextLabel* tmLifeNumber = nullptr;
+  engine::TextLabel* tmCoin = nullptr;
+  engine::Button* livesPack1Button = nullptr;
+  engine::Button* livesPack2Button = nullptr;
+  engine::Button* livesPack3Button = nullptr;
+  engine::TextLabel* tmAdMessage = nullptr;
+  engine::TextLabel* tmMessageNoCoin1 = nullptr;
+  engine::TextLabel* tmMessageNoCoin2 = nullptr;
+  engine::TextLabel* tmMessageNoCoin3 = nullptr;
+  engine::TextLabel* tmSuperGiftLife = nullptr;
+  engine::TextLabel* tmSuperGiftCoin = nullptr;
+  engine::TextLabel* tmFortuneGiftLife = nullptr;
+  engine::TextLabel* tmFortuneGiftCoin = nullptr;
+  engine::TextLabel* tmEpicGiftLife = nullptr;
+  engine::TextLabel* tmEpicGiftCoin = nullptr;
+  engine::TextLabel* tmGiftMessage1 = nullptr;
+  engine::TextLabel* tmGiftMessage2 = nullptr;
+  engine::TextLabel* tmGiftMessage3 = nullptr;
+  engine::TextLabel* tmCoinPack1 = nullptr;
+  engine::TextLabel* tmCoinPack2 = nullptr;
+  engine::TextLabel* tmCoinPack3 = nullptr;
+  engine::TextLabel* tmCoinPackMessage1 = nullptr;
+  engine::TextLabel* tmCoinPackMessage2 = nullptr;
+  engine::TextLabel* tmCoinPackMessage3 = nullptr;
+  std::string soundLife = "reward";  // clip names; soundCoin may be empty
+  std::string soundCoin = "coin";
+  engine::GameObject* panelGift = nullptr;
+  engine::GameObject* panelCoin = nullptr;
+
+  void Start() override;
+
+  void AddGifPack(int packNumber);
+  void AddCoinPack(int packNumber);
+  void RefreshLifeNumberCoin();
+
+  void BuyLife(int packNumber);
+
+ private:
+  void EndMessage(engine::TextLabel* tmMessage, float sec);
+  void DisableNoInternet();
+  void ShowMessage(engine::TextLabel* label, const std::string& text);
+
+  std::string txtNoCoin = "Not Enough Coin";
+  std::string txtLives = "Lives";
+  std::string txtGoldCoin = "Gold Coin";
+  engine::GameObject* pfMenuLifeImg = nullptr;
+  engine::GameObject* pfMenuCoinImg = nullptr;
+  int lifeNumber = 0;
+  int totalCoin = 0;
+};

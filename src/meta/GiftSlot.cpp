@@ -1,0 +1,275 @@
+#include "meta/GiftSlot.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "core/PlayerRecord.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Trace.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "localisation/GameLanguage.h"
+#include "meta/MenuHome.h"
+#include "meta/MetaFeedback.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+
+namespace {
+
+using Status = GiftSlot::SlotStatus;
+
+platform::PreferenceStore& Store() { return platform::PreferenceStore::Instance(); }
+
+void Show(engine::GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+void Show(engine::Component* c, bool on) {
+  if (c) c->gameObject()->SetActive(on);
+}
+
+// "1-3": both bounds as the box lists them.
+std::string RangeText(int from, int to) { return std::to_string(from) + "-" + std::to_string(to); }
+
+// A draw from a range whose upper bound is left out. A range written the wrong way round
+// draws between the same two bounds; equal bounds give exactly that number.
+int Draw(int from, int to) {
+  const int low = std::min(from, to), high = std::max(from, to);
+  return low == high ? low : engine::Random::Range(low, high);
+}
+
+}  // namespace
+
+const char* GiftSlot::Name(SlotStatus status) {
+  switch (status) {
+    case Status::Unlock: return "Unlock";
+    case Status::InProgress: return "InProgress";
+    case Status::Locked: return "Locked";
+    case Status::Open: return "Open";
+    case Status::Done: return "Done";
+  }
+  return "Done";
+}
+
+std::string GiftSlot::TimerText(platform::TimeSpan span) {
+  const int64_t total = std::max<int64_t>(0, span.ticks / platform::TimeSpan::kTicksPerSecond);
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(total / 3600 % 24),
+                static_cast<int>(total / 60 % 60), static_cast<int>(total % 60));
+  return text;
+}
+
+void GiftSlot::Awake() { RunGiftSlotsFirstRunSetup(); }
+
+void GiftSlot::Start() {
+  for (int n = 1; n <= keys::kSlotCount; ++n)
+    keys_[n - 1] = {keys::Slot(keys::SlotGift, n), keys::Slot(keys::SlotStatus, n), keys::Slot(keys::UnlockTimer, n)};
+  localTapToUnlock = GameLanguage::LocalizedText(txtTapToUnlock);
+  localInProgress = GameLanguage::LocalizedText(txtInProgress);
+  localLocked = GameLanguage::LocalizedText(txtLocked);
+  localOpen = GameLanguage::LocalizedText(txtOpen);
+
+  lifeNumber = Store().GetInt(keys::LifeNumber);
+  totalCoin = Store().GetInt(keys::TotalCoin);
+  getMenuHome = GetComponent<MenuHome>();
+  pfMenuLifeImg = gameObject()->scene()->FindWithTag("UILife");
+  pfMenuCoinImg = gameObject()->scene()->FindWithTag("UICoin");
+
+  for (const SlotItem& item : totalSlot) {
+    const int n = item.slotNumber;
+    item.btnUnlock->AddListener([this, n] { TapToUnlock(n); });
+    item.btnOpen->AddListener([this, n] { TapToOpen(n); });
+    Show(item.btnUnlock, false);
+    Show(item.btnOpen, false);
+    Show(item.blankSlot, false);
+  }
+  Show(slotOpenBoard, false);
+  slotOpenBoard->AddListener([this] { CloseOpenedSlot(); });
+  slotOpen->AddListener([this] { CloseOpenedSlot(); });
+}
+
+void GiftSlot::Update() { FillSlot(); }
+
+const GiftSlot::GiftBoxItem* GiftSlot::FindBox(int giftBoxNumber) const {
+  for (const GiftBoxItem& box : totalGiftBox)
+    if (box.giftBoxNumber == giftBoxNumber) return &box;
+  return nullptr;
+}
+
+void GiftSlot::SetStatus(int n, SlotStatus status) {
+  Store().SetString(keys_[n - 1].status, Name(status));
+  if (engine::Trace::Enabled()) engine::Trace::Event("slot " + std::to_string(n) + " " + Name(status));
+}
+
+void GiftSlot::FillSlot() {
+  auto& store = Store();
+  // A pending gift goes to the lowest free slot, at most one a frame.
+  for (int n = 1; n <= keys::kSlotCount; ++n) {
+    const int pending = store.GetInt(keys::RewardGiftBox);
+    if (pending != 0 && store.GetInt(keys_[n - 1].gift) == 0) {
+      store.SetInt(keys_[n - 1].gift, pending);
+      SetStatus(n, Status::Unlock);
+      store.SetInt(keys::RewardGiftBox, 0);
+    }
+  }
+  for (int n = 1; n <= keys::kSlotCount; ++n) DrawSlot(n, totalSlot[n - 1]);
+}
+
+void GiftSlot::DrawSlot(int n, const SlotItem& item) {
+  auto& store = Store();
+  const SlotKeys& key = keys_[n - 1];
+  const int number = store.GetInt(key.gift);
+  if (number == 0) {
+    Show(item.btnUnlock, false);
+    Show(item.btnOpen, false);
+    Show(item.blankSlot, true);
+    return;
+  }
+  Show(item.blankSlot, false);
+  const GiftBoxItem* box = FindBox(number);
+  item.unlockGifboxHolder->sprite = box ? box->giftBoxImage : unknownGiftBoxImage;
+  item.tmLifeRange->SetText(box ? RangeText(box->lifeNumberFrom, box->lifeNumberTo) : "?");
+  item.tmCoinRange->SetText(box ? RangeText(box->coinNumberFrom, box->coinNumberTo) : "?");
+  const platform::TimeSpan full = platform::TimeSpan::FromSeconds(box ? box->unlockTimerInterval : 0);
+  const int running = store.GetInt(keys::SlotNumberInProgress);
+
+  std::string status = store.GetString(key.status);
+  // A filled slot always has a state; one without (a record edited by hand) can be started.
+  if (status != "Unlock" && status != "InProgress" && status != "Locked" && status != "Open") {
+    SetStatus(n, Status::Unlock);
+    status = Name(Status::Unlock);
+  }
+  if (status == "Unlock") {
+    item.tmUnlockTimer->SetText(TimerText(full));
+    if (running != 0) {
+      SetStatus(n, Status::Locked);
+    } else {
+      item.tmUnlockMessage->SetText(localTapToUnlock);
+      item.btnUnlock->interactable = true;
+      Show(item.bgSlotInProgress, false);
+      Show(item.bgSlotOpen, false);
+      Show(item.btnUnlock, true);
+      Show(item.btnOpen, false);
+    }
+  }
+
+  status = store.GetString(key.status);
+  if (status == "InProgress") {
+    currentTime = platform::Clock::Now();
+    const auto stored = platform::DateTime::FromBinaryText(store.ViewString(key.timer));
+    // The timer never shows more than its box's interval: a moment further ahead (the device
+    // clock was turned back while the game was closed, or the text is damaged) is pulled in.
+    if (!stored || *stored - currentTime > full) {
+      unlockTime = currentTime + full;
+      store.SetString(key.timer, unlockTime.ToBinaryText());
+    } else {
+      unlockTime = *stored;
+    }
+    actualTimer = unlockTime - currentTime;
+    if (actualTimer.ticks < 0) {
+      store.SetInt(keys::SlotNumberInProgress, 0);
+      SetStatus(n, Status::Open);
+    } else {
+      item.tmUnlockTimer->SetText(TimerText(actualTimer));
+      item.tmUnlockMessage->SetText(localInProgress);
+      Show(item.bgSlotInProgress, true);
+      Show(item.bgSlotOpen, false);
+      item.btnUnlock->interactable = false;
+      Show(item.btnUnlock, true);
+      Show(item.btnOpen, false);
+    }
+  }
+
+  status = store.GetString(key.status);
+  if (status == "Locked") {
+    if (store.GetInt(keys::SlotNumberInProgress) != 0) {
+      item.tmUnlockTimer->SetText(TimerText(full));
+      item.tmUnlockMessage->SetText(localLocked);
+      Show(item.bgSlotInProgress, false);
+      Show(item.bgSlotOpen, false);
+      Show(item.btnUnlock, true);
+      Show(item.btnOpen, false);
+      item.btnUnlock->interactable = false;
+    } else {
+      SetStatus(n, Status::Unlock);  // drawn as such on the next frame
+    }
+  }
+
+  status = store.GetString(key.status);
+  if (status == "Open") {
+    if (store.GetInt(keys::SlotNumberInProgress) == n) store.SetInt(keys::SlotNumberInProgress, 0);
+    Show(item.bgSlotInProgress, false);
+    Show(item.bgSlotOpen, true);
+    item.openGifboxHolder->sprite = box ? box->giftBoxImage : unknownGiftBoxImage;
+    item.tmOpenMessage->SetText(localOpen);
+    Show(item.btnUnlock, false);
+    Show(item.btnOpen, true);
+    store.SetString(key.timer, "");
+  }
+}
+
+void GiftSlot::TapToUnlock(int slotNumber) {
+  auto& store = Store();
+  std::array<int, 4> gifts{};
+  for (int n = 1; n <= keys::kSlotCount; ++n) gifts[n - 1] = store.GetInt(keys_[n - 1].gift);
+  meta::PlayClip(soundGiftUnlock);  // on every tap, before any check
+  if (slotNumber < 1 || slotNumber > keys::kSlotCount || gifts[slotNumber - 1] == 0) return;
+  SetStatus(slotNumber, Status::InProgress);
+  const GiftBoxItem* box = FindBox(gifts[slotNumber - 1]);
+  const platform::DateTime unlock =
+      platform::Clock::Now() + platform::TimeSpan::FromSeconds(box ? box->unlockTimerInterval : 0);
+  store.SetString(keys_[slotNumber - 1].timer, unlock.ToBinaryText());
+  store.SetInt(keys::SlotNumberInProgress, slotNumber);
+}
+
+void GiftSlot::TapToOpen(int slotNumber) {
+  for (int n = 1; n <= keys::kSlotCount; ++n) slotStatus[n - 1] = Store().GetString(keys_[n - 1].status);
+  // Only an open slot opens, and a tap opens it once, however many other slots are open too.
+  if (slotNumber >= 1 && slotNumber <= keys::kSlotCount && slotStatus[slotNumber - 1] == Name(Status::Open))
+    PopulateOpenSlot(slotNumber);
+}
+
+void GiftSlot::PopulateOpenSlot(int slotNumber) {
+  auto& store = Store();
+  lifeNumber = store.GetInt(keys::LifeNumber);
+  totalCoin = store.GetInt(keys::TotalCoin);
+  const int number =
+      slotNumber >= 1 && slotNumber <= keys::kSlotCount ? store.GetInt(keys_[slotNumber - 1].gift) : 0;
+  if (number != 0) {
+    if (const GiftBoxItem* box = FindBox(number)) {
+      const int lives = Draw(box->lifeNumberFrom, box->lifeNumberTo);
+      const int coins = Draw(box->coinNumberFrom, box->coinNumberTo);
+      rewardGiftBoxHolder->sprite = box->rewardGiftBoxImage;
+      tmRewardLife->SetText("+" + std::to_string(lives));
+      tmRewardCoin->SetText("+" + std::to_string(coins));
+      lifeNumber += lives;
+      totalCoin += coins;
+      store.SetInt(keys::LifeNumber, lifeNumber);
+      store.SetInt(keys::TotalCoin, totalCoin);
+      Show(slotOpenBoard, true);
+      if (engine::Trace::Enabled())
+        engine::Trace::Event("grant lives=" + std::to_string(lives) + " coins=" + std::to_string(coins));
+    } else {
+      platform::Log::Line("gift slot " + std::to_string(slotNumber) + ": gift box " + std::to_string(number) +
+                          " is not a kind this game knows; the slot opens empty");
+    }
+    store.SetInt(keys_[slotNumber - 1].gift, 0);
+    SetStatus(slotNumber, Status::Done);
+  }
+  AnimateLifeCoin(0.5f);
+  getMenuHome->RefreshLifeNumberCoin();
+}
+
+void GiftSlot::AnimateLifeCoin(float sec) {
+  StartSequence(sec, [this] {
+    meta::Pulse(imgGiftCoin, "CoinCollected");
+    meta::PlayClip(soundCoin);
+    meta::Pulse(imgGiftLife, "LifeChanged");
+    meta::PlayClip(soundLife);
+  });
+}
+
+void GiftSlot::CloseOpenedSlot() { Show(slotOpenBoard, false); }

@@ -1,0 +1,8 @@
+#include "meta/MenuGift.h"
+
+#include "engine/SceneManager.h"
+#include "engine/ui/Button.h"
+
+void MenuGift::Start() {
+  menuClose->AddListener([] { engine::SceneManager::LoadScene("Scene0"); });
+}

@@ -1,0 +1,260 @@
+// The home screen: first-run set-up, the per-frame pass over the record, the switches, and the
+// navigation between the home, about, gift, loading and level scenes.
+#include "HomeScenario.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include "content/RecordNotice.h"
+#include "platform/TempFolder.h"
+
+#include "engine/ui/Image.h"
+#include "level/MenuGame.h"
+#include "platform/LocalLeaderboard.h"
+#include "../level/LevelScenario.h"
+
+namespace {
+
+class MenuHomeTest : public HomeScenario {};
+
+TEST_F(MenuHomeTest, FirstLaunchSetsUpTheRecordOnceAndASecondLaunchKeepsIt) {
+  LoadHome();
+  Frames(1);
+  EXPECT_EQ(Int(keys::LifeNumber), 5);
+  EXPECT_EQ(Int(keys::Music), 1);
+  EXPECT_EQ(Int(keys::Sound), 1);
+  EXPECT_EQ(Gift(1), 1) << "the welcome gift is in slot 1 from the first frame";
+  EXPECT_EQ(Status(1), "Unlock");
+  EXPECT_TRUE(Shown("btnUnlock1"));
+
+  store().SetInt(keys::LifeNumber, 2);
+  PutGift(1, 0, "Done");
+  LoadHome();
+  Frames(2);
+  EXPECT_EQ(Int(keys::LifeNumber), 2);
+  EXPECT_EQ(Gift(1), 0) << "no second welcome gift";
+  EXPECT_EQ(home().tmLifeNumber->text(), "2");
+}
+
+TEST_F(MenuHomeTest, PlayIsDisabledAtNoLivesAndComesBackWithAnyOtherCount) {
+  Returning(0);
+  LoadHome();
+  Frames(1);
+  auto* image = home().playButton->gameObject()->GetComponent<engine::Image>();
+  EXPECT_FALSE(home().playButton->interactable);
+  EXPECT_EQ(image->color.r, 0);
+  EXPECT_TRUE(Shown("PlayMessage"));
+  home().playButton->Click();
+  Frames(1);
+  EXPECT_EQ(sceneName(), "Scene0") << "a disabled play button does nothing";
+
+  for (int lives : {1, -1}) {
+    store().SetInt(keys::LifeNumber, 0);
+    Frames(1);
+    store().SetInt(keys::LifeNumber, lives);  // as the shop or a gift would
+    Frames(1);
+    EXPECT_TRUE(home().playButton->interactable) << lives;
+    EXPECT_EQ(image->color.r, 1);
+    EXPECT_FALSE(Shown("PlayMessage"));
+  }
+}
+
+TEST_F(MenuHomeTest, BestScoreLineIsEmptyUntilThereIsAScore) {
+  Returning(3);
+  for (auto [best, line] : {std::pair{0, ""}, std::pair{1, "Best Score: 1"}}) {
+    store().SetInt(keys::BestScore, best);
+    LoadHome();
+    Frames(1);
+    EXPECT_EQ(home().tmBestScore->text(), line);
+  }
+}
+
+TEST_F(MenuHomeTest, MusicAndSoundSwitchesShowTheOtherButtonOnTheNextFrame) {
+  Returning(3);
+  LoadHome();
+  Frames(1);
+  Press("musicOnButton");
+  EXPECT_EQ(Int(keys::Music), 0);
+  Frames(1);
+  EXPECT_TRUE(Shown("musicOffButton"));
+  EXPECT_FALSE(Shown("musicOnButton"));
+
+  Press("soundOnButton");
+  EXPECT_EQ(Int(keys::Sound), 0);
+  EXPECT_FALSE(engine::AudioListener::pause) << "applied on the next frame";
+  Frames(1);
+  EXPECT_TRUE(Shown("soundOffButton"));
+  EXPECT_TRUE(engine::AudioListener::pause);
+  EXPECT_EQ(engine::AudioListener::volume, 0);
+
+  Press("soundOffButton");
+  Press("musicOffButton");
+  Frames(1);
+  EXPECT_EQ(Int(keys::Sound), 1);
+  EXPECT_EQ(Int(keys::Music), 1);
+  EXPECT_FALSE(engine::AudioListener::pause);
+  EXPECT_EQ(engine::AudioListener::volume, 1);
+}
+
+TEST_F(MenuHomeTest, GotoLevelOpensTheScenesByNumber) {
+  struct Case {
+    int level;
+    std::vector<std::string> scenes;  // loaded after the press, in order
+    int levelNumber;                  // "LevelNumber" afterwards (7 = untouched)
+  };
+  const Case cases[] = {
+      {-2, {"Scene-2"}, 7},
+      {0, {"Scene0"}, 7},
+      {1, {"SceneLoading", "Scene1"}, 1},
+      // No level -1: the loading scene asks for "Scene-1" and the game goes home instead.
+      {-1, {"SceneLoading", "Scene0"}, -1},
+  };
+  for (const Case& c : cases) {
+    Returning(3);
+    store().SetInt(keys::LevelNumber, 7);
+    LoadHome();
+    Frames(1);
+    events.clear();
+    log.clear();
+    home().GotoLevel(c.level);
+    Frames(3);
+    std::vector<std::string> loaded;
+    for (const auto& e : events)
+      if (e.rfind("scene ", 0) == 0) loaded.push_back(e.substr(6));
+    EXPECT_EQ(loaded, c.scenes) << c.level;
+    EXPECT_EQ(Int(keys::LevelNumber), c.levelNumber) << c.level;
+    EXPECT_EQ(LogCount("scene 'Scene-1' does not exist"), c.level == -1 ? 1 : 0);
+  }
+}
+
+TEST_F(MenuHomeTest, LanguageButtonsSelectAndReloadHome) {
+  Returning(3);
+  LoadHome();
+  Frames(1);
+  EXPECT_FALSE(Shown("TitleCN1"));
+  events.clear();
+  Press("languageCN");
+  Frames(2);
+  EXPECT_EQ(Count("scene Scene0"), 1);
+  EXPECT_EQ(Text(keys::LocalizerDefLang), "ChineseSimplified");
+  EXPECT_TRUE(Shown("TitleCN1"));
+  EXPECT_TRUE(Shown("TitleCN2"));
+  for (const char* code : {"EN", "XX"}) {
+    home().Language(code);
+    Frames(2);
+    EXPECT_EQ(Text(keys::LocalizerDefLang), "English") << code;
+    EXPECT_FALSE(Shown("TitleCN1"));
+  }
+}
+
+TEST_F(MenuHomeTest, TheLanguageListOffersTwelveLanguagesByTheirOwnNames) {
+  Returning(3);
+  LoadHome();
+  Frames(1);
+  EXPECT_EQ(home().languageList.size(), 12u);
+  Press("languageButton");
+  Frames(1);
+  ASSERT_TRUE(Shown("language-Japanese"));
+  EXPECT_EQ(Find("language-Japanese")->GetComponentInChildren<engine::TextLabel>()->text(), "日本語");
+  events.clear();
+  Press("language-French");
+  Frames(2);
+  EXPECT_EQ(Count("scene Scene0"), 1);
+  EXPECT_EQ(GameLanguage::SelectedLanguage(), LanguageId::French);
+  EXPECT_EQ(Text(keys::LocalizerDefLang), "French");
+  EXPECT_EQ(Find("playButton")->GetComponentInChildren<engine::TextLabel>()->text(), "DÉBUT");
+}
+
+TEST_F(MenuHomeTest, AboutAndGiftPagesCloseBackHome) {
+  Returning(3);
+  LoadHome();
+  Frames(1);
+  Press("aboutButton");
+  Frames(2);
+  ASSERT_EQ(sceneName(), "Scene-2");
+  EXPECT_NE(Find("Version")->GetComponent<engine::TextLabel>()->text(), "");
+  Press("menuClose");
+  Frames(2);
+  ASSERT_EQ(sceneName(), "Scene0");
+  Press("giftMenuButton");
+  Frames(2);
+  ASSERT_EQ(sceneName(), "SceneGift");
+  Press("menuClose");
+  Frames(2);
+  EXPECT_EQ(sceneName(), "Scene0");
+}
+
+TEST_F(MenuHomeTest, ShopOverlayOpensAndClosesWithItsButtonAndWithEscape) {
+  Returning(3);
+  LoadHome();
+  Frames(1);
+  EXPECT_FALSE(Shown("ShopOverlay"));
+  Press("shopButton");
+  Frames(1);
+  EXPECT_TRUE(Shown("ShopOverlay"));
+  Press("closeOverlay");
+  Frames(1);
+  EXPECT_FALSE(Shown("ShopOverlay"));
+  Press("shopButton");
+  Frames(1);
+  engine::Input::AddBack();  // Escape in this frame's input
+  scene().RunUpdate();
+  EXPECT_FALSE(Shown("ShopOverlay"));
+}
+
+TEST_F(MenuHomeTest, LeaderboardBeforeSignInOnlyLogsAndOpensOnceSignedIn) {
+  Returning(3);
+  int shown = 0;
+  platform::LocalLeaderboard::showScreen = [&shown] { ++shown; };
+  LoadHome();
+  scene().RunPendingStarts();  // the sign-in is asked for; it answers at the end of the frame
+  Press("socialButton");
+  EXPECT_EQ(LogCount("Auth failed"), 1);
+  EXPECT_EQ(shown, 0);
+  Frames(2);
+  EXPECT_EQ(LogCount("Android Authentication successful"), 1);
+  Press("socialButton");
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(sceneName(), "Scene0");
+  platform::LocalLeaderboard::showScreen = nullptr;
+}
+
+class LevelToHomeTest : public LevelScenario {};
+
+TEST_F(LevelToHomeTest, HomeButtonOfTheLevelComesBackHome) {
+  Start();
+  RunUntil(PlayState::Play);
+  Frames(2);
+  MenuGame* menu = Find("MenuGame")->GetComponent<MenuGame>();
+  menu->pauseButton->Click();
+  menu->pgHomeButton->Click();
+  Frames(1);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Scene0");
+}
+
+TEST_F(LevelToHomeTest, ARecordThatCannotBeSavedIsToldOnceOnScreen) {
+  TempFolder folder;
+  auto& store = platform::PreferenceStore::Instance();
+  platform::Log::SetQuiet(true);
+  store.InjectOpenFault(SQLITE_FULL);
+  EXPECT_FALSE(store.Open(folder / "record.sqlite"));
+  Start();
+  ASSERT_TRUE(engine::SceneManager::LoadNow("Scene0"));
+  Frames(2);
+  RecordNotice* notice = Find("Canvas")->GetComponent<RecordNotice>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->tmNotice->gameObject()->activeSelf());
+  EXPECT_THAT(notice->tmNotice->text(), ::testing::HasSubstr("cannot be saved"));
+  Frames(static_cast<int>(RecordNotice::kShownSeconds * 60) + 2);
+  EXPECT_FALSE(notice->tmNotice->gameObject()->activeSelf());
+  Frames(120);
+  EXPECT_FALSE(notice->tmNotice->gameObject()->activeSelf()) << "once, not again every frame";
+
+  store.InjectOpenFault(0);
+  Frames(platform::PreferenceStore::kRetryFlushes);
+  EXPECT_EQ(store.Problem(), "");
+  store.OpenInMemory();
+  platform::Log::SetQuiet(false);
+}
+
+}  // namespace

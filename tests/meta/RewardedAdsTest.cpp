@@ -1,0 +1,152 @@
+// The rewarded advert through the embedded house-advert service: the load, show and reward
+// cycle, what a skipped or foreign report does, the running advert itself, and clean-up.
+#include "HomeScenario.h"
+
+#include "core/ConfigCommon.h"
+#include "meta/RewardedAdsButton.h"
+#include "platform/HouseAdvertService.h"
+
+namespace {
+
+class RewardedAdsTest : public HomeScenario {
+ protected:
+  RewardedAdsButton& ads() { return *Find("Shop")->GetComponent<RewardedAdsButton>(); }
+  int adCoin() { return ConfigCommon::ConfigInstance->adCoin; }
+  void OpenShop(int coins) {
+    Returning(1, coins);
+    LoadHome();
+    Frames(2);  // the service answers the start-up loads
+    Press("shopButton");
+    Frames(1);
+  }
+  int Loads() const { return LogCount("Loading Ad: Rewarded_Android"); }
+};
+
+TEST_F(RewardedAdsTest, AWatchedAdvertPaysOnceShowsItsMessageForFourSecondsAndLoadsTheNext) {
+  OpenShop(10);
+  EXPECT_EQ(ads().tmAdCoin->text(), std::to_string(adCoin()));
+  EXPECT_EQ(Loads(), 2) << "one load at start, one when the service is ready";
+  Press("_showAdButton");
+  Frames(1);
+  EXPECT_EQ(Count("ad shown"), 1);
+  EXPECT_TRUE(Shown("HouseAdvert"));
+  EXPECT_FALSE(Shown("adSkipButton"));
+  Frames(60 * 3);
+  EXPECT_TRUE(Shown("adSkipButton")) << "skippable after two seconds";
+  EXPECT_EQ(Int(keys::TotalCoin), 10);
+  Frames(60 * 2 + 2);
+  EXPECT_FALSE(Shown("HouseAdvert"));
+  EXPECT_EQ(Count("ad completed"), 1);
+  EXPECT_EQ(Int(keys::TotalCoin), 10 + adCoin());
+  EXPECT_EQ(ads().tmAdMessage->text(), "+" + std::to_string(adCoin()) + " Gold Coin");
+  EXPECT_EQ(cart().tmCoin->text(), std::to_string(10 + adCoin()));
+  EXPECT_EQ(Loads(), 3);
+  Frames(60 * 4 - 2);
+  EXPECT_TRUE(Shown("AdMessage"));
+  Frames(2);
+  EXPECT_FALSE(Shown("AdMessage"));
+}
+
+TEST_F(RewardedAdsTest, ASkippedAdvertPaysNothingAndLoadsNothing) {
+  OpenShop(10);
+  Press("_showAdButton");
+  Frames(60 * 2 + 5);
+  Press("adSkipButton");
+  Frames(2);
+  EXPECT_FALSE(Shown("HouseAdvert"));
+  EXPECT_EQ(Count("ad skipped"), 1);
+  EXPECT_EQ(Int(keys::TotalCoin), 10);
+  EXPECT_EQ(Loads(), 2);
+  Press("_showAdButton");  // nothing loaded any more: the service refuses, the game only logs
+  Frames(2);
+  EXPECT_EQ(Count("ad failed"), 1);
+  EXPECT_EQ(LogCount("Error showing Ad Unit Rewarded_Android: NOT_READY"), 1);
+}
+
+TEST_F(RewardedAdsTest, ACompletionForAnotherAdUnitChangesNothing) {
+  OpenShop(10);
+  ads().OnShowComplete("Interstitial_Android", platform::AdsShowCompletionState::Completed);
+  ads().OnShowComplete("Rewarded_Android", platform::AdsShowCompletionState::Unknown);
+  Frames(2);
+  EXPECT_EQ(Int(keys::TotalCoin), 10);
+  EXPECT_EQ(Loads(), 2);
+}
+
+TEST_F(RewardedAdsTest, OfflineTheButtonSaysNoAdvertIsAvailable) {
+  platform::Device::OverrideReachability(false);
+  OpenShop(10);
+  EXPECT_TRUE(Shown("AdMessage"));
+  EXPECT_EQ(ads().tmAdMessage->text(), "AD not available, try later");
+  Press("_showAdButton");
+  Frames(2);
+  EXPECT_EQ(Int(keys::TotalCoin), 10);
+  EXPECT_EQ(LogCount("Error showing Ad Unit Rewarded_Android: NO_CONNECTION"), 1);
+}
+
+TEST_F(RewardedAdsTest, LeavingTheSceneRemovesTheListenersAndEndsTheAdvert) {
+  OpenShop(10);
+  engine::Button* button = Find("_showAdButton")->GetComponent<engine::Button>();
+  EXPECT_EQ(button->listenerCount(), 1u);
+  Press("_showAdButton");
+  Frames(2);
+  ASSERT_TRUE(Shown("HouseAdvert"));
+  // The destroyed components hear nothing more; the button they wired is left bare.
+  ads().OnDestroy();
+  EXPECT_EQ(button->listenerCount(), 0u);
+  Frames(60 * 6);
+  EXPECT_FALSE(Shown("HouseAdvert"));
+  EXPECT_EQ(Int(keys::TotalCoin), 10);
+  LoadHome();  // and a real scene change with an advert running is safe too
+  Frames(2);
+  Press("shopButton");
+  Frames(1);
+  Press("_showAdButton");
+  Frames(2);
+  LoadHome();
+  Frames(2);
+  EXPECT_FALSE(Shown("HouseAdvert"));
+}
+
+TEST(HouseAdvertServiceTest, AnswersComeOnLaterFramesAndTestModeCompletesAtOnce) {
+  struct Listener : platform::AdsInitializationListener, platform::AdsLoadListener, platform::AdsShowListener {
+    std::vector<std::string> heard;
+    void OnInitializationComplete() override { heard.push_back("init"); }
+    void OnInitializationFailed(platform::AdsInitializationError, const std::string&) override { heard.push_back("init failed"); }
+    void OnAdLoaded(const std::string&) override { heard.push_back("loaded"); }
+    void OnAdFailedToLoad(const std::string&, platform::AdsLoadError e, const std::string&) override {
+      heard.push_back(std::string("load failed ") + platform::Name(e));
+    }
+    void OnShowFailure(const std::string&, platform::AdsShowError e, const std::string&) override {
+      heard.push_back(std::string("show failed ") + platform::Name(e));
+    }
+    void OnShowStart(const std::string&) override { heard.push_back("start"); }
+    void OnShowClick(const std::string&) override {}
+    void OnShowComplete(const std::string&, platform::AdsShowCompletionState s) override {
+      heard.push_back(std::string("complete ") + platform::Name(s));
+    }
+  } l;
+  platform::Device::OverrideReachability(true);
+  platform::HouseAdvertService service;
+  service.Load("unit", &l);
+  service.Initialize("game", true, &l);
+  service.Load("unit", &l);
+  EXPECT_TRUE(l.heard.empty()) << "nothing is answered inside the call";
+  service.Tick(0.016);
+  EXPECT_EQ(l.heard, (std::vector<std::string>{"load failed NOT_INITIALIZED", "init", "loaded"}));
+  l.heard.clear();
+  service.Show("unit", &l);
+  service.Tick(0.016);
+  EXPECT_EQ(l.heard, (std::vector<std::string>{"start", "complete COMPLETED"}));
+  l.heard.clear();
+  service.Show("unit", &l);  // a loaded advert is good for one show
+  service.Tick(0.016);
+  EXPECT_EQ(l.heard, (std::vector<std::string>{"show failed NOT_READY"}));
+  l.heard.clear();
+  service.Load("unit", &l);
+  service.Forget(static_cast<platform::AdsLoadListener*>(&l));  // a listener going away hears nothing
+  service.Tick(0.016);
+  EXPECT_TRUE(l.heard.empty());
+  platform::Device::OverrideReachability(std::nullopt);
+}
+
+}  // namespace
