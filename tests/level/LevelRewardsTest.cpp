@@ -5,6 +5,7 @@
 
 #include "LevelScenario.h"
 #include "core/GiftBoxes.h"
+#include "core/ObjectPooler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -95,6 +96,28 @@ TEST_F(LevelRewardsTest, GameOverDrawsOnceAndTheWinnerBoardDrawsNoMore) {
   menu()->MenuWinnerBoard();
   EXPECT_EQ(GiftEvents(), 1);
   EXPECT_EQ(Store().GetInt(keys::RewardGiftBox), box);
+}
+
+TEST_F(LevelRewardsTest, DecliningTheContinueOpensTheGameOverBoardWithRestart) {
+  Start("", 4);
+  PlayFor(10.5f, 2, 0);
+  engine::GameObject* h = ObjectPooler::SharedInstance->GetPooledObject("Hammer");
+  h->transform.SetPosition({Find("Player")->transform.position().x + 2, -0.5f, 0});
+  h->SetActive(true);
+  RunUntil(PlayState::Continue, 120);
+  Frames(65);
+  ASSERT_TRUE(menu()->continueBoard->activeSelf());
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "closeButton"));
+  Frames(1);
+  EXPECT_EQ(state(), PlayState::GameOver);
+  EXPECT_EQ(Lives(), 3) << "declining costs nothing more";
+  EXPECT_FALSE(menu()->continueBoard->activeSelf());
+  EXPECT_TRUE(menu()->pauseGameOverBoard->activeSelf());
+  EXPECT_TRUE(menu()->pgRestartButton->gameObject()->activeSelf());
+  EXPECT_FALSE(menu()->pgPlayButton->gameObject()->activeSelf());
+  EXPECT_EQ(menu()->pgTmGameStatus->text(), "Progress");
+  EXPECT_EQ(GiftEvents(), 1);
+  EXPECT_EQ(Count("board continueBoard close"), 1);
 }
 
 TEST_F(LevelRewardsTest, AGameOverWithoutLivesOffersOnlyTheWayHome) {
