@@ -3,6 +3,7 @@
 #include "core/CameraPoints.h"
 #include "core/ConfigLevel.h"
 #include "core/GameState.h"
+#include "core/ZoneSpeed.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioSource.h"
@@ -26,7 +27,7 @@ void EnemyMovement::Update() {
     return;
   }
   rb->SetConstraints(RigidbodyConstraints2D::None);
-  rb->SetVelocity({static_cast<float>(moveSpeed * moveDirection), rb->velocity().y});
+  rb->SetVelocity({ZoneSpeed(moveSpeed, moveDirection), rb->velocity().y});
 
   // The generator clears soundPlayed on each placement, so a reused hazard warns again.
   if (!soundPlayed && soundFireBall && bulletPoint &&

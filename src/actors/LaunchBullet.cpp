@@ -3,6 +3,7 @@
 #include "core/CameraPoints.h"
 #include "core/ConfigLevel.h"
 #include "core/ObjectPooler.h"
+#include "core/ZoneSpeed.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Trace.h"
@@ -38,7 +39,7 @@ bool LaunchBullet::Attack() {
   bullet->SetActive(true);
   // The only push the bullet ever gets; its template decides everything else about its flight.
   if (auto* body = bullet->GetComponent<engine::Rigidbody2D>())
-    body->SetVelocity({static_cast<float>(bulletSpeed * bulletDirection), 0});
+    body->SetVelocity({ZoneSpeed(bulletSpeed, bulletDirection), 0});
   engine::Trace::Event("shot");
   return true;
 }

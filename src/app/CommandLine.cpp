@@ -230,8 +230,9 @@ int RunCommandLine(int argc, char** argv) {
 
   if (o.level) {
     // A level text is read where the tester points, not among the game's own files.
-    std::string text, why;
-    if (!ReadLevelTextFile(*o.level, text, why)) {
+    std::ifstream text;
+    std::string why;
+    if (!OpenLevelTextFile(*o.level, text, why)) {
       std::fprintf(stderr, "runner: cannot read the level text '%s': %s\n", o.level->c_str(), why.c_str());
       return 2;
     }

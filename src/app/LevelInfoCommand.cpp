@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 
 #include "platform/FloatText.h"
@@ -37,8 +36,9 @@ int RunLevelInfoCommand(const std::vector<std::string>& args) {
     platform::Log::Line("usage: runner level-info FILE");
     return 2;
   }
-  std::string text, why;
-  if (!ReadLevelTextFile(args[0], text, why)) {
+  std::ifstream in;
+  std::string why;
+  if (!OpenLevelTextFile(args[0], in, why)) {
     platform::Log::Line("level-info: cannot read '" + args[0] + "': " + why);
     return 2;
   }
@@ -46,7 +46,7 @@ int RunLevelInfoCommand(const std::vector<std::string>& args) {
   ZoneTable zones;
   std::optional<LevelTextError> error;
   try {
-    ImportLevelText(text, zones);
+    ImportLevelText(in, zones);
   } catch (const LevelTextError& e) {
     error = e;
   }

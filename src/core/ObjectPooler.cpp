@@ -53,6 +53,7 @@ void ObjectPooler::Stock::Clear(std::vector<GameObject*>& all, size_t expected) 
   all = {};
   all.reserve(expected);
   byTag_.clear();
+  bounded_.clear();
 }
 
 GameObject* ObjectPooler::Stock::FirstFree(std::string_view tag) const {
@@ -61,6 +62,17 @@ GameObject* ObjectPooler::Stock::FirstFree(std::string_view tag) const {
   for (GameObject* o : it->second)
     if (!o->activeInHierarchy()) return o;  // hidden itself or through a parent: free either way
   return nullptr;
+}
+
+bool ObjectPooler::Stock::AtBound(const GameObject& poolObject, std::string_view tag) {
+  const auto it = byTag_.find(tag);
+  if (it == byTag_.end() || it->second.size() < kMaxPerTag) return false;
+  if (std::find(bounded_.begin(), bounded_.end(), tag) == bounded_.end()) {
+    bounded_.emplace_back(tag);
+    platform::Log::Line("pool '" + poolObject.name() + "': \"" + std::string(tag) + "\" holds " +
+                        std::to_string(kMaxPerTag) + " objects, its most; requests beyond that get none");
+  }
+  return true;
 }
 
 GameObject* ObjectPooler::Stock::Make(GameObject& poolObject, const GameObject* original, GameObject* newParent,

@@ -55,12 +55,19 @@ class ObjectPooler : public engine::ComponentBase<ObjectPooler> {
     engine::GameObject* Get(std::string_view tag, engine::GameObject& poolObject, const std::vector<Item>& items,
                             std::vector<engine::GameObject*>& all, int& index, TemplateFor templateFor);
 
+    // The most objects one tag grows to. Far more than the screen can show at once; what a level
+    // text asks beyond it is left out, so no level exhausts memory or makes a frame walk a list
+    // of millions.
+    static constexpr size_t kMaxPerTag = 1024;
+
    private:
     struct TagHash {
       using is_transparent = void;
       size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     void Clear(std::vector<engine::GameObject*>& all, size_t expected);
+    // True (and one log line per tag) when `tag` already holds kMaxPerTag objects.
+    bool AtBound(const engine::GameObject& poolObject, std::string_view tag);
     engine::GameObject* FirstFree(std::string_view tag) const;
     // A hidden copy of `original`, first under the pool's own object, then moved under
     // `newParent` keeping its world position. nullptr (and a log line) when there is no template;
@@ -71,6 +78,7 @@ class ObjectPooler : public engine::ComponentBase<ObjectPooler> {
 
     std::unordered_map<std::string, std::vector<engine::GameObject*>, TagHash, std::equal_to<>> byTag_;
     std::vector<std::string> reported_;  // tags whose failing growth was logged already
+    std::vector<std::string> bounded_;   // tags whose reaching the bound was logged already
   };
 
   static inline ObjectPooler* SharedInstance = nullptr;
@@ -148,8 +156,10 @@ engine::GameObject* ObjectPooler::Stock::Get(std::string_view tag, engine::GameO
   for (const Item& item : items) {
     // Drawn for every item looked at, so a seeded run repeats whatever the pool holds.
     index = engine::Random::Range(0, item.prefabTotal);
-    if (item.prefabType == tag && item.shouldExpand)
+    if (item.prefabType == tag && item.shouldExpand) {
+      if (AtBound(poolObject, tag)) return nullptr;
       return Make(poolObject, templateFor(item, index), item.newParent, item.prefabType, all, true);
+    }
   }
   return nullptr;
 }

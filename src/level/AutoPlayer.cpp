@@ -9,6 +9,7 @@
 #include "core/ConfigLevel.h"
 #include "core/GameState.h"
 #include "core/ObjectPooler.h"
+#include "core/ZoneSpeed.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -127,7 +128,7 @@ void AutoPlayer::LookAtComingShots(World& world) const {
       const float wait = cameraSpeed > 0 ? std::max(0.0f, (at.x - rangeX) / cameraSpeed) : 0;
       const Vector2 muzzle = (at + LaunchBullet::kMuzzleOffset).xy();
       Box shot;
-      shot.velocity = {static_cast<float>(launcher->bulletSpeed * launcher->bulletDirection), 0};
+      shot.velocity = {ZoneSpeed(launcher->bulletSpeed, launcher->bulletDirection), 0};
       shot.appearsAt = wait;
       // Where it will have been by the time it appears is where the box starts moving from.
       shot.min = muzzle + shotMin - shot.velocity * wait;

@@ -1,5 +1,6 @@
 #include "level/MenuGame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -86,6 +87,14 @@ void MenuGame::Start() {
   if (progressIndicator) progressIndicator->maxValue = getLastZone ? getLastZone->xPosEndZone : 1.0f;
 }
 
+std::string MenuGame::ProgressText(float x, float end) {
+  // A level whose last zone ends at 0 is done from the first step: 100%, not a division by 0.
+  const double ratio = end != 0 ? static_cast<double>(x) / end : 1.0;
+  // "{0:P0}": the ratio in percent, rounded half away from zero, with the percent sign; held to
+  // what a label can show when a tiny end makes the ratio huge.
+  return std::to_string(std::lround(std::clamp(ratio * 100.0, -1e9, 1e9))) + "%";
+}
+
 void MenuGame::Update() {
   const PlayState state = GameState::GameStateInstance->currentState;
   if (state == PlayState::Play) {
@@ -94,11 +103,7 @@ void MenuGame::Update() {
     SetLabel(tmDistance, std::to_string(currentDistance));
     const float x = pfPlayer->transform.position().x;
     if (progressIndicator) progressIndicator->value = x;
-    if (getLastZone) {
-      const float ratio = x / getLastZone->xPosEndZone;
-      // "{0:P0}": the ratio in percent, rounded half away from zero, with the percent sign.
-      SetLabel(tmProgress, std::to_string(std::lround(static_cast<double>(ratio) * 100.0)) + "%");
-    }
+    if (getLastZone) SetLabel(tmProgress, ProgressText(x, getLastZone->xPosEndZone));
     RefreshLifeNumberCoin();
     ShowBoard(continueBoard, false);
     ShowBoard(pauseGameOverBoard, false);

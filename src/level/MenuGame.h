@@ -123,6 +123,8 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
   static int LevelScore(int distance, int coins, int birds);
   // The box a draw of r (0..99) gives: the last row with r < giftChance, else box 1.
   static int DrawGiftBox(const std::vector<GiftBoxItem>& table, int r);
+  // The progress label for a character at x in a level whose last zone ends at `end` ("45%").
+  static std::string ProgressText(float x, float end);
 
  private:
   void UpdateScore();  // the score update shared by the boards

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <clocale>
+#include <istream>
+#include <streambuf>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -142,28 +144,88 @@ LevelTextError::LevelTextError(int line, std::string reason)
       line(line),
       reason(std::move(reason)) {}
 
+namespace {
+
+// Adds the rows of a level text one line at a time.
+class RowReader {
+public:
+  RowReader(ZoneTable& table, NumberConventions conventions)
+      : table_(table), conventions_(conventions) {
+    table_.clear();
+  }
+
+  void Add(std::string_view line) {
+    ++lineNumber_;
+    ZoneInfo zone;
+    if (auto reason = ParseRow(line, conventions_, zone)) throw LevelTextError(lineNumber_, *reason);
+    if (!table_.insert(zone))
+      throw LevelTextError(lineNumber_,
+                           "zone number " + std::to_string(zone.zoneNumber) + " appears twice");
+  }
+
+  [[noreturn]] void RefuseTooLarge() {
+    table_.clear();
+    throw LevelTextError(lineNumber_ + 1, "the level text is larger than " +
+                                              std::to_string(kMaxLevelTextBytes) +
+                                              " bytes; it is not read");
+  }
+
+private:
+  ZoneTable& table_;
+  NumberConventions conventions_;
+  int lineNumber_ = 0;
+};
+
+// Copied at once: the strings localeconv() points to may change with the next locale call.
+struct LocaleConventions {
+  LocaleConventions() {
+    const std::lconv* c = std::localeconv();
+    decimalPoint = c->decimal_point;
+    groupSeparator = c->thousands_sep;
+  }
+  std::string decimalPoint, groupSeparator;
+};
+
+}  // namespace
+
 void ImportLevelText(std::string_view text, ZoneTable& table, std::string_view decimalPoint,
                      std::string_view groupSeparator) {
   // Fields are split at commas before any number is read, so a locale whose decimal point or
   // group separator is a comma never sees one inside a number.
-  const NumberConventions conventions{decimalPoint, groupSeparator};
-  table.clear();
-  int lineNumber = 0;
-  for (std::string_view rest = text; !rest.empty();) {
-    const std::string_view line = NextLine(rest);
-    ++lineNumber;
-    ZoneInfo zone;
-    if (auto reason = ParseRow(line, conventions, zone)) throw LevelTextError(lineNumber, *reason);
-    if (!table.insert(zone))
-      throw LevelTextError(lineNumber,
-                           "zone number " + std::to_string(zone.zoneNumber) + " appears twice");
-  }
+  RowReader rows(table, {decimalPoint, groupSeparator});
+  if (text.size() > kMaxLevelTextBytes) rows.RefuseTooLarge();
+  for (std::string_view rest = text; !rest.empty();) rows.Add(NextLine(rest));
 }
 
 void ImportLevelText(std::string_view text, ZoneTable& table) {
-  // Copied at once: the strings localeconv() points to may change with the next locale call.
-  const std::lconv* conventions = std::localeconv();
-  const std::string decimalPoint = conventions->decimal_point;
-  const std::string groupSeparator = conventions->thousands_sep;
-  ImportLevelText(text, table, decimalPoint, groupSeparator);
+  const LocaleConventions locale;
+  ImportLevelText(text, table, locale.decimalPoint, locale.groupSeparator);
+}
+
+void ImportLevelText(std::istream& in, ZoneTable& table) {
+  const LocaleConventions locale;
+  RowReader rows(table, {locale.decimalPoint, locale.groupSeparator});
+  std::streambuf* source = in.rdbuf();
+  if (!source) return;
+  std::string line;
+  std::size_t total = 0;
+  bool lineOpen = false;  // characters (or nothing yet) of a line not ended so far
+  using Traits = std::char_traits<char>;
+  for (int c = source->sbumpc(); c != Traits::eof(); c = source->sbumpc()) {
+    if (++total > kMaxLevelTextBytes) rows.RefuseTooLarge();
+    if (c == '\n' || c == '\r') {
+      // CR LF is one line end: the LF after a CR is taken with it.
+      if (c == '\r' && source->sgetc() == '\n') {
+        source->sbumpc();
+        ++total;
+      }
+      rows.Add(line);
+      line.clear();
+      lineOpen = false;
+      continue;
+    }
+    line += static_cast<char>(c);
+    lineOpen = true;
+  }
+  if (lineOpen) rows.Add(line);  // a last line without a line end
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@
 // comma-separated fields in the column order below (fields past those are ignored).
 
 inline constexpr std::size_t kZoneColumnCount = 22;
+
+// The largest level text read: some 80,000 rows, far beyond any level, while a file of any size
+// (or a device that never ends) given by mistake is refused before it fills memory.
+inline constexpr std::size_t kMaxLevelTextBytes = 4u << 20;
 
 // Each column's name, the same as the ZoneInfo field it is read into.
 inline constexpr std::array<std::string_view, kZoneColumnCount> kZoneColumnNames{
@@ -57,3 +62,8 @@ void ImportLevelText(std::string_view text, ZoneTable& table);
 // An empty groupSeparator accepts no separators.
 void ImportLevelText(std::string_view text, ZoneTable& table, std::string_view decimalPoint,
                      std::string_view groupSeparator);
+
+// The same, read line by line from `in` (a level file), so only one line is held at a time.
+// A text longer than kMaxLevelTextBytes is refused whole: the table is emptied and
+// LevelTextError names the line at which the limit was passed.
+void ImportLevelText(std::istream& in, ZoneTable& table);

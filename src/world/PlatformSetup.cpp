@@ -111,11 +111,18 @@ void PlatformSetup::GeneratePlatform() {
   if (!tile) return;  // the step is lost: a gap in the ground
   Show(tile, transform().position());
   const Vector3 at = tile->transform.position();
+  int zonesHere = 0;
   for (const ZoneInfo& zone : ZoneManager::AllZone) {
-    if (zone.xPosStartZone < at.x && at.x < zone.xPosEndZone) {
-      ShowZoneNumber(zone.zoneNumber);
-      SetupZoneItem(at, zone);
+    if (!(zone.xPosStartZone < at.x && at.x < zone.xPosEndZone)) continue;
+    if (++zonesHere > kMaxZonesPerTile) {
+      if (FirstReport("overlap"))
+        platform::Log::Line("PlatformSetup: more than " + std::to_string(kMaxZonesPerTile) +
+                            " zones overlap at x=" + std::to_string(at.x) +
+                            "; zones beyond that place nothing on such a tile");
+      break;
     }
+    ShowZoneNumber(zone.zoneNumber);
+    SetupZoneItem(at, zone);
   }
 }
 

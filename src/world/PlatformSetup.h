@@ -32,7 +32,12 @@ class PlatformSetup : public engine::ComponentBase<PlatformSetup> {
   void Start() override;
   void Update() override { GeneratePlatform(); }
 
-  // One step of the ground: at most one tile (and its zone's items) per call.
+  // Overlapping zones each place their items on a tile they share, up to this many zones per
+  // tile: a level text of thousands of overlapping rows must not fill one tile with thousands
+  // of objects.
+  static constexpr int kMaxZonesPerTile = 16;
+
+  // One step of the ground: at most one tile (and its zones' items) per call.
   void GeneratePlatform();
   // The items of `zone` on the tile at `position`, drawn by chance.
   void SetupZoneItem(engine::Vector3 position, const ZoneInfo& zone);

@@ -3,33 +3,34 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/Assets.h"
 #include "world/LevelText.h"
 #include "world/ZoneManager.h"
 
-bool ReadLevelTextFile(const std::filesystem::path& path, std::string& text, std::string& why) {
+bool OpenLevelTextFile(const std::filesystem::path& path, std::ifstream& in, std::string& why) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     why = "it is a folder";
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
+  in.open(path, std::ios::binary);
   if (!in) {
     why = std::strerror(errno);
     return false;
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) {
+  // Editors on some systems start UTF-8 files with a byte-order mark; it is not part of row 1.
+  char mark[3] = {};
+  in.read(mark, 3);
+  if (!(in.gcount() == 3 && mark[0] == '\xEF' && mark[1] == '\xBB' && mark[2] == '\xBF')) {
+    in.clear();
+    in.seekg(0);
+  }
+  if (in.bad() || !in) {
     why = "reading it failed";
     return false;
   }
-  text = bytes.str();
-  // Editors on some systems start UTF-8 files with a byte-order mark; it is not part of row 1.
-  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   return true;
 }
 
@@ -37,11 +38,12 @@ void ZoneImport::SetupZone() {
   ZoneManager::AllZone.clear();
   std::filesystem::path path(taLevelText);
   if (path.is_relative()) path = engine::AssetPath(taLevelText);
-  std::string text, why;
-  if (!ReadLevelTextFile(path, text, why))
+  std::ifstream in;
+  std::string why;
+  if (!OpenLevelTextFile(path, in, why))
     throw std::runtime_error("level text '" + path.string() + "' cannot be read: " + why);
   try {
-    ImportLevelText(text, ZoneManager::AllZone);
+    ImportLevelText(in, ZoneManager::AllZone);
   } catch (const LevelTextError& e) {
     throw std::runtime_error("level text '" + path.filename().string() + "' " + e.what());
   }

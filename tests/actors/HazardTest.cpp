@@ -3,6 +3,7 @@
 // stopping outside play, shots hiding themselves, and the looping dissolve effect.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "actors/LaunchBullet.h"
 #include "actors/PlaySoundEffect.h"
 #include "actors/SpawnEffect.h"
+#include "core/ZoneSpeed.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -152,6 +154,39 @@ TEST_F(HazardTest, FireballFliesAtItsZoneSpeedInPlayAndWaitsUprightOtherwise) {
     TearDown();
     SetUp();
   }
+}
+
+TEST(ZoneSpeedTest, SpeedTimesDirectionNeverOverflowsAndStaysUsable) {
+  struct Case {
+    int speed, direction;
+    float velocity;
+  };
+  const Case cases[] = {
+      {5, -1, -5},
+      {0, 7, 0},
+      {65536, 65536, static_cast<float>(kMaxZoneSpeed)},  // 2^32 in 32 bits would wrap to 0
+      {65536, -65536, -static_cast<float>(kMaxZoneSpeed)},
+      {INT_MIN, -1, static_cast<float>(kMaxZoneSpeed)},  // -INT_MIN has no 32-bit value
+      {INT_MAX, INT_MAX, static_cast<float>(kMaxZoneSpeed)},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ZoneSpeed(c.speed, c.direction), c.velocity) << c.speed << " x " << c.direction;
+}
+
+TEST_F(HazardTest, FireballOfAnOutsizedZoneFliesAtTheHighestSpeedInsteadOfOverflowing) {
+  EnemyMovement* ball = nullptr;
+  Build([&](engine::Scene& s) {
+    GameObject* o = s.CreateObject("FireBall");
+    o->SetTag("FireBall");
+    o->transform.SetPosition({30, 1, 0});
+    Floating(*o);
+    ball = o->AddComponent<EnemyMovement>();
+    ball->moveSpeed = 65536;
+    ball->moveDirection = -65536;
+  });
+  SetState(PlayState::Play);
+  Frames(1);
+  EXPECT_EQ(ball->GetComponent<engine::Rigidbody2D>()->velocity().x, -static_cast<float>(kMaxZoneSpeed));
 }
 
 TEST_F(HazardTest, FireballWithoutSoundKeepsItsSoundFlagClear) {

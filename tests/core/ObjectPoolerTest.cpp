@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,6 +63,22 @@ TEST_F(ObjectPoolerTest, ExpandingPoolMakesAndKeepsANewObjectWhenAllAreOut) {
   EXPECT_EQ(pool().GetPooledObject("Coin"), fourth) << "the grown object is the pool's from now on";
   TakeAndShow("Hammer");
   EXPECT_EQ(pool().GetPooledObject("Hammer"), nullptr) << "only items that may expand grow";
+}
+
+TEST_F(ObjectPoolerTest, AGrowingTagStopsAtItsBoundAndSaysSoOnce) {
+  items = {Item("Coin", 3, true)};
+  Load();
+  Frames(1);
+  std::set<GameObject*> taken;
+  for (size_t i = 0; i < ObjectPooler::Stock::kMaxPerTag + 50; ++i)
+    if (GameObject* o = TakeAndShow("Coin")) taken.insert(o);
+  EXPECT_EQ(taken.size(), ObjectPooler::Stock::kMaxPerTag);
+  EXPECT_EQ(pool().pooledObjects.size(), ObjectPooler::Stock::kMaxPerTag);
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& line) { return line.find("\"Coin\" holds") != std::string::npos; }),
+            1);
+  (*taken.begin())->SetActive(false);
+  EXPECT_EQ(pool().GetPooledObject("Coin"), *taken.begin()) << "a returned object is handed out again";
 }
 
 TEST_F(ObjectPoolerTest, VariantsFollowThePoolTagAndTheIndexDrawn) {

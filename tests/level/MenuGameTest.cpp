@@ -42,6 +42,21 @@ TEST_F(MenuGameTest, DistanceCountsWholeSecondsOfPlayAndProgressIsXOverTheEnd) {
   EXPECT_EQ(menu()->tmCoin->text(), "0");
 }
 
+TEST(MenuGameProgressTest, ProgressIsXOverTheEndAndALevelEndingAtZeroIsDone) {
+  EXPECT_EQ(MenuGame::ProgressText(300, 600), "50%");
+  EXPECT_EQ(MenuGame::ProgressText(0.5f, 100), "1%") << "half away from zero";
+  EXPECT_EQ(MenuGame::ProgressText(0, 0), "100%");
+  EXPECT_EQ(MenuGame::ProgressText(-4, 0), "100%");
+  EXPECT_EQ(MenuGame::ProgressText(1e30f, 1e-30f), "1000000000%") << "held to what a label shows";
+}
+
+TEST_F(MenuGameTest, ALevelWhoseLastZoneEndsAtZeroIsWonWithoutADivisionByZero) {
+  Start("1,-50,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n");
+  RunUntil(PlayState::Play);
+  Frames(2);
+  EXPECT_EQ(state(), PlayState::Winner);
+}
+
 TEST_F(MenuGameTest, NoLivesAtStartOpensTheGameOverBoardAtOnce) {
   Start("", 0);
   Frames(1);

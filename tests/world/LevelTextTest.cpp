@@ -1,10 +1,14 @@
 #include "world/LevelText.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <clocale>
+#include <istream>
 #include <optional>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -48,6 +52,24 @@ Imported Import(std::string_view text, ZoneTable& table) {
 Imported Import(std::string_view text) {
   ZoneTable table;
   return Import(text, table);
+}
+
+// The same text read line by line from a stream, as the game reads level files.
+Imported ImportStreamed(std::istream& in) {
+  Imported result;
+  ZoneTable table;
+  try {
+    ImportLevelText(in, table);
+  } catch (const LevelTextError& e) {
+    result.error = e;
+  }
+  for (const ZoneInfo& zone : table) result.numbers.push_back(zone.zoneNumber);
+  return result;
+}
+
+Imported ImportStreamed(const std::string& text) {
+  std::istringstream in(text);
+  return ImportStreamed(in);
 }
 
 // Every int32 field by name, in column order (skipping the two floats).
@@ -111,14 +133,47 @@ TEST(LevelTextTest, LineEnds) {
       {"only a line end", "\r\n", {}, 1},
   };
   for (const Case& t : cases) {
-    SCOPED_TRACE(t.name);
-    const Imported result = Import(t.text);
-    EXPECT_EQ(result.numbers, t.numbers);
-    EXPECT_EQ(result.error ? result.error->line : 0, t.errorLine);
-    if (result.error) {
-      EXPECT_EQ(result.error->reason, "empty line");
+    for (const bool streamed : {false, true}) {
+      SCOPED_TRACE(t.name + (streamed ? ", from a stream" : ""));
+      const Imported result = streamed ? ImportStreamed(t.text) : Import(t.text);
+      EXPECT_EQ(result.numbers, t.numbers);
+      EXPECT_EQ(result.error ? result.error->line : 0, t.errorLine);
+      if (result.error) {
+        EXPECT_EQ(result.error->reason, "empty line");
+      }
     }
   }
+}
+
+// A stream that never ends, like a device file given as a level.
+class EndlessZeros : public std::streambuf {
+protected:
+  int_type underflow() override {
+    setg(buffer_, buffer_, buffer_ + sizeof buffer_);
+    return traits_type::to_int_type('0');
+  }
+
+private:
+  char buffer_[4096] = {};
+};
+
+TEST(LevelTextTest, ATextAboveTheSizeLimitIsRefusedWhole) {
+  std::string text;
+  for (int n = 1; text.size() <= kMaxLevelTextBytes; ++n) text += Row(n) + "\n";
+  for (const bool streamed : {false, true}) {
+    SCOPED_TRACE(streamed ? "from a stream" : "from memory");
+    const Imported result = streamed ? ImportStreamed(text) : Import(text);
+    EXPECT_TRUE(result.numbers.empty());
+    ASSERT_TRUE(result.error);
+    EXPECT_THAT(result.error->reason, ::testing::HasSubstr("larger than 4194304 bytes"));
+  }
+
+  EndlessZeros zeros;
+  std::istream endless(&zeros);
+  const Imported result = ImportStreamed(endless);
+  ASSERT_TRUE(result.error);
+  EXPECT_EQ(result.error->line, 1);
+  EXPECT_THAT(result.error->reason, ::testing::HasSubstr("larger than"));
 }
 
 TEST(LevelTextTest, FieldsAndNumbers) {

@@ -401,6 +401,21 @@ TEST_F(PlatformSetupTest, AShortPoolLeavesGapsAndPartPatternsWithoutStoppingTheR
   for (GameObject* coin : coins) EXPECT_LT(coin->transform.position().x, 0) << "the pattern's first two coins";
 }
 
+TEST_F(PlatformSetupTest, ThousandsOfOverlappingZonesPlaceABoundedNumberOfItemsPerTile) {
+  std::string text;
+  for (int n = 1; n <= 2000; ++n) {
+    ZoneInfo zone = Everywhere({.floatTile = 100});
+    zone.zoneNumber = n;
+    text += Row(zone);
+  }
+  LoadLevel(text, 20);  // three tiles
+  Frames(4);
+  EXPECT_EQ(PerTile(Around("FloatTile", 0.5f)), EveryTile(PlatformSetup::kMaxZonesPerTile));
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& line) { return line.find("zones overlap") != std::string::npos; }),
+            1);
+}
+
 TEST_F(PlatformSetupTest, ABadLevelLineKeepsTheZonesAboveIt) {
   LoadLevel(Row(Everywhere({.floatTile = 100})) + "2,oops\n", 20);
   Frames(3);
