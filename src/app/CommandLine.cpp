@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/CheckTextsCommand.h"
+#include "app/CommandLineOptions.h"
 #include "app/ImportTranslationsCommand.h"
 #include "app/LevelInfoCommand.h"
 #include "app/PrefsCommand.h"
@@ -77,111 +78,14 @@ Subcommands:
                        font it is drawn with, and room in its label on 16:9 and tall screens
 )";
 
-struct Options {
-  std::optional<std::string> scene;
-  std::optional<std::string> level;
-  std::optional<std::string> dataDir;
-  int width = 1280, height = 720;
-  bool fullscreen = false, headless = false, autoplay = false, trace = false, stats = false;
-  std::optional<bool> realtime;
-  int64_t frames = 0;
-  std::optional<uint64_t> seed;
-  std::set<int64_t> taps;
-  std::optional<std::string> screenshot;
-  TesterSession session;  // --press, and what --autoplay does outside the level
-};
-
-bool ParseInt(std::string_view text, int64_t& out) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  std::string s(text);
-  long long v = std::strtoll(s.c_str(), &end, 10);
-  if (*end != '\0') return false;
-  out = v;
-  return true;
-}
-
-// Returns an error message, or an empty string when the options are fine.
-std::string Parse(int argc, char** argv, Options& o, bool& help) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view a = argv[i];
-    auto value = [&](std::string_view& out) {
-      if (i + 1 >= argc) return false;
-      out = argv[++i];
-      return true;
-    };
-    std::string_view v;
-    int64_t n = 0;
-    if (a == "--help" || a == "-h") {
-      help = true;
-    } else if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--fullscreen") {
-      o.fullscreen = true;
-    } else if (a == "--autoplay") {
-      o.autoplay = true;
-    } else if (a == "--trace") {
-      o.trace = true;
-    } else if (a == "--stats") {
-      o.stats = true;
-    } else if (a == "--realtime") {
-      o.realtime = true;
-    } else if (a == "--fixed-step") {
-      o.realtime = false;
-    } else if (a == "--scene") {
-      if (!value(v)) return "--scene needs a scene name";
-      o.scene = std::string(v);
-    } else if (a == "--level") {
-      if (!value(v)) return "--level needs a file";
-      o.level = std::string(v);
-    } else if (a == "--data-dir") {
-      if (!value(v)) return "--data-dir needs a folder";
-      o.dataDir = std::string(v);
-    } else if (a == "--screenshot") {
-      if (!value(v)) return "--screenshot needs a file";
-      o.screenshot = std::string(v);
-    } else if (a == "--frames") {
-      if (!value(v) || !ParseInt(v, n) || n < 1) return "--frames needs a number of frames (1 or more)";
-      o.frames = n;
-    } else if (a == "--seed") {
-      if (!value(v) || !ParseInt(v, n) || n < 0) return "--seed needs a whole number (0 or more)";
-      o.seed = static_cast<uint64_t>(n);
-    } else if (a == "--window") {
-      if (!value(v)) return "--window needs WIDTHxHEIGHT";
-      const auto x = v.find('x');
-      int64_t w = 0, h = 0;
-      if (x == std::string_view::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 160 ||
-          h < 120 || w > 16384 || h > 16384)
-        return "--window needs WIDTHxHEIGHT, for example 1280x720";
-      o.width = static_cast<int>(w);
-      o.height = static_cast<int>(h);
-    } else if (a == "--press") {
-      if (!value(v) || !o.session.AddPresses(v)) return "--press needs NAME@FRAME, for example pauseButton@300";
-    } else if (a == "--taps") {
-      if (!value(v)) return "--taps needs frame numbers, for example 200,260";
-      size_t start = 0;
-      while (start <= v.size()) {
-        size_t comma = v.find(',', start);
-        if (comma == std::string_view::npos) comma = v.size();
-        if (!ParseInt(v.substr(start, comma - start), n) || n < 1) return "--taps needs frame numbers, for example 200,260";
-        o.taps.insert(n);
-        start = comma + 1;
-      }
-    } else {
-      return "unknown option '" + std::string(a) + "' (see runner --help)";
-    }
-  }
-  return {};
-}
-
-content::ContentOptions ContentFrom(const Options& o) {
+content::ContentOptions ContentFrom(const CommandLineOptions& o) {
   content::ContentOptions c;
   c.levelFile = o.level;
   c.autoplay = o.autoplay;
   return c;
 }
 
-engine::StartupOptions StartupFrom(const Options& o) {
+engine::StartupOptions StartupFrom(const CommandLineOptions& o) {
   engine::StartupOptions start;
   start.window.width = o.width;
   start.window.height = o.height;
@@ -213,9 +117,9 @@ int RunCommandLine(int argc, char** argv) {
   if (argc >= 2 && std::string_view(argv[1]) == "check-texts")
     return RunCheckTextsCommand(std::vector<std::string>(argv + 2, argv + argc));
 
-  Options o;
+  CommandLineOptions o;
   bool help = false;
-  if (std::string error = Parse(argc, argv, o, help); !error.empty()) {
+  if (std::string error = ParseCommandLine(argc, argv, o, help); !error.empty()) {
     std::fprintf(stderr, "runner: %s\n", error.c_str());
     return 2;
   }
@@ -224,6 +128,16 @@ int RunCommandLine(int argc, char** argv) {
     return 0;
   }
 
+  if (o.screenshot) {
+    // Written only into a folder that is there: a mistyped folder is an error before the run, not
+    // a new folder tree after it.
+    const std::filesystem::path folder = std::filesystem::path(*o.screenshot).parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+      std::fprintf(stderr, "runner: --screenshot: there is no folder '%s'\n", folder.string().c_str());
+      return 2;
+    }
+  }
   if (o.dataDir) platform::Device::SetDataFolder(*o.dataDir);
   platform::Log::OpenFile(platform::Device::DataFolder() / "runner.log");
   engine::Trace::Enable(o.trace);

@@ -56,6 +56,30 @@ TEST_F(CommandLineTest, HelpListsTheOptionsAndBadOptionsAreRefused) {
   }
 }
 
+TEST_F(CommandLineTest, ValuesThatDoNotFitOrAreTheNextOptionAreRefusedBeforeAnythingRuns) {
+  const std::string shot = (dir / "missing" / "shot.png").string();
+  struct Case {
+    std::string args, message;
+  };
+  const Case cases[] = {
+      {"--seed 99999999999999999999", "--seed needs a whole number"},
+      {"--frames 9223372036854775808", "--frames needs a number of frames"},
+      {"--taps 5,99999999999999999999", "--taps needs frame numbers"},
+      {"--window 99999999999999999999x720", "--window needs WIDTHxHEIGHT"},
+      {"--screenshot --trace --frames 3", "--screenshot needs a file"},
+      {"--level --autoplay", "--level needs a file"},
+      {"--frames 3 --screenshot \"" + shot + "\"", "there is no folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Outcome r = Runner(c.args + " --headless " + DataDir());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+  }
+  EXPECT_FALSE(std::filesystem::exists("--trace"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
 TEST_F(CommandLineTest, TheReadmesAutoplayRunOnAFreshRecordStartsHomeWinsAndIsReported) {
   Outcome r = Runner("--headless --autoplay --trace --stats --seed 3 " + DataDir());
   EXPECT_EQ(r.status, 0) << r.out;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string_view>
 
 #include "engine/Assets.h"
@@ -224,9 +223,6 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
     platform::Log::Line("screenshot: no frame drawn yet, nothing saved to " + path);
     return false;
   }
-  std::error_code ec;
-  const auto parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
 
   SDL_Surface* shot = surface_;
   if (!shot) {

@@ -1,0 +1,33 @@
+#pragma once
+// The options of the runner program as the command line gives them, and the parser that reads
+// them. Kept apart from what the options start so that the parser can be tested and fuzzed on
+// its own.
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "app/TesterSession.h"
+
+namespace app {
+
+struct CommandLineOptions {
+  std::optional<std::string> scene;
+  std::optional<std::string> level;
+  std::optional<std::string> dataDir;
+  int width = 1280, height = 720;
+  bool fullscreen = false, headless = false, autoplay = false, trace = false, stats = false;
+  std::optional<bool> realtime;
+  int64_t frames = 0;
+  std::optional<uint64_t> seed;
+  std::set<int64_t> taps;
+  std::optional<std::string> screenshot;
+  TesterSession session;  // --press, and what --autoplay does outside the level
+};
+
+// Reads argv[1..argc) into `o`. Returns an error message, or an empty string when the options
+// are fine. A number that does not fit is refused rather than cut down, and an option's value
+// may not start with "--" (that is the next option, given without the value).
+std::string ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& o, bool& help);
+
+}  // namespace app
