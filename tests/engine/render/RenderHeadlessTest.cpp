@@ -45,6 +45,7 @@ class RenderHeadlessTest : public render_test::SceneTest {
     dir = std::filesystem::temp_directory_path() / ("render-test-" + std::to_string(::getpid()));
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
+    std::filesystem::create_directories(dir);
   }
   void TearDown() override {
     platform::Log::SetCapture(nullptr);
@@ -88,7 +89,7 @@ TEST_F(RenderHeadlessTest, TintedSpriteShowsInTheScreenshot) {
   coin->color = {1, 0, 0, 1};
   r->Render(*SceneManager::ActiveScene());
 
-  const std::string png = (dir / "shots" / "frame.png").string();  // folders are made as needed
+  const std::string png = (dir / "frame.png").string();
   ASSERT_TRUE(r->SaveScreenshot(png));
   const auto centre = PixelOf(png, 160, 90);
   ASSERT_TRUE(centre);
@@ -112,11 +113,13 @@ TEST_F(RenderHeadlessTest, ScreenshotFailuresReturnFalseWithOneLogLine) {
   BuildScene("coin");
   r->Render(*SceneManager::ActiveScene());
   log.clear();
-  std::filesystem::create_directories(dir);
   const std::string blocked = (dir / "file").string();
   { std::FILE* f = std::fopen(blocked.c_str(), "w"); std::fclose(f); }
   EXPECT_FALSE(r->SaveScreenshot(blocked + "/frame.png"));  // a file where a folder should be
   EXPECT_EQ(log.size(), 1u);
+  EXPECT_FALSE(r->SaveScreenshot((dir / "missing" / "frame.png").string()));
+  EXPECT_FALSE(std::filesystem::exists(dir / "missing")) << "no folder is made for a screenshot";
+  EXPECT_EQ(log.size(), 2u);
 }
 
 TEST_F(RenderHeadlessTest, MissingArtDrawsThePlaceholderAndLogsOnce) {
