@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, checks the include structure, builds the game and its tests twice —
 # once with warnings as errors, once under AddressSanitizer and UndefinedBehaviorSanitizer — and
-# runs every test in both.
+# runs every test in both; then runs each fuzz target briefly (RUNNER_FUZZ_SECONDS, 30) and a
+# short kill test (RUNNER_KILL_ROUNDS, 10).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -22,6 +23,11 @@ echo "== build (address and undefined-behaviour sanitizers)"
 echo "== tests under the sanitizers"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build/sanitize" --output-on-failure -j"$jobs"
+
+echo "== fuzzing (each target ${RUNNER_FUZZ_SECONDS:-30} s)"
+"$root/scripts/fuzz.sh" "${RUNNER_FUZZ_SECONDS:-30}"
+echo "== kill test (the game killed mid-save ${RUNNER_KILL_ROUNDS:-10} times)"
+"$root/scripts/kill-test.sh" "${RUNNER_KILL_ROUNDS:-10}"
 
 # The browser build: its libraries from Debian's sources (built once, cached in build/web-deps),
 # the game for WebAssembly, and a test that plays it in headless Chromium by touch.

@@ -53,6 +53,9 @@ Plays the game in a window. Options:
   --autoplay           let the computer play: from the start screen it presses play, taps as a
                        person would, takes every continue and goes home from the end board
                        (with --headless and no --frames the run ends once it is back home)
+  --repeat             with --autoplay: back home, play the level again, and again (soak tests)
+  --record-every-frame save a frame counter into the record every frame (kill tests: see
+                       scripts/kill-test.sh)
   --press NAME@F,...   at frame F press the button whose object is named NAME, as a pointer
                        would (pauseButton, pgPlayButton, pgRestartButton, pgHomeButton,
                        continueButton, closeButton, winnerHomeButton, playButton, ...); a
@@ -170,7 +173,7 @@ int RunCommandLine(int argc, char** argv) {
   }
 
   o.session.autoplay = o.autoplay;
-  o.session.quitBackHome = o.autoplay && o.headless && o.frames == 0;
+  o.session.quitBackHome = o.autoplay && o.headless && o.frames == 0 && !o.session.levelAfterLevel;
   runtime->beforeUpdate = [&o] { o.session.BeforeUpdate(); };
   engine::SceneManager::LoadNow(scene);
   engine::StartupTimes::Mark("scene");

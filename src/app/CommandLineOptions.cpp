@@ -36,6 +36,10 @@ std::string ParseCommandLine(int argc, const char* const* argv, CommandLineOptio
       o.fullscreen = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--repeat") {
+      o.session.levelAfterLevel = true;
+    } else if (a == "--record-every-frame") {
+      o.session.recordEveryFrame = true;
     } else if (a == "--trace") {
       o.trace = true;
     } else if (a == "--stats") {

@@ -1,6 +1,7 @@
 #include "app/TesterSession.h"
 
 #include <charconv>
+#include <string>
 
 #include "engine/Application.h"
 #include "engine/Scene.h"
@@ -11,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "level/MenuGame.h"
+#include "platform/PreferenceStore.h"
 
 namespace app {
 
@@ -44,6 +46,14 @@ void TesterSession::Fail(std::string why) {
   engine::Application::Quit();
 }
 
+void TesterSession::WriteFrameCounter() {
+  auto& store = platform::PreferenceStore::Instance();
+  const int count = store.GetInt(kFrameKey) + 1;
+  store.SetInt(kFrameKey, count);
+  store.SetInt(kMirrorKey, count);
+  store.SetInt(std::string(kSlotKey) + std::to_string(count % kSlots), count);
+}
+
 void TesterSession::BeforeUpdate() {
   engine::Scene* scene = engine::SceneManager::ActiveScene();
   if (!scene) return;
@@ -57,6 +67,7 @@ void TesterSession::BeforeUpdate() {
     else
       engine::Trace::Event("press " + it->second + " ignored");
   }
+  if (recordEveryFrame) WriteFrameCounter();
   if (!autoplay) return;
 
   const auto& menus = scene->ComponentsOfType<MenuGame>();
@@ -77,7 +88,7 @@ void TesterSession::BeforeUpdate() {
   }
   if (playedLevel_) {
     if (quitBackHome) engine::Application::Quit();  // back home after the level: the run is done
-    return;
+    if (!levelAfterLevel) return;
   }
   if (pressedPlay_ || frame - homeSince_ < kFramesOnHomeBeforePlay) return;
   if (engine::Canvas::PressNextFrame(*scene, kPlayButton)) {

@@ -17,6 +17,15 @@ class TesterSession {
 
   bool autoplay = false;
   bool quitBackHome = false;  // end the run when it is back home after a level
+  bool levelAfterLevel = false;   // --repeat: back home, the computer plays again (soaks)
+  bool recordEveryFrame = false;  // --record-every-frame: a frame counter saved each frame
+
+  // The keys --record-every-frame writes, all in the same frame: the frame count (continued from
+  // what the record holds) under kFrameKey and kMirrorKey, and under kSlotKey + (count mod
+  // kSlots). A record cut off at any moment holds the same count under both, and its slots hold
+  // the last kSlots counts without a gap: every save before the last one reached the file.
+  static constexpr std::string_view kFrameKey = "TesterFrame", kMirrorKey = "TesterMirror", kSlotKey = "TesterSlot";
+  static constexpr int kSlots = 8;
 
   // Called by the frame loop before each frame's Update.
   void BeforeUpdate();
@@ -25,6 +34,7 @@ class TesterSession {
 
  private:
   void Fail(std::string why);
+  void WriteFrameCounter();
   std::multimap<int64_t, std::string> presses_;  // frame → button object name
   bool playedLevel_ = false;
   bool pressedPlay_ = false;
