@@ -53,9 +53,14 @@ bool Configure(sqlite3* db, int lockWaitMs) {
   // The game passes 0: a frame never waits for another program; what it could not write now it
   // writes on a later frame.
   sqlite3_busy_timeout(db, lockWaitMs);
-  // WAL: a commit is one append, and a crash mid-write leaves the last commit intact. NORMAL
-  // sync may lose the last commits on power loss, never consistency; a killed game loses nothing.
-  // These are also the first statements to read the header: a file that is no database fails here.
+  return true;
+}
+
+// WAL: a commit is one append, and a crash mid-write leaves the last commit intact. NORMAL sync
+// may lose the last commits on power loss, never consistency; a killed game loses nothing.
+// Switching writes the file's header, so it comes after the file has been read and found whole:
+// a file moved aside keeps exactly the bytes it had.
+bool UseJournal(sqlite3* db) {
   return RunOnce(db, "PRAGMA journal_mode=WAL") && RunOnce(db, "PRAGMA synchronous=NORMAL");
 }
 
@@ -79,11 +84,25 @@ bool QuickCheck(sqlite3* db, std::string& error, bool& damaged) {
   return healthy;
 }
 
-// What SQLite says when it has read the file and found it is no record, or a broken one. Every
-// other failure (full disk, permissions, locks, I/O) says nothing about the file's contents.
+// What SQLite says when it has read the file and found it is no record, or a broken one: not a
+// database, malformed, a format it cannot read, or a database whose tables are not a record's
+// (a plain SQL error: the statements are fixed, so only the file can make them fail). Every
+// other failure (full disk, permissions, locks, I/O, memory) says nothing about the contents.
 bool IsDamage(int code) {
-  code &= 0xff;
-  return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+  switch (code & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+    case SQLITE_ERROR:
+    case SQLITE_SCHEMA:
+    case SQLITE_MISMATCH:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_TOOBIG:
+    case SQLITE_RANGE:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // A file name as an SQLite URI path: only the characters that URIs give a meaning are escaped.
@@ -195,9 +214,10 @@ PreferenceStore::OpenResult PreferenceStore::OpenDatabase(const fs::path& file,
     code = openFaultCode_;
     error = sqlite3_errstr(code);
   }
+  // Everything that reads comes before anything that writes (see UseJournal).
   const bool ok = code == SQLITE_OK && Configure(db, lockWaitMs_) &&
-                  QuickCheck(db, error, damaged) && RunOnce(db, kCreateTable) &&
-                  LoadValues(db, loaded, ignored) && statements->PrepareAll(db);
+                  QuickCheck(db, error, damaged) && LoadValues(db, loaded, ignored) &&
+                  UseJournal(db) && RunOnce(db, kCreateTable) && statements->PrepareAll(db);
   if (!ok) {
     if (code == SQLITE_OK) code = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
     if (error.empty()) {

@@ -442,6 +442,24 @@ const DamageCase kDamageCases[] = {
        fs::resize_file(file, 100);
      },
      true},
+    {"UnsupportedFormat",
+     [](const fs::path& file) {
+       MakeRecordOfManyPages(file);
+       std::fstream bytes(file, std::ios::binary | std::ios::in | std::ios::out);
+       bytes.seekp(44);  // the schema format number: 1 to 4 are the ones SQLite reads
+       bytes.write("\0\0\0\x63", 4);
+     },
+     true},
+    {"SomeOtherDatabase",
+     [](const fs::path& file) {
+       sqlite3* db = nullptr;
+       ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+       ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs (a, b); INSERT INTO prefs VALUES (1, 2)",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+       sqlite3_close(db);
+     },
+     true},
     {"DirectoryInTheWay",
      [](const fs::path& file) {
        fs::create_directories(file / "inside");
