@@ -67,12 +67,14 @@ function(runner_web_executable target)
     -lidbfs.js
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/platform/web/Storage.js"
     # The level texts and art, and the Latin, Greek and Cyrillic faces at the paths the game's
-    # font table names (the CJK faces are fetched when a language needs them).
+    # font table names (the CJK faces are fetched when a language needs them: see below).
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/levels@/assets/levels"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/art@/assets/art"
     "SHELL:--preload-file ${noto}/NotoSans-Bold.ttf@${noto}/NotoSans-Bold.ttf"
     "SHELL:--preload-file ${noto}/NotoSans-Regular.ttf@${noto}/NotoSans-Regular.ttf")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/Storage.js")
+  # runner.data is written by the link: it is redone when a packed file changes.
+  file(GLOB_RECURSE packed CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/levels/*" "${CMAKE_SOURCE_DIR}/assets/art/*")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/Storage.js" ${packed})
 
   # The page, its style and script, the manifest and the icons beside the module.
   set(outputs "")
@@ -93,6 +95,30 @@ function(runner_web_executable target)
                                -o "${site}/icon-${size}.png"
                        DEPENDS "${CMAKE_SOURCE_DIR}/assets/web/icon.svg" "${CMAKE_SOURCE_DIR}/assets/art/player.svg")
     list(APPEND outputs "${site}/icon-${size}.png")
+  endforeach()
+
+  # One face per CJK language, cut down to the characters of the game's texts in that language
+  # (the character sets the translation importer writes), fetched by the page only when that
+  # language is shown (engine/ui/web/FontFiles.cpp). The weight is the one the language table
+  # names for it; the other weight's name uses the same face.
+  find_program(RUNNER_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)  # Debian's, with fontTools
+  set(notocjk "/usr/share/fonts/opentype/noto")
+  set(charsets "${CMAKE_SOURCE_DIR}/assets/translations")
+  foreach(spec "jp;Regular;0;Japanese" "kr;Regular;1;Korean" "sc;Bold;2;ChineseSimplified"
+               "tc;Regular;3;ChineseTraditional")
+    list(GET spec 0 language)
+    list(GET spec 1 weight)
+    list(GET spec 2 face)
+    list(GET spec 3 charset)
+    set(font "${site}/fonts/NotoSansCJK${language}.otf")
+    add_custom_command(OUTPUT "${font}"
+                       COMMAND ${CMAKE_COMMAND} -E make_directory "${site}/fonts"
+                       COMMAND ${RUNNER_SYSTEM_PYTHON} -m fontTools.subset "${notocjk}/NotoSansCJK-${weight}.ttc"
+                               --font-number=${face} "--text-file=${charsets}/_GeneratedCharacterSet${charset}.txt"
+                               --layout-features= --no-hinting "--output-file=${font}"
+                       DEPENDS "${charsets}/_GeneratedCharacterSet${charset}.txt"
+                       COMMENT "Cutting down the ${language} CJK face to the game's characters")
+    list(APPEND outputs "${font}")
   endforeach()
   add_custom_target(${target}_page ALL DEPENDS ${outputs})
 endfunction()

@@ -122,12 +122,22 @@ class Page {
     });
   }
 
-  static async open(browser, width, height) {
-    const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
+  // A tab. With `language`, in a browser context of its own (its own storage: a first run) whose
+  // browser speaks that language.
+  static async open(browser, width, height, language = undefined) {
+    const target = { url: 'about:blank' };
+    if (language) target.browserContextId = (await browser.send('Target.createBrowserContext')).browserContextId;
+    const { targetId } = await browser.send('Target.createTarget', target);
     const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
     const page = new Page(browser, sessionId);
+    page.targetId = targetId;
+    await browser.send('Target.activateTarget', { targetId });  // in front: a hidden tab gets no frames
     await page.send('Page.enable');
     await page.send('Runtime.enable');
+    if (language) {
+      const { userAgent } = await browser.send('Browser.getVersion');
+      await page.send('Emulation.setUserAgentOverride', { userAgent, acceptLanguage: language });
+    }
     await page.resize(width, height);
     await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
     return page;
@@ -320,6 +330,19 @@ async function test() {
       throw new Error(`CurrentCoin was ${coins} before the reload and is ${record.CurrentCoin} after it`);
   });
 
+  await browser.send('Target.closeTarget', { targetId: page.targetId });
+
+  await step('in Japanese, the CJK face is fetched when needed and the home screen speaks Japanese', async () => {
+    const ja = await Page.open(browser, 1280, 720, 'ja-JP');
+    await ja.navigate(url);
+    await ja.waitFor(/scene Scene0$/, 'the home scene in Japanese');
+    await ja.waitFor(/font file \/fonts\/NotoSansCJKjp\.otf arrived/, 'the Japanese face');
+    await sleep(500);  // a few frames drawn in it
+    await ja.screenshot('home-ja.png');
+    if (ja.lines.some((l) => /NotoSansCJK(kr|sc|tc)/.test(l))) throw new Error('faces of other languages were fetched too');
+    await browser.send('Target.closeTarget', { targetId: ja.targetId });
+  });
+
   console.log(`${passed} passed, 0 failed`);
 }
 
@@ -353,7 +376,7 @@ async function measure() {
     console.log(line);
     results.push(line);
     await page.screenshot(`measure-${size.name}.png`);
-    await page.send('Page.close').catch(() => {});
+    await browser.send('Target.closeTarget', { targetId: page.targetId });
   }
   fs.writeFileSync(path.join(outDir, 'measure.txt'), results.join('\n') + '\n');
 }

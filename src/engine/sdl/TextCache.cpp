@@ -40,6 +40,7 @@ size_t TextCache::KeyHash::operator()(const Key& k) const {
   size_t h = std::hash<std::string_view>()(k.text);
   auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
   mix(std::hash<const void*>()(k.font));
+  mix(static_cast<size_t>(k.fontRevision));
   mix(static_cast<size_t>(k.pixelSize));
   mix(k.rgb);
   mix(k.outline);
@@ -60,6 +61,7 @@ TextCache::~TextCache() {
 const TextCache::Texture* TextCache::Get(std::string_view text, const TextStyle& style) {
   if (text.empty() || !style.font || !style.font->available() || style.pixelSize <= 0) return nullptr;
   const Key probe{style.font,
+                  style.font->revision,
                   style.pixelSize,
                   PackRgb(style.color),
                   style.outline,

@@ -53,6 +53,7 @@ class TextCache {
  private:
   struct Key {
     const FontAsset* font;
+    int fontRevision;
     int pixelSize;
     uint32_t rgb;          // text colour without alpha
     bool outline;

@@ -174,11 +174,11 @@ void UiRenderer::DrawLabel(const TextLabel& label, const UiRect& rect, float sca
     TextLabel::FittedSize& fit = label.fitted_;
     const int boxW = Round(rect.w), boxH = Round(rect.h);
     const int minPx = Round(label.fontSizeMin * scale), maxPx = Round(label.fontSizeMax * scale);
-    if (fit.textVersion != label.textVersion_ || fit.font != font || fit.boxW != boxW || fit.boxH != boxH ||
+    if (fit.textVersion != label.textVersion_ || fit.font != font || fit.fontRevision != font->revision || fit.boxW != boxW || fit.boxH != boxH ||
         fit.minPx != minPx || fit.maxPx != maxPx || fit.outline != label.outline || fit.wordWrap != label.wordWrap ||
         (!label.enableAutoSizing && fit.pixelSize != pixelSize)) {
       LabelFit laid = FitLabel(*faces_, label, text, boxW, boxH, scale);
-      fit = {label.textVersion_, font, boxW, boxH, minPx, maxPx, label.outline, label.wordWrap, laid.pixelSize,
+      fit = {label.textVersion_, font, font->revision, boxW, boxH, minPx, maxPx, label.outline, label.wordWrap, laid.pixelSize,
              std::move(laid.text)};
     }
     pixelSize = fit.pixelSize;

@@ -3,14 +3,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/ui/FontFiles.h"
 #include "platform/Log.h"
 
 namespace engine {
 
 namespace {
-
-const std::string kNoto = "/usr/share/fonts/truetype/noto/";
-const std::string kNotoCjk = "/usr/share/fonts/opentype/noto/";
 
 // Common system fonts for when none of the game's fonts is installed.
 const std::vector<Fonts::Face>& SystemFallbacks() {
@@ -34,18 +32,7 @@ struct Registry {
   std::vector<std::unique_ptr<Entry>> entries;  // the default font first
 
   Registry() {
-    Add(std::string(Fonts::kDefaultName), {{kNoto + "NotoSans-Bold.ttf", 0}, {kNoto + "NotoSans-Regular.ttf", 0}});
-    Add("Fonts/NotoSans-RegularRussianSDF",
-        {{kNoto + "NotoSans-Regular.ttf", 0}, {kNoto + "NotoSans-Bold.ttf", 0}});
-    // Face indexes of the Noto CJK collections (the same in the bold and regular files).
-    const std::pair<const char*, int> cjk[] = {{"jp", 0}, {"kr", 1}, {"sc", 2}, {"tc", 3}};
-    // Each language's face comes in both weights: "NotoSansCJKsc-Bold SDF" and
-    // "NotoSansCJKsc-RegularSDF", each falling back on the other weight.
-    const std::string bold = kNotoCjk + "NotoSansCJK-Bold.ttc", regular = kNotoCjk + "NotoSansCJK-Regular.ttc";
-    for (const auto& [language, index] : cjk) {
-      Add(std::string("Fonts/NotoSansCJK") + language + "-Bold SDF", {{bold, index}, {regular, index}});
-      Add(std::string("Fonts/NotoSansCJK") + language + "-RegularSDF", {{regular, index}, {bold, index}});
-    }
+    for (FontFile& font : FontFiles::Table()) Add(std::move(font.name), std::move(font.faces));
   }
 
   Entry& Add(std::string name, std::vector<Fonts::Face> faces) {
@@ -87,13 +74,21 @@ void Resolve(Registry& registry, Entry& entry) {
   asset.name = entry.name;
   asset.file = chosen ? chosen->file : std::string();
   asset.faceIndex = chosen ? chosen->index : 0;
+  ++asset.revision;
 
   if (!entry.faces.empty() && chosen == &entry.faces.front()) return;
-  const std::string wanted =
-      entry.faces.empty() ? "is not a known font" : "needs " + entry.faces.front().file + ", which is missing";
+  // Where the platform can fetch the font's own file (the browser, for the CJK faces), the
+  // stand-in serves only until it arrives.
+  const bool fetching =
+      !entry.faces.empty() && FontFiles::Fetch(entry.faces.front().file, [name = entry.name, faces = entry.faces] {
+        Fonts::Register(name, faces);
+      });
+  const std::string wanted = entry.faces.empty() ? "is not a known font"
+                             : fetching          ? "is fetching " + entry.faces.front().file
+                                                 : "needs " + entry.faces.front().file + ", which is missing";
   if (chosen) {
     platform::Log::Line("font '" + entry.name + "' " + wanted + "; using " + chosen->file + " (face " +
-                        std::to_string(chosen->index) + ")");
+                        std::to_string(chosen->index) + ")" + (fetching ? " until it arrives" : ""));
   } else {
     platform::Log::Line("font '" + entry.name + "' " + wanted + " and no other font is installed; its text is not drawn");
   }

@@ -39,6 +39,7 @@ class TextLabel : public ComponentBase<TextLabel> {
   struct FittedSize {
     uint64_t textVersion = ~uint64_t{0};
     const FontAsset* font = nullptr;
+    int fontRevision = -1;
     int boxW = -1, boxH = -1, minPx = -1, maxPx = -1;
     bool outline = false, wordWrap = false;
     int pixelSize = 0;
