@@ -26,13 +26,15 @@ constexpr engine::Color kGold{1.0f, 0.84f, 0.25f, 1};
 
 
 void Line(engine::GameObject* panel, const char* name, const std::string& text, float y, float size,
-          engine::Color color = kInk, engine::TextAlign align = engine::TextAlign::Left, float x = 0) {
-  auto* label = content::UiNode(panel, name, {0.5f, 0.5f}, {x, y}, {820, size * 1.3f})->AddComponent<engine::TextLabel>();
+          engine::Color color = kInk, engine::TextAlign align = engine::TextAlign::Left, float x = 0,
+          float width = 820, bool outline = false) {
+  auto* label =
+      content::UiNode(panel, name, {0.5f, 0.5f}, {x, y}, {width, size * 1.3f})->AddComponent<engine::TextLabel>();
   label->SetText(text);
   label->fontSize = size;
   label->color = color;
   label->align = align;
-  label->outline = false;
+  label->outline = outline;
   // The screen opens during a frame: the label takes its language's font before it is drawn.
   Localizer::AddTo(*label).LoadLocalizedText();
 }
@@ -62,8 +64,8 @@ void OpenLeaderboardScreen(engine::Scene& scene) {
   dim->AddComponent<engine::Image>()->color = {0.05f, 0.04f, 0.12f, 0.6f};
   engine::GameObject* panel = UiNode(dim, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 900});
   panel->AddComponent<engine::Image>()->sprite = "panel";
-  Line(panel, "Title", std::string(GameLanguage::LocalizedText("Leaderboard")), 330, 64, kGold,
-       engine::TextAlign::Center);
+  Line(panel, "Title", std::string(GameLanguage::LocalizedText("Leaderboard")), 318, 64, kGold,
+       engine::TextAlign::Center, 0, 820, true);
 
   // Read once when the screen opens: the scores cannot change while it is up.
   auto* board = dynamic_cast<platform::LocalLeaderboard*>(&platform::GameServices::Instance());
@@ -72,10 +74,15 @@ void OpenLeaderboardScreen(engine::Scene& scene) {
                          : std::vector<platform::LocalLeaderboard::Score>{};
   float y = 250;
   int rank = 0;
+  using engine::TextAlign;
   for (const auto& s : top) {
-    const std::string row = std::to_string(++rank) + ".  " + std::to_string(s.score) + "   " + s.player + "   " +
-                            platform::LocalLeaderboard::LocalTimeText(s.reportedUtc);
-    Line(panel, "Row", row, y, 38, s.player == player ? engine::Color{0.75f, 0.2f, 0.1f, 1} : kInk);
+    // Columns: rank, score (right-aligned, so the digits line up), player, date. The player's
+    // own scores stand out in red.
+    const engine::Color ink = s.player == player ? engine::Color{0.75f, 0.2f, 0.1f, 1} : kInk;
+    Line(panel, "Rank", std::to_string(++rank) + ".", y, 36, ink, TextAlign::Right, -360, 100);
+    Line(panel, "Score", std::to_string(s.score), y, 36, ink, TextAlign::Right, -200, 220);
+    Line(panel, "Player", s.player, y, 36, ink, TextAlign::Left, 60, 240);
+    Line(panel, "Date", platform::LocalLeaderboard::LocalTimeText(s.reportedUtc), y, 30, ink, TextAlign::Left, 320, 260);
     y -= 52;
   }
   if (top.empty()) Line(panel, "Row", std::string(GameLanguage::LocalizedText("No scores yet")), 150, 44);

@@ -2,6 +2,7 @@
 // buttons beneath it, and its close button takes it away.
 #include "content/LeaderboardScreen.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "../level/LevelScenario.h"
@@ -38,18 +39,21 @@ TEST_F(LeaderboardScreenTest, ListsTheScoresOverTheHomeScreenAndClosesByItsButto
   engine::GameObject* screen = Find("leaderboard");
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(Count("board leaderboard open"), 1);
-  std::vector<std::string> texts;
-  for (auto* c : scene().ComponentsOfType<engine::TextLabel>())
-    if (static_cast<engine::TextLabel*>(c)->gameObject()->activeInHierarchy())
-      texts.push_back(static_cast<engine::TextLabel*>(c)->text());
-  const auto has = [&](const std::string& start) {
-    for (const auto& t : texts)
-      if (t.rfind(start, 0) == 0) return true;
-    return false;
+  std::vector<std::string> texts;  // the screen's labels in the order they were made
+  for (auto* c : scene().ComponentsOfType<engine::TextLabel>()) {
+    auto* label = static_cast<engine::TextLabel*>(c);
+    for (const engine::GameObject* o = label->gameObject(); o; o = o->parent())
+      if (o == screen) texts.push_back(label->text());
+  }
+  const auto at = [&](const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) - texts.begin();
   };
-  EXPECT_TRUE(has("1.  1200   " + board.LocalUserName()));
-  EXPECT_TRUE(has("2.  300   "));
-  EXPECT_TRUE(has("Best Score: 1200   #1"));
+  const auto first = at("1.");
+  ASSERT_LT(first + 3, static_cast<std::ptrdiff_t>(texts.size()));
+  EXPECT_EQ(texts[first + 1], "1200");
+  EXPECT_EQ(texts[first + 2], board.LocalUserName());
+  EXPECT_EQ(texts[at("2.") + 1], "300");
+  EXPECT_LT(at("Best Score: 1200   #1"), static_cast<std::ptrdiff_t>(texts.size()));
 
   EXPECT_FALSE(engine::Canvas::PressNextFrame(scene(), "playButton")) << "the screen covers it";
   ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "closeOverlay"));
