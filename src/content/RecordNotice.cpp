@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "localisation/GameLanguage.h"
+#include "localisation/Localizer.h"
 #include "platform/PreferenceStore.h"
 
 void RecordNotice::Start() { tmNotice->gameObject()->SetActive(false); }
@@ -37,6 +38,7 @@ void AddRecordNotice(engine::GameObject* canvas) {
   notice->tmNotice = node->AddComponent<engine::TextLabel>();
   notice->tmNotice->fontSize = 40;
   notice->tmNotice->outline = true;
+  Localizer::AddTo(*notice->tmNotice);  // in the language's font when the message comes
 }
 
 }  // namespace content

@@ -60,6 +60,18 @@ TEST_F(TextCheckTest, EveryLanguageOfTheGameHasItsGlyphsAndRoom) {
   EXPECT_THAT(Of(reports, L::Japanese).Line(), ::testing::MatchesRegex("language=Japanese texts=[0-9]+ missing_glyphs=0 overflow=0"));
 }
 
+// A label that shows a text must take its language's font: each has a Localizer (numbers too,
+// marked as such).
+TEST_F(TextCheckTest, EveryLabelOfEverySceneLocalisesItself) {
+  content::RegisterContent({});
+  for (const std::string& name : engine::SceneManager::Names()) {
+    ASSERT_TRUE(engine::SceneManager::LoadNow(name));
+    for (engine::Component* c : engine::SceneManager::ActiveScene()->ComponentsOfType<engine::TextLabel>())
+      EXPECT_NE(c->gameObject()->GetComponent<Localizer>(), nullptr)
+          << name << ": label '" << c->gameObject()->name() << "' has no Localizer (see Localizer::AddTo)";
+  }
+}
+
 // The faces behind the languages' fonts are of the right region.
 TEST_F(TextCheckTest, EachCjkLanguageDrawsInAFaceOfItsOwnRegion) {
   const std::pair<const char*, const char*> cases[] = {
