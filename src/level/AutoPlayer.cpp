@@ -46,6 +46,9 @@ constexpr float kLandingTrapDelay = 0.15f;
 // finds no safe plan is still made when the hit is this close, or when it puts the hit off by
 // at least this long.
 constexpr float kComfortableClearance = 0.4f;
+// Clearance is weighed up to this much (see the score in Update): a hazard further away than
+// that changes no decision.
+constexpr float kFarGap = 0.6f;
 constexpr float kCloseHitSeconds = 0.3f;
 constexpr float kWorthwhileDelaySeconds = 0.2f;
 
@@ -89,6 +92,10 @@ void AutoPlayer::Look(World& world) const {
     }
   }
   LookAtComingShots(world);
+  auto standing = [](const Box& b) { return b.velocity.x == 0 && b.velocity.y == 0 && b.appearsAt <= 0; };
+  const auto moving = std::stable_partition(world.hazards.begin(), world.hazards.end(), standing);
+  std::sort(world.hazards.begin(), moving, [](const Box& a, const Box& b) { return a.min.x < b.min.x; });
+  world.standingHazards = static_cast<size_t>(moving - world.hazards.begin());
   for (const char* tag : kCoinTags) {
     scene->FindGameObjectsWithTag(tag, found);
     for (GameObject* o : found) {
@@ -96,6 +103,7 @@ void AutoPlayer::Look(World& world) const {
       if (ColliderBox(*o, b.min, b.max) && near(b.min, b.max, {})) world.coins.push_back(b);
     }
   }
+  std::sort(world.coins.begin(), world.coins.end(), [](const Box& a, const Box& b) { return a.min.x < b.min.x; });
   scene->FindGameObjectsWithTag("FloatTile", found);
   for (GameObject* o : found) {
     Vector2 min, max;
@@ -179,8 +187,18 @@ void AutoPlayer::Step(const World& world, const Body& body, Vector2& p, float& v
   }
 }
 
-bool AutoPlayer::HitsHazard(const World& world, const Body& body, Vector2 p, float t, Outcome& out) const {
-  for (const Box& h : world.hazards) {
+bool AutoPlayer::HitsHazard(const World& world, const Body& body, Vector2 p, float t, size_t& next, Outcome& out) const {
+  const auto& hazards = world.hazards;
+  const size_t standing = body.runSpeed >= 0 ? world.standingHazards : 0;
+  const float reach = body.radius + std::max(kFarGap, margin);
+  while (next < standing && hazards[next].max.x < p.x - reach) ++next;
+  for (size_t i = next; i < standing && hazards[i].min.x <= p.x + reach; ++i) {
+    const float gap = GapToBox(p, hazards[i].min, hazards[i].max) - body.radius;
+    out.clearance = std::min(out.clearance, gap);
+    if (gap < margin) return true;
+  }
+  for (size_t i = standing; i < hazards.size(); ++i) {
+    const Box& h = hazards[i];
     if (t < h.appearsAt) continue;
     const Vector2 moved = h.velocity * t;
     const float gap = GapToBox(p, h.min + moved, h.max + moved) - body.radius;
@@ -200,58 +218,97 @@ bool AutoPlayer::TrappedOnLanding(const World& world, const Body& body, Vector2 
   return false;
 }
 
-void AutoPlayer::CollectCoins(const World& world, const Body& body, Vector2 p, std::vector<char>& taken, Outcome& out) {
-  for (size_t i = 0; i < world.coins.size(); ++i)
-    if (!taken[i] && CircleHitsBox(p, body.radius, world.coins[i].min, world.coins[i].max)) {
+void AutoPlayer::CollectCoins(const World& world, const Body& body, Vector2 p, std::vector<char>& taken, size_t& next,
+                              Outcome& out) {
+  const auto& coins = world.coins;
+  if (body.runSpeed >= 0)
+    while (next < coins.size() && coins[next].max.x < p.x - body.radius) ++next;
+  for (size_t i = body.runSpeed >= 0 ? next : 0; i < coins.size(); ++i) {
+    if (body.runSpeed >= 0 && coins[i].min.x > p.x + body.radius) break;  // this one and the rest are ahead
+    if (!taken[i] && CircleHitsBox(p, body.radius, coins[i].min, coins[i].max)) {
       taken[i] = 1;
       ++out.coins;
     }
+  }
 }
 
-AutoPlayer::Outcome AutoPlayer::Simulate(const World& world, Vector2 start, float vy, bool grounded,
+AutoPlayer::Outcome AutoPlayer::Simulate(const World& world, const Body& body, Vector2 start, float vy, bool grounded,
                                          bool doubleJumpSpent, const Plan& plan) const {
-  const Body body = CharacterBody();
-  Vector2 p = start;
-  bool spent = doubleJumpSpent;
-  Outcome out;
-  std::vector<char>& taken = taken_;
-  taken.assign(world.coins.size(), 0);
-  auto hit = [&out](float t) {
+  Run run;
+  run.p = start;
+  run.vy = vy;
+  run.spent = doubleJumpSpent;
+  run.groundedBefore = grounded;
+  taken_.assign(world.coins.size(), 0);
+  return Continue(world, body, run, 0, plan, taken_, nullptr);
+}
+
+void AutoPlayer::SimulatePrefix(const World& world, const Body& body, const Run& start, const Plan& base,
+                                Prefix& prefix) const {
+  prefix.at.clear();
+  prefix.takenAt.assign(world.coins.size(), kHorizon);
+  prefix.hitStep = -1;
+  taken_.assign(world.coins.size(), 0);
+  prefix.hit = Continue(world, body, start, 0, base, taken_, &prefix);
+}
+
+AutoPlayer::Outcome AutoPlayer::SimulateAfter(const World& world, const Body& body, const Prefix& prefix,
+                                              const Plan& plan, int parts) const {
+  const int k = parts;
+  // Hit before it parts from the prefix: the same hit.
+  if (prefix.hitStep >= 0 && prefix.hitStep < k) return prefix.hit;
+  taken_.resize(world.coins.size());
+  for (size_t i = 0; i < taken_.size(); ++i) taken_[i] = prefix.takenAt[i] < k;
+  return Continue(world, body, prefix.at[static_cast<size_t>(k)], k, plan, taken_, nullptr);
+}
+
+AutoPlayer::Outcome AutoPlayer::Continue(const World& world, const Body& body, Run run, int step, const Plan& plan,
+                                         std::vector<char>& taken, Prefix* prefix) const {
+  Vector2& p = run.p;
+  float& vy = run.vy;
+  Outcome& out = run.out;
+  auto hit = [&](float t) {
     out.safe = false;
     out.hitTime = t;
+    if (prefix) prefix->hitStep = step;
     return out;
   };
-  bool groundedBefore = grounded;
-  bool airborne = false;
-  const int lastTap = std::max(plan.firstTap, plan.secondTap);
-  for (int step = 0; step < kHorizon; ++step) {
+  // Carrying on to the horizon, a prefix never ends on a landing.
+  const int lastTap = prefix ? kHorizon : std::max(plan.firstTap, plan.secondTap);
+  for (; step < kHorizon; ++step) {
+    if (prefix) prefix->at.push_back(run);
     const float t = static_cast<float>(step) * engine::Time::fixedDeltaTime();
     const float height = p.y - SupportBelow(world, body, p.x, p.y);
     // The ground test of the game: a ray down from the character's centre.
-    grounded = height < body.groundRay;
+    const bool grounded = height < body.groundRay;
     if (step == plan.firstTap || step == plan.secondTap) {
       // The game decides between a jump and a double jump from where the character was a frame
       // before the step; a tap that lands right on the edge of the ground test could go either
       // way, so such a plan is not trusted.
-      if (grounded != groundedBefore) return hit(t);
+      if (grounded != run.groundedBefore) return hit(t);
       if (grounded) {
         vy = body.jumpSpeed;
-        spent = false;
-      } else if (!spent) {
+        run.spent = false;
+      } else if (!run.spent) {
         vy = body.jumpSpeed;
-        spent = true;
+        run.spent = true;
       }
     }
     // Back on its feet after every planned tap: what comes next is the next look's business, as
     // long as it did not land right in front of something it can no longer jump over.
-    if (airborne && step > lastTap && height < body.radius + kContactSlack)
+    if (run.airborne && step > lastTap && height < body.radius + kContactSlack)
       return TrappedOnLanding(world, body, p, t) ? hit(t + kLandingTrapDelay) : out;
-    if (height > body.radius + kAirborneHeight) airborne = true;
-    groundedBefore = grounded;
+    if (height > body.radius + kAirborneHeight) run.airborne = true;
+    run.groundedBefore = grounded;
     Step(world, body, p, vy);
-    if (HitsHazard(world, body, p, t, out)) return hit(t);
-    CollectCoins(world, body, p, taken, out);
+    if (HitsHazard(world, body, p, t, run.nextHazard, out)) return hit(t);
+    const int before = out.coins;
+    CollectCoins(world, body, p, taken, run.nextCoin, out);
+    if (prefix && out.coins != before)
+      for (size_t i = 0; i < taken.size(); ++i)
+        if (taken[i] && prefix->takenAt[i] == kHorizon) prefix->takenAt[i] = step;
   }
+  if (prefix) prefix->at.push_back(run);
   return out;
 }
 
@@ -290,7 +347,8 @@ void AutoPlayer::Update() {
   const Vector2 start{at.x, at.y};
   const float vy = rb->velocity().y;
   const bool grounded = move->IsGrounded();
-  auto run = [&](const Plan& plan) { return Simulate(world_, start, vy, grounded, move->doubleJumped, plan); };
+  const Body body = CharacterBody();  // once a frame: every plan moves the same body
+  auto run = [&](const Plan& plan) { return Simulate(world_, body, start, vy, grounded, move->doubleJumped, plan); };
 
   // Carrying on without a tap is the plan to beat; only a clearly better one makes the bot tap.
   const Outcome waiting = run({});
@@ -298,20 +356,34 @@ void AutoPlayer::Update() {
   Outcome best = waiting;
   bool tapNow = false;
   auto score = [](const Outcome& o) {
-    return o.safe ? 100.0f + std::min(o.clearance, 0.6f) * 10 + static_cast<float>(o.coins) * 0.5f : o.hitTime;
+    return o.safe ? 100.0f + std::min(o.clearance, kFarGap) * 10 + static_cast<float>(o.coins) * 0.5f : o.hitTime;
   };
-  auto consider = [&](const Plan& plan, bool startsNow) {
-    const Outcome o = run(plan);
+  auto weigh = [&](const Outcome& o, bool startsNow) {
     if (score(o) > score(best) + 0.01f) {
       best = o;
       tapNow = startsNow;
     }
   };
+  auto consider = [&](const Plan& plan, bool startsNow) { weigh(run(plan), startsNow); };
   // Tapping later (the bot looks again next frame), tapping now, and tapping now and again.
-  for (int wait = 3; wait <= 60; wait += 3) consider({kTapDelaySteps + wait, -1}, false);
+  Run now;
+  now.p = start;
+  now.vy = vy;
+  now.spent = move->doubleJumped;
+  now.groundedBefore = grounded;
+  SimulatePrefix(world_, body, now, {}, prefix_);
+  for (int wait = 3; wait <= 60; wait += 3) {
+    const Plan later{kTapDelaySteps + wait, -1};
+    weigh(SimulateAfter(world_, body, prefix_, later, later.firstTap), false);
+  }
   consider({kTapDelaySteps, -1}, true);
-  if (grounded)
-    for (int second = 8; second <= 44; second += 3) consider({kTapDelaySteps, kTapDelaySteps + second}, true);
+  if (grounded) {
+    SimulatePrefix(world_, body, now, {kTapDelaySteps, -1}, prefix_);
+    for (int second = 8; second <= 44; second += 3) {
+      const Plan twice{kTapDelaySteps, kTapDelaySteps + second};
+      weigh(SimulateAfter(world_, body, prefix_, twice, twice.secondTap), true);
+    }
+  }
   // With no safe way found yet, a tap made now only helps when the hit is close.
   if (tapNow && (best.safe || best.hitTime > waiting.hitTime + kWorthwhileDelaySeconds || waiting.hitTime < kCloseHitSeconds))
     engine::Input::InjectTap();
