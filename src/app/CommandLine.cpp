@@ -81,6 +81,16 @@ Subcommands:
                        font it is drawn with, and room in its label on 16:9 and tall screens
 )";
 
+// The tester's and designer's tools: `runner NAME ARGS...`.
+struct Subcommand {
+  const char* name;
+  int (*run)(const std::vector<std::string>& args);
+};
+constexpr Subcommand kSubcommands[] = {
+    {"prefs", RunPrefsCommand},   {"level-info", RunLevelInfoCommand}, {"import-translations", RunImportTranslationsCommand},
+    {"scores", RunScoresCommand}, {"check-texts", RunCheckTextsCommand},
+};
+
 content::ContentOptions ContentFrom(const CommandLineOptions& o) {
   content::ContentOptions c;
   c.levelFile = o.level;
@@ -109,16 +119,9 @@ int RunCommandLine(int argc, char** argv) {
   engine::StartupTimes::Begin();
   // Number conventions follow the player's locale (level texts read floats with them).
   std::setlocale(LC_ALL, "");
-  if (argc >= 2 && std::string_view(argv[1]) == "prefs")
-    return RunPrefsCommand(std::vector<std::string>(argv + 2, argv + argc));
-  if (argc >= 2 && std::string_view(argv[1]) == "level-info")
-    return RunLevelInfoCommand(std::vector<std::string>(argv + 2, argv + argc));
-  if (argc >= 2 && std::string_view(argv[1]) == "import-translations")
-    return RunImportTranslationsCommand(std::vector<std::string>(argv + 2, argv + argc));
-  if (argc >= 2 && std::string_view(argv[1]) == "scores")
-    return RunScoresCommand(std::vector<std::string>(argv + 2, argv + argc));
-  if (argc >= 2 && std::string_view(argv[1]) == "check-texts")
-    return RunCheckTextsCommand(std::vector<std::string>(argv + 2, argv + argc));
+  if (argc >= 2)
+    for (const Subcommand& sub : kSubcommands)
+      if (std::string_view(argv[1]) == sub.name) return sub.run(std::vector<std::string>(argv + 2, argv + argc));
 
   CommandLineOptions o;
   bool help = false;
