@@ -21,7 +21,9 @@ class RecordNotice : public engine::ComponentBase<RecordNotice> {
   void Update() override;
 
  private:
-  std::string shownFor_;  // the record problem the notice last appeared for
+  // The record problem the notice last appeared for, kept across scenes: a problem is told once
+  // per run, not again on every screen.
+  static inline std::string shownFor_;
   float hideAt_ = -1;
 };
 

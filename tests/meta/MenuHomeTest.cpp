@@ -249,6 +249,10 @@ TEST_F(LevelToHomeTest, ARecordThatCannotBeSavedIsToldOnceOnScreen) {
   EXPECT_FALSE(notice->tmNotice->gameObject()->activeSelf());
   Frames(120);
   EXPECT_FALSE(notice->tmNotice->gameObject()->activeSelf()) << "once, not again every frame";
+  ASSERT_TRUE(engine::SceneManager::LoadNow("Scene1"));
+  Frames(2);
+  EXPECT_FALSE(Find("Canvas")->GetComponent<RecordNotice>()->tmNotice->gameObject()->activeSelf())
+      << "once per run, not again on the next screen";
 
   store.InjectOpenFault(0);
   Frames(platform::PreferenceStore::kRetryFlushes);
