@@ -29,20 +29,40 @@ constexpr L kLanguages[] = {L::English, L::Spanish, L::ChineseSimplified, L::Chi
                             L::French,  L::Japanese, L::German,           L::Dutch,
                             L::Portuguese, L::Italian, L::Korean,         L::Russian};
 
-// Texts the code writes into labels at run time, by the label's object name, and the texts the
-// code shows that have no row (they appear in English in every language).
+// Texts the code writes into labels at run time, by the label's object name (or a prefix of it
+// ending in '*'), each as the code builds it with the widest number it can hold; and the texts
+// the code shows that have no row (they appear in English in every language).
+constexpr long long kWidestNumber = 2147483647;  // scores saturate here
+std::string Text(const char* english) { return std::string(GameLanguage::LocalizedText(english)); }
+std::string WithNumber(const char* english) { return GameLanguage::Format(Text(english), kWidestNumber); }
 struct CodeText {
   const char* label;
-  const char* english;
+  std::string (*text)();
 };
-constexpr CodeText kCodeTexts[] = {
-    {"BestScore", "Best Score: {0}"}, {"Score", "Score: {0}"}, {"Title", "Pause"},
-    {"Title", "YOU WIN!"},            {"Title", "Progress"},   {"Message", "Tap to Unlock"},
-    {"Message", "In Progress"},       {"Message", "Locked"},   {"OpenMessage", "OPEN"},
+const CodeText kCodeTexts[] = {
+    {"BestScore", [] { return WithNumber("Best Score: {0}"); }},
+    {"Score", [] { return WithNumber("Score: {0}"); }},
+    {"Title", [] { return Text("Pause"); }},
+    {"Title", [] { return Text("YOU WIN!"); }},
+    {"Title", [] { return Text("Progress"); }},
+    {"Message", [] { return Text("Tap to Unlock"); }},
+    {"Message", [] { return Text("In Progress"); }},
+    {"Message", [] { return Text("Locked"); }},
+    {"OpenMessage", [] { return Text("OPEN"); }},
+    // The shop's and the advert's messages: packs of lives and coins, or why nothing came.
+    {"livesPack*", [] { return Text("Not Enough Coin"); }},
+    {"livesPack*", [] { return "+99 " + Text("Lives"); }},
+    {"giftPack*", [] { return "+99 " + Text("Lives") + " \n +99999 " + Text("Gold Coin"); }},
+    {"coinPack*", [] { return "+99999 " + Text("Gold Coin"); }},
+    {"AdMessage", [] { return "+99999 " + Text("Gold Coin"); }},
+    {"AdMessage", [] { return Text("AD not available, try later"); }},
 };
+bool Shows(const CodeText& code, std::string_view labelName) {
+  const std::string_view pattern = code.label;
+  return pattern.ends_with('*') ? labelName.starts_with(pattern.substr(0, pattern.size() - 1)) : labelName == pattern;
+}
 constexpr const char* kTextsWithoutRow[] = {"Lives",         "AD not available, try later", "Leaderboard",
                                             "No scores yet", "Not signed in",               "No score of yours yet"};
-constexpr long long kWidestNumber = 2147483647;  // scores saturate here
 
 // The region a CJK language's face must be of: Japanese never in a Chinese face, Traditional
 // Chinese never in a Simplified one.
@@ -165,8 +185,7 @@ std::vector<TextCheckReport> TextCheck::Run(engine::TextMeasure& measure, const 
     const engine::FontAsset* tableFont = engine::Fonts::Load("Fonts/" + fontName);
     const TextTable& table = GameLanguage::localizedTexts();
     for (size_t i = 0; i < table.size(); ++i) check.Glyphs(tableFont, GameLanguage::LocalizedText(table.At(i).key));
-    for (const CodeText& code : kCodeTexts)
-      check.Glyphs(tableFont, GameLanguage::Format(GameLanguage::LocalizedText(code.english), kWidestNumber));
+    for (const CodeText& code : kCodeTexts) check.Glyphs(tableFont, code.text());
     for (const char* english : kTextsWithoutRow) check.Glyphs(tableFont, GameLanguage::LocalizedText(english));
     check.Glyphs(tableFont, CharacterSetOf(language));
 
@@ -183,8 +202,7 @@ std::vector<TextCheckReport> TextCheck::Run(engine::TextMeasure& measure, const 
         std::vector<std::string> texts;
         if (!label.text().empty()) texts.push_back(label.text());
         for (const CodeText& code : kCodeTexts)
-          if (label.gameObject()->name() == code.label)
-            texts.push_back(GameLanguage::Format(GameLanguage::LocalizedText(code.english), kWidestNumber));
+          if (Shows(code, label.gameObject()->name())) texts.push_back(code.text());
         for (const std::string& text : texts) {
           check.Glyphs(label.font, text);
           if (!numeric) check.Fit(label, text, where);
