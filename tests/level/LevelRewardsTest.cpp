@@ -189,7 +189,7 @@ TEST_F(LevelRewardsTest, ResumingByAPressOnTheBoardDoesNotMakeTheCharacterJump) 
   EXPECT_EQ(Count("press pauseButton"), 1);
   EXPECT_EQ(Count("press pgPlayButton"), 1);
   EXPECT_EQ(Count("jump"), 0);
-  EXPECT_EQ(Count("tap"), 2);  // the presses were input, but no tap reached the character
+  EXPECT_EQ(Count("tap"), 0);  // the buttons took both presses: no tap reached the game
   EXPECT_FALSE(engine::Canvas::PressNextFrame(scene(), "winnerHomeButton"));  // hidden
 }
 

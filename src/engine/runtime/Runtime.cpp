@@ -86,7 +86,6 @@ bool Runtime::RunFrame() {
   if (events.toggleMute) Audio::ToggleMuted();
   Scene* scene = SceneManager::ActiveScene();
   if (events.focusLost && scene) scene->DeliverFocusLost();
-  if (Input::TapDown()) Trace::Event("tap");
 
   if (scene) scene->RunPendingStarts();
   if (beforeUpdate) beforeUpdate();
@@ -103,6 +102,9 @@ bool Runtime::RunFrame() {
     }
     if (steps == config_.maxPhysicsStepsPerFrame) accumulator_ = std::min(accumulator_, kPhysicsStep);
     scene->RunUpdate();
+    // Traced once the UI has taken the presses that landed on its buttons: a "tap" is one the
+    // game saw.
+    if (Input::TapDown()) Trace::Event("tap");
     scene->RunSequences();
   }
   // Advertising answers arrive here, on the game thread, a frame after they were asked for.
