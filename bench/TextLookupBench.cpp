@@ -2,27 +2,11 @@
 // the "allocs/lookup" counter counts every operator new made during the timed loop.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "localisation/GameLanguage.h"
 #include "platform/PreferenceStore.h"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-// The counting operator new pairs malloc with free; GCC cannot see that through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -31,10 +15,10 @@ void Lookup(benchmark::State& state, LanguageId language, const char* text) {
   GameLanguage::ResetForTests();
   GameLanguage::SetSelectedLanguage(language);
   benchmark::DoNotOptimize(GameLanguage::LocalizedText(text));  // builds the tables once
-  const long long before = gAllocations.load();
+  const long long before = bench::Allocations();
   for (auto _ : state) benchmark::DoNotOptimize(GameLanguage::LocalizedText(text));
   state.counters["allocs/lookup"] =
-      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
 }
 
 // A translated row found through a key in other letter case, a text with no row, and English.

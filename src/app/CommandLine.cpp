@@ -60,6 +60,10 @@ Plays the game in a window. Options:
                        would (pauseButton, pgPlayButton, pgRestartButton, pgHomeButton,
                        continueButton, closeButton, winnerHomeButton, playButton, ...); a
                        button that is hidden or disabled then is traced "press NAME ignored"
+  --offline            the device reports no internet connection (no adverts, no pack offers)
+  --clock-start TIME   the wall clock starts at this local time (2026-12-24T09:00:00) and moves
+                       on with game time (fixed steps) or real time (in a window): gift timers
+                       can be started in one run and opened in a later one
   --realtime           run on real time (the default in a window)
   --fixed-step         every frame lasts exactly 1/60 s (the default with --headless)
   --screenshot FILE    write a PNG of the last frame drawn (with --frames N: frame N)
@@ -110,6 +114,7 @@ engine::StartupOptions StartupFrom(const CommandLineOptions& o) {
   start.collectStats = o.stats;
   start.seed = o.seed;
   start.recordFile = platform::Device::RecordFile();
+  start.clockStart = o.clockStart;
   return start;
 }
 
@@ -145,6 +150,7 @@ int RunCommandLine(int argc, char** argv) {
     }
   }
   if (o.dataDir) platform::Device::SetDataFolder(*o.dataDir);
+  if (o.offline) platform::Device::OverrideReachability(false);
   platform::Log::OpenFile(platform::Device::DataFolder() / "runner.log");
   engine::Trace::Enable(o.trace);
 

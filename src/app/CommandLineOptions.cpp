@@ -75,6 +75,11 @@ std::string ParseCommandLine(int argc, const char* const* argv, CommandLineOptio
         return "--window needs WIDTHxHEIGHT, for example 1280x720";
       o.width = static_cast<int>(w);
       o.height = static_cast<int>(h);
+    } else if (a == "--offline") {
+      o.offline = true;
+    } else if (a == "--clock-start") {
+      if (!value(v) || !(o.clockStart = platform::DateTime::FromLocalText(v)))
+        return "--clock-start needs a local date and time, for example 2026-12-24T09:00:00";
     } else if (a == "--press") {
       if (!value(v) || !o.session.AddPresses(v)) return "--press needs NAME@FRAME, for example pauseButton@300";
     } else if (a == "--taps") {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/TesterSession.h"
+#include "platform/Clock.h"
 
 namespace app {
 
@@ -23,6 +24,8 @@ struct CommandLineOptions {
   std::set<int64_t> taps;
   std::optional<std::string> screenshot;
   TesterSession session;  // --press, and what --autoplay does outside the level
+  bool offline = false;                          // the device reports no internet connection
+  std::optional<platform::DateTime> clockStart;  // the wall clock's first reading
 };
 
 // Reads argv[1..argc) into `o`. Returns an error message, or an empty string when the options

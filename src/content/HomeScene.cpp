@@ -238,7 +238,7 @@ struct Offer {
   TextLabel* message;
 };
 Offer OfferCard(GameObject* parent, const char* name, float x, float y) {
-  Button* b = MakeButton(parent, name, "shop_card", kCentre, {x, y}, {330, 200});
+  Button* b = MakeButton(parent, name, "shop_card", kCentre, {x, y}, {330, 160});
   b->gameObject()->GetComponent<engine::Image>()->preserveAspect = false;
   GameObject* card = b->gameObject();
   TextLabel* message =
@@ -255,22 +255,22 @@ void BuildShop(GameObject* canvas, engine::Scene& scene, Button* opener, MenuOve
   overlays.overlays.push_back({opener, shade, close});
 
   // The shop's own counters under its title.
-  cart->tmLifeNumber = Counter(panel, "Lives", "ui_life", nullptr, kTop, {-170, -200});
-  cart->tmCoin = Counter(panel, "Coins", "ui_coin", nullptr, kTop, {170, -200});
+  cart->tmLifeNumber = Counter(panel, "Lives", "ui_life", nullptr, kTop, {-170, -180});
+  cart->tmCoin = Counter(panel, "Coins", "ui_coin", nullptr, kTop, {170, -180});
 
   // Life offers: coins for lives.
-  Label(panel, "LivesCaption", "Lives for coins", kCentre, {0, 300}, {800, 50}, 40, TextAlign::Center, kInk, false);
+  Label(panel, "LivesCaption", "Lives for coins", kCentre, {0, 320}, {800, 50}, 40, TextAlign::Center, kInk, false);
   const int lives[] = {1, 3, 5};
   const int prices[] = {500, 1300, 2000};
   Offer life[3];
   for (int i = 0; i < 3; ++i) {
     const float x = -350.0f + 350.0f * static_cast<float>(i);
-    life[i] = OfferCard(panel, ("livesPack" + std::to_string(i + 1) + "Button").c_str(), x, 180);
-    Picture(life[i].card, "Heart", "ui_life", kCentre, {-70, 35}, {80, 80});
-    Value(life[i].card, "Lives", "+" + std::to_string(lives[i]), kCentre, {40, 35}, {130, 80}, 60, TextAlign::Left,
+    life[i] = OfferCard(panel, ("livesPack" + std::to_string(i + 1) + "Button").c_str(), x, 220);
+    Picture(life[i].card, "Heart", "ui_life", kCentre, {-70, 28}, {72, 72});
+    Value(life[i].card, "Lives", "+" + std::to_string(lives[i]), kCentre, {40, 28}, {130, 72}, 56, TextAlign::Left,
           kInk, false);
-    Picture(life[i].card, "Coin", "ui_coin", kCentre, {-70, -50}, {56, 56});
-    Value(life[i].card, "Price", std::to_string(prices[i]), kCentre, {35, -50}, {150, 60}, 44, TextAlign::Left, kInk,
+    Picture(life[i].card, "Coin", "ui_coin", kCentre, {-70, -40}, {50, 50});
+    Value(life[i].card, "Price", std::to_string(prices[i]), kCentre, {35, -40}, {150, 54}, 42, TextAlign::Left, kInk,
           false);
   }
   cart->livesPack1Button = life[0].button, cart->tmMessageNoCoin1 = life[0].message;
@@ -278,21 +278,22 @@ void BuildShop(GameObject* canvas, engine::Scene& scene, Button* opener, MenuOve
   cart->livesPack3Button = life[2].button, cart->tmMessageNoCoin3 = life[2].message;
 
   // Gift packs: lives and coins.
-  GameObject* gifts = Node(panel, "panelGift", kCentre, {0, -60}, {1100, 260});
+  GameObject* gifts = Node(panel, "panelGift", kCentre, {0, 20}, {1100, 250});
   cart->panelGift = gifts;
-  Label(gifts, "Caption", "Gift packs", kTop, {0, -5}, {800, 50}, 40, TextAlign::Center, kInk, false);
+  Label(gifts, "Caption", "Gift packs", kTop, {0, -25}, {800, 50}, 40, TextAlign::Center, kInk, false);
   TextLabel* giftLives[3];
   TextLabel* giftCoins[3];
   TextLabel* giftMessages[3];
   for (int i = 0; i < 3; ++i) {
     const int pack = i + 1;
-    Offer o = OfferCard(gifts, ("giftPack" + std::to_string(pack)).c_str(), -350.0f + 350.0f * static_cast<float>(i), -25);
+    Offer o = OfferCard(gifts, ("giftPack" + std::to_string(pack)).c_str(), -350.0f + 350.0f * static_cast<float>(i), -30);
     o.button->AddListener([cart, pack] { cart->AddGifPack(pack); });
-    Picture(o.card, "Box", std::string("gift") + std::to_string(pack), kLeft, {70, 0}, {110, 110});
-    Picture(o.card, "Heart", "ui_life", kCentre, {10, 35}, {50, 50});
-    giftLives[i] = Value(o.card, "Lives", "0", kCentre, {95, 35}, {110, 55}, 40, TextAlign::Left, kInk, false);
-    Picture(o.card, "Coin", "ui_coin", kCentre, {10, -35}, {50, 50});
-    giftCoins[i] = Value(o.card, "Coins", "0", kCentre, {95, -35}, {110, 55}, 40, TextAlign::Left, kInk, false);
+    // The super, fortune and epic packs look like the boxes of those names.
+    Picture(o.card, "Box", std::string(FindGiftBox(pack + 2)->picture), kLeft, {70, 0}, {110, 110});
+    Picture(o.card, "Heart", "ui_life", kCentre, {10, 30}, {46, 46});
+    giftLives[i] = Value(o.card, "Lives", "0", kCentre, {95, 30}, {110, 50}, 38, TextAlign::Left, kInk, false);
+    Picture(o.card, "Coin", "ui_coin", kCentre, {10, -30}, {46, 46});
+    giftCoins[i] = Value(o.card, "Coins", "0", kCentre, {95, -30}, {110, 50}, 38, TextAlign::Left, kInk, false);
     giftMessages[i] = o.message;
   }
   cart->tmSuperGiftLife = giftLives[0], cart->tmSuperGiftCoin = giftCoins[0], cart->tmGiftMessage1 = giftMessages[0];
@@ -300,19 +301,19 @@ void BuildShop(GameObject* canvas, engine::Scene& scene, Button* opener, MenuOve
   cart->tmEpicGiftLife = giftLives[2], cart->tmEpicGiftCoin = giftCoins[2], cart->tmGiftMessage3 = giftMessages[2];
 
   // Coin packs.
-  GameObject* coins = Node(panel, "panelCoin", kCentre, {0, -330}, {1100, 260});
+  GameObject* coins = Node(panel, "panelCoin", kCentre, {0, -200}, {1100, 250});
   cart->panelCoin = coins;
-  Label(coins, "Caption", "Coin packs", kTop, {0, -5}, {800, 50}, 40, TextAlign::Center, kInk, false);
+  Label(coins, "Caption", "Coin packs", kTop, {0, -25}, {800, 50}, 40, TextAlign::Center, kInk, false);
   TextLabel* coinAmounts[3];
   TextLabel* coinMessages[3];
   for (int i = 0; i < 3; ++i) {
     const int pack = i + 1;
-    Offer o = OfferCard(coins, ("coinPack" + std::to_string(pack)).c_str(), -350.0f + 350.0f * static_cast<float>(i), -25);
+    Offer o = OfferCard(coins, ("coinPack" + std::to_string(pack)).c_str(), -350.0f + 350.0f * static_cast<float>(i), -30);
     o.button->AddListener([cart, pack] { cart->AddCoinPack(pack); });
     for (int k = 0; k < pack; ++k)
-      Picture(o.card, "Coin", "ui_coin", kCentre, {-90.0f + 30.0f * static_cast<float>(k), 10.0f * static_cast<float>(k)},
+      Picture(o.card, "Coin", "ui_coin", kCentre, {-115.0f + 24.0f * static_cast<float>(k), 8.0f * static_cast<float>(k)},
               {80, 80});
-    coinAmounts[i] = Value(o.card, "Coins", "0", kCentre, {70, 0}, {160, 70}, 50, TextAlign::Left, kInk, false);
+    coinAmounts[i] = Value(o.card, "Coins", "0", kCentre, {75, 0}, {150, 70}, 50, TextAlign::Left, kInk, false);
     coinMessages[i] = o.message;
   }
   cart->tmCoinPack1 = coinAmounts[0], cart->tmCoinPack2 = coinAmounts[1], cart->tmCoinPack3 = coinAmounts[2];
@@ -320,14 +321,14 @@ void BuildShop(GameObject* canvas, engine::Scene& scene, Button* opener, MenuOve
   cart->tmCoinPackMessage3 = coinMessages[2];
 
   // The rewarded advert: a video for coins.
-  Button* adButton = MakeButton(panel, "_showAdButton", "btn_wide", kBottom, {0, 115}, {520, 140});
+  Button* adButton = MakeButton(panel, "_showAdButton", "btn_wide", kBottom, {0, 180}, {560, 130});
   Picture(adButton->gameObject(), "Video", "btn_video", kLeft, {70, 6}, {100, 100});
-  Label(adButton->gameObject(), "Caption", "Watch AD to get FREE coin", kCentre, {-5, 6}, {230, 90}, 40);
-  Picture(adButton->gameObject(), "Coin", "ui_coin", kRight, {-150, 6}, {60, 60});
+  Label(adButton->gameObject(), "Caption", "Watch AD to get FREE coin", kCentre, {-25, 6}, {240, 90}, 38);
+  Picture(adButton->gameObject(), "Coin", "ui_coin", kRight, {-135, 6}, {56, 56});
   auto* ads = cart->gameObject()->AddComponent<RewardedAdsButton>(adButton);
   cart->gameObject()->AddComponent<RewardedAdsInitialise>(kAdvertGameId, kAdvertTestMode);
-  ads->tmAdCoin = Value(adButton->gameObject(), "Amount", "0", kRight, {-70, 6}, {100, 60}, 44, TextAlign::Left);
-  ads->tmAdMessage = Label(panel, "AdMessage", "", kBottom, {0, 220}, {900, 60}, 40, TextAlign::Center, kGold);
+  ads->tmAdCoin = Value(adButton->gameObject(), "Amount", "0", kRight, {-62, 6}, {80, 56}, 42, TextAlign::Left);
+  ads->tmAdMessage = Label(panel, "AdMessage", "", kBottom, {0, 85}, {900, 50}, 40, TextAlign::Center, kGold);
   cart->tmAdMessage = ads->tmAdMessage;
 }
 

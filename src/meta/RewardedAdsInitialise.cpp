@@ -5,7 +5,10 @@
 
 void RewardedAdsInitialise::Awake() { InitializeAds(); }
 
-void RewardedAdsInitialise::OnDestroy() { platform::AdvertisingService::Instance().Forget(this); }
+void RewardedAdsInitialise::OnDestroy() {
+  // The service knows the listener by its interface, which sits apart from the component.
+  platform::AdvertisingService::Instance().Forget(static_cast<platform::AdsInitializationListener*>(this));
+}
 
 void RewardedAdsInitialise::InitializeAds() {
   _gameId = _androidGameId;

@@ -54,7 +54,7 @@ class AdvertisingService {
   // The listener is going away: nothing queued or later is delivered to it.
   virtual void Forget(const void* listener) = 0;
   // Called by the frame loop once a frame with the frame's seconds: delivers the callbacks
-  // that are due and moves a running advert on.
+  // asked for during the frame before and moves a running advert on.
   virtual void Tick(double seconds) = 0;
 
   // The service the game uses (the house advert unless another was plugged in).

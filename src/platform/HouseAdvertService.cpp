@@ -101,14 +101,14 @@ void HouseAdvertService::Forget(const void* listener) {
 }
 
 void HouseAdvertService::Tick(double seconds) {
-  // What was asked for during the last frame is answered now; what these answers ask for waits
-  // for the next frame.
-  delivering_.swap(pending_);
+  // What was asked for during an earlier frame is answered now; what is asked for during this
+  // frame (these answers included) waits for the next one.
   for (size_t i = 0; i < delivering_.size(); ++i) {
     auto call = std::move(delivering_[i].call);  // a callback may Forget entries behind it
     if (call) call();
   }
   delivering_.clear();
+  delivering_.swap(pending_);
 
   if (!showing() || testMode_) return;
   showing_.elapsed += seconds;

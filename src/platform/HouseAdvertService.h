@@ -63,7 +63,8 @@ class HouseAdvertService final : public AdvertisingService {
   bool testMode_ = false;
   std::set<std::string> loaded_;  // ad units ready to show, each good for one show
   Showing showing_;
-  std::vector<Pending> pending_, delivering_;
+  std::vector<Pending> pending_;     // asked for during this frame
+  std::vector<Pending> delivering_;  // asked for during the last frame: answered in this Tick
   static inline Presenter* presenter_ = nullptr;
 };
 

@@ -146,3 +146,23 @@ TEST_F(CommandLineTest, HeadlessLevelTracesItsEventsAndWritesAScreenshot) {
 }
 
 }  // namespace
+
+// A gift timer started in one run on a scripted clock opens in a later run after its interval;
+// an offline run offers no adverts.
+TEST_F(CommandLineTest, AGiftTimerStartedInOneRunOpensInALaterOne) {
+  Outcome first = Runner("--headless --frames 10 --trace --clock-start 2026-12-24T09:00:00 --press btnUnlock1@5 " +
+                         DataDir());
+  EXPECT_EQ(first.status, 0) << first.out;
+  EXPECT_NE(first.out.find("frame=5 slot 1 InProgress"), std::string::npos) << first.out;
+  Outcome early = Runner("--headless --frames 10 --trace --clock-start 2026-12-24T09:04:00 " + DataDir());
+  EXPECT_EQ(early.out.find("slot 1 Open"), std::string::npos) << early.out;
+  Outcome later = Runner("--headless --frames 10 --trace --offline --clock-start 2026-12-24T09:06:00 "
+                         "--press btnOpen1@5 " + DataDir());
+  EXPECT_NE(later.out.find("frame=1 slot 1 Open"), std::string::npos) << later.out;
+  EXPECT_NE(later.out.find("frame=5 grant lives="), std::string::npos) << later.out;
+  EXPECT_NE(later.out.find("Error loading Ad Unit Rewarded_Android: NO_CONNECTION"), std::string::npos) << later.out;
+  Outcome prefs = Runner("prefs " + DataDir());
+  EXPECT_NE(prefs.out.find("SlotStatus1=Done"), std::string::npos) << prefs.out;
+  EXPECT_EQ(prefs.out.find("LifeNumber=5\n"), std::string::npos) << "the gift added lives";
+  EXPECT_EQ(Runner("--headless --clock-start tomorrow " + DataDir()).status, 2);
+}

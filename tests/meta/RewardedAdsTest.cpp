@@ -15,7 +15,7 @@ class RewardedAdsTest : public HomeScenario {
   void OpenShop(int coins) {
     Returning(1, coins);
     LoadHome();
-    Frames(2);  // the service answers the start-up loads
+    Frames(3);  // the service answers the start-up loads
     Press("shopButton");
     Frames(1);
   }
@@ -27,6 +27,8 @@ TEST_F(RewardedAdsTest, AWatchedAdvertPaysOnceShowsItsMessageForFourSecondsAndLo
   EXPECT_EQ(ads().tmAdCoin->text(), std::to_string(adCoin()));
   EXPECT_EQ(Loads(), 2) << "one load at start, one when the service is ready";
   Press("_showAdButton");
+  Frames(1);
+  EXPECT_EQ(Count("ad shown"), 0) << "answered on the next frame";
   Frames(1);
   EXPECT_EQ(Count("ad shown"), 1);
   EXPECT_TRUE(Shown("HouseAdvert"));
@@ -127,24 +129,30 @@ TEST(HouseAdvertServiceTest, AnswersComeOnLaterFramesAndTestModeCompletesAtOnce)
   } l;
   platform::Device::OverrideReachability(true);
   platform::HouseAdvertService service;
+  // One frame of the loop: its Tick answers what the frame before asked for.
+  const auto frame = [&service] { service.Tick(1.0 / 60); };
   service.Load("unit", &l);
   service.Initialize("game", true, &l);
   service.Load("unit", &l);
-  EXPECT_TRUE(l.heard.empty()) << "nothing is answered inside the call";
-  service.Tick(0.016);
+  frame();
+  EXPECT_TRUE(l.heard.empty()) << "nothing is answered in the frame it was asked in";
+  frame();
   EXPECT_EQ(l.heard, (std::vector<std::string>{"load failed NOT_INITIALIZED", "init", "loaded"}));
   l.heard.clear();
   service.Show("unit", &l);
-  service.Tick(0.016);
+  frame();
+  frame();
   EXPECT_EQ(l.heard, (std::vector<std::string>{"start", "complete COMPLETED"}));
   l.heard.clear();
   service.Show("unit", &l);  // a loaded advert is good for one show
-  service.Tick(0.016);
+  frame();
+  frame();
   EXPECT_EQ(l.heard, (std::vector<std::string>{"show failed NOT_READY"}));
   l.heard.clear();
   service.Load("unit", &l);
+  frame();
   service.Forget(static_cast<platform::AdsLoadListener*>(&l));  // a listener going away hears nothing
-  service.Tick(0.016);
+  frame();
   EXPECT_TRUE(l.heard.empty());
   platform::Device::OverrideReachability(std::nullopt);
 }

@@ -130,3 +130,31 @@ TEST(ClockTest, SecondsIsTheComponentAndTotalSecondsTheWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClockTimeZoneTest, LocalTextIsReadInTheCurrentZoneAndNonsenseIsRefused) {
+  Use("Europe/Berlin");
+  EXPECT_EQ(DateTime::FromLocalText("2026-12-24T09:00:00"), FromUtc(2026, 12, 24, 8, 0, 0));
+  EXPECT_EQ(DateTime::FromLocalText("2026-07-01 09:30"), FromUtc(2026, 7, 1, 7, 30, 0)) << "summer time";
+  for (const char* bad : {"", "tomorrow", "2026-02-31T10:00:00", "2026-12-24", "2026-12-24T25:00:00",
+                          "2026-12-24T09:00:00Z", "2026-12-24X09:00"})
+    EXPECT_FALSE(DateTime::FromLocalText(bad)) << bad;
+}
+
+TEST(ClockTest, TheSystemClockStartsWhereAskedAndOnlyMovesForward) {
+  const DateTime start = FromUtc(2030, 1, 1, 12, 0, 0);
+  Clock::UseSystem(start);
+  const DateTime first = Clock::Now();
+  EXPECT_GE(first, start);
+  EXPECT_LT((first - start).TotalSeconds(), 1.0);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+  while (std::chrono::steady_clock::now() < until) {
+  }
+  const TimeSpan moved = Clock::Now() - first;
+  EXPECT_GE(moved.TotalSeconds(), 0.019) << "it moves with real time";
+  EXPECT_LT(moved.TotalSeconds(), 1.0);
+  Clock::UseSystem();
+}
+
+}  // namespace

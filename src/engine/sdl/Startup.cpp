@@ -43,7 +43,11 @@ std::unique_ptr<Runtime> StartEngine(const StartupOptions& options, std::string*
     Audio::UseNull();
   }
 
-  if (!options.realtime) platform::Clock::UseScripted(platform::Clock::Now());
+  if (!options.realtime) {
+    platform::Clock::UseScripted(options.clockStart.value_or(platform::Clock::Now()));
+  } else if (options.clockStart) {
+    platform::Clock::UseSystem(options.clockStart);
+  }
   Random::Seed(options.seed.value_or(std::random_device{}()));
   platform::PreferenceStore::Instance().Open(options.recordFile);
   StartupTimes::Mark("record");

@@ -12,6 +12,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "platform/Clock.h"
 
 namespace engine {
 
@@ -23,6 +24,9 @@ struct StartupOptions {
   bool collectStats = false;
   std::optional<uint64_t> seed;          // none: seeded from the system's random device
   std::filesystem::path recordFile;      // the player's record, opened here
+  // The wall clock's first reading (--clock-start); none: the device's clock. It then moves
+  // with game time in fixed-step runs and with real time otherwise.
+  std::optional<platform::DateTime> clockStart;
 };
 
 // The runtime, ready for a scene; nullptr, with the reason in *error, when the window or its
