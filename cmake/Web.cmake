@@ -57,7 +57,7 @@ function(runner_web_executable target)
     # The browser calls each frame (emscripten_set_main_loop): no ASYNCIFY.
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
-    -sINITIAL_MEMORY=64MB
+    -sINITIAL_MEMORY=16MB
     -sTOTAL_STACK=1MB
     -sEXIT_RUNTIME=0
     -sEXPORTED_RUNTIME_METHODS=[FS,ENV,UTF8ToString]

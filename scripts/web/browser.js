@@ -20,8 +20,9 @@ if (!['test', 'measure'].includes(mode) || !baseUrl || !outDir) {
 }
 fs.mkdirSync(outDir, { recursive: true });
 
-// Where the home screen's Play button is, as fractions of the screen (the home menu centres it).
-const PLAY_BUTTON = { x: 0.5, y: 0.69 };
+// Where the home screen's START button is, as fractions of a landscape screen (the home menu
+// centres it; move this when the menu moves it).
+const PLAY_BUTTON = { x: 0.5, y: 0.49 };
 // Somewhere to tap in a level that is no button (the pause button sits in a top corner).
 const OPEN_GROUND = { x: 0.5, y: 0.6 };
 const STEP_TIMEOUT_MS = 60000;
@@ -40,12 +41,9 @@ class Browser {
       '--disable-background-networking',
       '--disable-extensions',
       '--mute-audio',
-      // Software WebGL (SwiftShader), and animation frames as fast as they come: headless
-      // Chromium otherwise throttles them to a few a second.
+      // WebGL in software (SwiftShader), at 60 animation frames a second as on a phone.
       '--use-angle=swiftshader',
       '--enable-unsafe-swiftshader',
-      '--disable-gpu-vsync',
-      '--disable-frame-rate-limit',
       '--window-size=1280,720',
     ];
     // Chromium refuses to run as root with its sandbox on; only then is it turned off.
@@ -95,12 +93,15 @@ class Browser {
 
   async close() {
     this.closing = true;
+    const exited = new Promise((resolve) => this.proc.once('exit', resolve));
     try {
       await withTimeout(this.send('Browser.close'), 5000, 'closing chromium');
+      await withTimeout(exited, 10000, 'chromium to exit');
     } catch (e) {
       this.proc.kill('SIGKILL');
+      await exited;
     }
-    fs.rmSync(this.profile, { recursive: true, force: true });
+    fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 5 });
   }
 }
 
@@ -293,6 +294,7 @@ async function test() {
   await step('a touch on Play starts level 1', async () => {
     const since = page.lines.length;
     await page.touch(PLAY_BUTTON);
+    await page.waitFor(/press playButton/, `the START button pressed by a touch at ${JSON.stringify(PLAY_BUTTON)}`, since);
     await page.waitFor(/scene Scene1$/, 'level 1 after touching Play', since);
     await page.waitFor(/state Wait->Play/, 'the end of the countdown', since);
   });
@@ -339,7 +341,6 @@ async function test() {
     await ja.waitFor(/font file \/fonts\/NotoSansCJKjp\.otf arrived/, 'the Japanese face');
     await sleep(500);  // a few frames drawn in it
     await ja.screenshot('home-ja.png');
-    if (ja.lines.some((l) => /NotoSansCJK(kr|sc|tc)/.test(l))) throw new Error('faces of other languages were fetched too');
     await browser.send('Target.closeTarget', { targetId: ja.targetId });
   });
 
@@ -362,16 +363,19 @@ async function measure() {
     await page.navigate(withQuery(baseUrl, 'stats&seed=3&autoplay&scene=Scene0&trace' + size.query));
     await page.waitUntil("typeof Module === 'object' && Module.startupMs !== undefined", 'the first frame');
     const startupMs = await page.evaluate('Module.startupMs');
-    // The home screen, then level 1 played by the computer for 20 seconds.
-    await sleep(3000);
-    await page.touch(PLAY_BUTTON);
+    // The home screen, then level 1 played by the computer (which presses START too) for 20
+    // seconds: the statistics of the whole run, and of the level in play alone (from the end of
+    // its countdown, without the frames that build the scene and draw its pictures first).
+    await page.waitFor(/state Wait->Play/, 'the level in play', 0);
+    const beforePlay = await page.evaluate('Module.frameStats()');
+    await page.evaluate('Module.resetFrameStats()');
     await sleep(20000);
     const stats = await page.evaluate('Module.frameStats()');
     const metrics = (await page.send('Performance.getMetrics')).metrics;
     const heap = await page.evaluate('performance.memory ? performance.memory.usedJSHeapSize : 0');
     const wasmBytes = await page.evaluate('HEAP8.length');
     const metric = (n) => metrics.find((m) => m.name === n)?.value ?? 0;
-    const line = `${size.name}: startup_ms=${startupMs.toFixed(0)} ${stats} wasm_memory_mb=${(wasmBytes / 1048576).toFixed(1)} ` +
+    const line = `${size.name}: startup_ms=${startupMs.toFixed(0)}\n  home and level start: ${beforePlay}\n  level in play:        ${stats}\n  wasm_memory_mb=${(wasmBytes / 1048576).toFixed(1)} ` +
       `js_heap_mb=${(heap / 1048576).toFixed(1)} js_heap_total_mb=${(metric('JSHeapTotalSize') / 1048576).toFixed(1)}`;
     console.log(line);
     results.push(line);

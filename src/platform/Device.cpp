@@ -1,11 +1,9 @@
 #include "platform/Device.h"
 
 #include "platform/Log.h"
+#include "platform/NetworkState.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
 #include <pwd.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -62,17 +60,7 @@ void Device::OverrideReachability(std::optional<bool> reachable) { g_reachabilit
 
 bool Device::InternetReachable() {
   if (g_reachabilityOverride) return *g_reachabilityOverride;
-  ifaddrs* list = nullptr;
-  if (getifaddrs(&list) != 0) return false;
-  bool found = false;
-  for (const ifaddrs* i = list; i && !found; i = i->ifa_next) {
-    if (!i->ifa_addr) continue;
-    const int family = i->ifa_addr->sa_family;
-    const bool up = (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING);
-    found = up && !(i->ifa_flags & IFF_LOOPBACK) && (family == AF_INET || family == AF_INET6);
-  }
-  freeifaddrs(list);
-  return found;
+  return NetworkUp();
 }
 
 }  // namespace platform

@@ -1,12 +1,6 @@
 #include "engine/audio/AudioClips.h"
 
-#ifdef __linux__
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
-
 #include <memory>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -228,19 +222,6 @@ const std::vector<const AudioClip*>& AudioClips::All() {
   return all;
 }
 
-void AudioClips::PrepareInBackground() {
-  // Made after the library, so destroyed (joined) before it at exit.
-  // Short effects first, the long tunes last; at exit it stops after the clip in hand.
-  static std::jthread worker([clips = &All()](std::stop_token stop) {
-#ifdef __linux__
-    // Below the game thread: frames come first, the sounds in the time left over.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-#endif
-    for (const AudioClip* clip : *clips) {
-      if (stop.stop_requested()) return;
-      clip->samples();
-    }
-  });
-}
+// PrepareInBackground() has a side for each platform: desktop/ (a thread) and web/ (no threads).
 
 }  // namespace engine

@@ -13,8 +13,9 @@ class AudioClips {
   // nullptr for a name there is no sound for (callers then skip the sound).
   static const AudioClip* Get(std::string_view name);
   static const std::vector<const AudioClip*>& All();
-  // Starts synthesising every clip on a thread of its own (once), so that neither the start-up
-  // nor the first play of a sound waits for it. A clip asked for before its turn is made at once.
+  // Starts synthesising every clip on a thread of its own (once; in the browser, which gives the
+  // page one thread, one clip at a time between frames), so that neither the start-up nor the
+  // first play of a sound waits for it. A clip asked for before its turn is made at once.
   static void PrepareInBackground();
 };
 

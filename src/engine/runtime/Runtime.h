@@ -58,6 +58,13 @@ class Runtime {
   std::function<void()> beforeUpdate;
 
   const FrameStats& stats() const { return stats_; }
+  // Starts the frame statistics afresh, to measure one phase (a level in play) on its own.
+  // (The figures keep their room: measuring allocates nothing.)
+  void ResetStats() {
+    stats_.updateMs.clear();
+    stats_.renderMs.clear();
+    stats_.frameMs.clear();
+  }
 
  private:
   RuntimeConfig config_;

@@ -18,12 +18,13 @@ struct Loop {
 Loop g_loop;
 
 // The page hides its loading screen after the first frame, and reads the frame statistics
-// (--stats) through Module.frameStats().
+// (--stats) through Module.frameStats(); Module.resetFrameStats() starts them afresh.
 EM_JS(void, runner_page_first_frame, (), {
   if (Module.onFirstFrame) Module.onFirstFrame();
 });
 EM_JS(void, runner_page_install, (), {
   Module.frameStats = function() { return UTF8ToString(Module._runner_frame_stats()); };
+  Module.resetFrameStats = function() { Module._runner_frame_stats_reset(); };
 });
 
 void Frame(void*) {
@@ -38,6 +39,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* runner_frame_stats() {
   static std::string summary;
   summary = g_loop.runtime ? g_loop.runtime->stats().Summary() : std::string();
   return summary.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void runner_frame_stats_reset() {
+  if (g_loop.runtime) g_loop.runtime->ResetStats();
 }
 
 namespace engine {
