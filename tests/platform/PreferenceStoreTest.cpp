@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -559,26 +560,39 @@ TEST_F(PreferenceStoreTest, WithNoFileToBeHadItWorksInMemoryAndSaysSoOnce) {
 // --- Crash safety ----------------------------------------------------------------------------
 
 // Starts a game that writes two keys per frame as fast as it can, and kills it mid-stream
-// once it has been writing for a while.
+// once it has saved at least one frame (it says so through a pipe, so a slow or loaded machine
+// cannot make the kill land before the first commit).
 void RunAndKillWriter(const fs::path& file) {
+  int saved[2];
+  ASSERT_EQ(pipe(saved), 0);
   const pid_t child = fork();
   ASSERT_NE(child, -1);
   if (child == 0) {
+    close(saved[0]);
     PreferenceStore store;
     if (!store.Open(file)) _exit(3);
     for (int i = store.GetInt("Counter") + 1;; ++i) {
       store.SetInt("Counter", i);
       store.SetInt("Mirror", i);
       store.Flush();
+      if (saved[1] >= 0) {
+        const char one = 1;
+        if (write(saved[1], &one, 1) != 1) _exit(4);
+        close(saved[1]);
+        saved[1] = -1;
+      }
     }
   }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!fs::exists(file) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  close(saved[1]);
+  pollfd wait{saved[0], POLLIN, 0};
+  const bool wrote = poll(&wait, 1, 30000) == 1;
+  close(saved[0]);
+  // Then a little longer, so the kill lands somewhere in the middle of the stream of frames.
+  if (wrote) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
+  ASSERT_TRUE(wrote) << "the writer saved no frame within 30 s";
   ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with status " << status;
 }
 
