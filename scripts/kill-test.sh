@@ -35,7 +35,7 @@ for ((round = 1; round <= rounds; ++round)); do
     echo "kill-test: round $round: the record was moved aside"; exit 1
   fi
   # What the game left, as SQLite reads it: the whole file checked, then the counters.
-  if ! counter="$(python3 - "$data/record.sqlite" "$last" <<'PY'
+  if ! counter="$(python3 - "$data/record.sqlite" "$last" 2>"$data/check.err" <<'PY'
 import sqlite3, sys
 path, last = sys.argv[1], int(sys.argv[2])
 db = sqlite3.connect(path)
@@ -55,7 +55,7 @@ if frame < last:
 print(frame)
 PY
 )"; then
-    echo "kill-test: round $round: the record is not whole (above)"; exit 1
+    echo "kill-test: round $round: the record is not whole: $(cat "$data/check.err")"; exit 1
   fi
   last="$counter"
 done
