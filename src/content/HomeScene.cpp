@@ -321,13 +321,13 @@ void BuildShop(GameObject* canvas, engine::Scene& scene, Button* opener, MenuOve
   cart->tmCoinPackMessage3 = coinMessages[2];
 
   // The rewarded advert: a video for coins.
-  Button* adButton = MakeButton(panel, "_showAdButton", "btn_wide", kBottom, {0, 180}, {560, 130});
-  Picture(adButton->gameObject(), "Video", "btn_video", kLeft, {70, 6}, {100, 100});
-  Label(adButton->gameObject(), "Caption", "Watch AD to get FREE coin", kCentre, {-25, 6}, {240, 90}, 38);
-  Picture(adButton->gameObject(), "Coin", "ui_coin", kRight, {-135, 6}, {56, 56});
+  Button* adButton = MakeButton(panel, "_showAdButton", "btn_wide", kBottom, {0, 180}, {480, 160});
+  Picture(adButton->gameObject(), "Video", "btn_video", kLeft, {45, 8}, {96, 96});
+  Label(adButton->gameObject(), "Caption", "Watch AD to get FREE coin", kCentre, {-15, 8}, {220, 90}, 36);
+  Picture(adButton->gameObject(), "Coin", "ui_coin", kRight, {-110, 8}, {50, 50});
   auto* ads = cart->gameObject()->AddComponent<RewardedAdsButton>(adButton);
   cart->gameObject()->AddComponent<RewardedAdsInitialise>(kAdvertGameId, kAdvertTestMode);
-  ads->tmAdCoin = Value(adButton->gameObject(), "Amount", "0", kRight, {-62, 6}, {80, 56}, 42, TextAlign::Left);
+  ads->tmAdCoin = Value(adButton->gameObject(), "Amount", "0", kRight, {-45, 8}, {70, 50}, 38, TextAlign::Left);
   ads->tmAdMessage = Label(panel, "AdMessage", "", kBottom, {0, 85}, {900, 50}, 40, TextAlign::Center, kGold);
   cart->tmAdMessage = ads->tmAdMessage;
 }

@@ -52,6 +52,7 @@ void HouseAdvertScreen::Begin(platform::HouseAdvertService& service) {
   canvas->referenceResolution = {1200, 1200};
   canvas->fitInside = true;
   canvas->sortingOrder = 1000;  // over everything, and it takes every press
+  canvas->blocksPressesBelow = true;
 
   GameObject* poster = Fill(root_, "Poster");
   engine::Image* back = poster->AddComponent<engine::Image>();

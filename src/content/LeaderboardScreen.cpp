@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Trace.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -46,6 +47,10 @@ void LeaderboardScreen::Start() {
     if (engine::Trace::Enabled()) engine::Trace::Event(std::string("board ") + kScreenName + " close");
     engine::Destroy(gameObject());
   });
+}
+
+void LeaderboardScreen::Update() {
+  if (engine::Input::BackDown()) closeButton->Click();
 }
 
 namespace content {

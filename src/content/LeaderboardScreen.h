@@ -13,6 +13,7 @@ class LeaderboardScreen : public engine::ComponentBase<LeaderboardScreen> {
  public:
   engine::Button* closeButton = nullptr;
   void Start() override;
+  void Update() override;  // Escape (a phone's back key) closes it too
 };
 
 namespace content {

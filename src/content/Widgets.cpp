@@ -86,6 +86,9 @@ GameObject* Board(GameObject* canvas, const char* name, const char* title, Vecto
   shade->AddComponent<engine::Image>()->color = {0.05f, 0.04f, 0.12f, 0.55f};
   engine::Image* panel = Picture(shade, "Panel", "panel", kCentre, {0, 0}, size);
   panel->preserveAspect = false;
+  // Both take the presses that land on them, so nothing under the board is pressed through it;
+  // the shade's button is what a tap beside the panel presses (an overlay closes on it).
+  for (GameObject* o : {shade, panel->gameObject()}) o->AddComponent<engine::Button>()->pressedColor = kWhite;
   engine::TextLabel* t = Label(panel->gameObject(), "Title", title, kTop, {0, -85}, {size.x - 260, 100}, 70,
                                engine::TextAlign::Center, kGold);
   if (titleLabel) *titleLabel = t;

@@ -49,8 +49,9 @@ engine::Button* MakeButton(engine::GameObject* parent, const char* name, const s
                            engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size,
                            const char* caption = nullptr, float captionSize = 52);
 
-// A full-screen shade that dims what is behind it, with a framed cream panel in its middle.
-// Returns the panel; its parent is the shade (show or hide that).
+// A full-screen shade that dims what is behind it, with a framed cream panel in its middle; both
+// take the presses that land on them. Returns the panel; its parent is the shade (show or hide
+// that; its Button is a tap beside the panel).
 engine::GameObject* Board(engine::GameObject* canvas, const char* name, const char* title, engine::Vector2 size,
                           engine::TextLabel** titleLabel = nullptr);
 

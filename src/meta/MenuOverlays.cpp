@@ -9,6 +9,8 @@ void MenuOverlays::Start() {
     engine::GameObject* overlay = o.overlay;
     o.openButton->AddListener([this, overlay] { Open(overlay); });
     o.closeButton->AddListener([this] { CloseAll(); });
+    // A tap beside the overlay's panel closes it too.
+    if (auto* beside = overlay->GetComponent<engine::Button>()) beside->AddListener([this] { CloseAll(); });
     overlay->SetActive(false);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The home screen's overlays (the shop, the language list): each opens with its button and
-// closes with its close button or with Escape (a phone's back key). One is open at a time.
+// closes with its close button, a tap beside its panel (a Button on the overlay's own object),
+// or Escape (a phone's back key). One is open at a time.
 #include <vector>
 
 #include "engine/Component.h"

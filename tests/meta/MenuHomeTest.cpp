@@ -8,7 +8,9 @@
 #include "content/RecordNotice.h"
 #include "platform/TempFolder.h"
 
+#include "engine/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "level/MenuGame.h"
 #include "platform/LocalLeaderboard.h"
 #include "../level/LevelScenario.h"
@@ -184,8 +186,9 @@ TEST_F(MenuHomeTest, AboutAndGiftPagesCloseBackHome) {
   EXPECT_EQ(sceneName(), "Scene0");
 }
 
-TEST_F(MenuHomeTest, ShopOverlayOpensAndClosesWithItsButtonAndWithEscape) {
+TEST_F(MenuHomeTest, ShopOverlayClosesWithItsButtonEscapeOrATapBesideAndCoversWhatIsUnder) {
   Returning(3);
+  PutGift(1, 1, "Unlock");
   LoadHome();
   Frames(1);
   EXPECT_FALSE(Shown("ShopOverlay"));
@@ -199,6 +202,19 @@ TEST_F(MenuHomeTest, ShopOverlayOpensAndClosesWithItsButtonAndWithEscape) {
   Frames(1);
   engine::Input::AddBack();  // Escape in this frame's input
   scene().RunUpdate();
+  EXPECT_FALSE(Shown("ShopOverlay"));
+
+  // A tap on the panel over a slot presses nothing under it; a tap beside the panel closes it.
+  Press("shopButton");
+  Frames(1);
+  const engine::UiRect slot =
+      Find("btnUnlock1")->GetComponent<engine::RectTransform>()->ScreenRect(engine::Screen::width(), engine::Screen::height());
+  engine::Input::InjectPointerPress({slot.x + slot.w / 2, slot.y + slot.h / 2});
+  Frames(1);
+  EXPECT_EQ(Status(1), "Unlock");
+  EXPECT_TRUE(Shown("ShopOverlay"));
+  engine::Input::InjectPointerPress({5, static_cast<float>(engine::Screen::height()) / 2});
+  Frames(1);
   EXPECT_FALSE(Shown("ShopOverlay"));
 }
 
