@@ -278,6 +278,10 @@ void Scene::RunFixedUpdate(float dt) {
   Time::SetInFixedStep(false);
 }
 
+void Scene::InterpolateDrawing(float fraction) {
+  for (SceneService* service : serviceOrder_) service->Interpolate(fraction);
+}
+
 void Scene::RunUpdate() {
   RunPendingStarts();
   for (size_t i = 0; i < components_.size(); ++i) {

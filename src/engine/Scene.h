@@ -23,6 +23,8 @@ class SceneService {
  public:
   virtual ~SceneService() = default;
   virtual void FixedStep(float /*dt*/) {}
+  // Before drawing in real time: `fraction` (0..1) of the next physics step has passed.
+  virtual void Interpolate(float /*fraction*/) {}
 };
 
 class Scene {
@@ -82,6 +84,8 @@ class Scene {
   // --- frame phases, driven by the Runtime ---
   void RunPendingStarts();
   void RunFixedUpdate(float dt);  // FixedUpdate of components, then the services' step
+  // Real time only: lets the services place what they move between physics steps for drawing.
+  void InterpolateDrawing(float fraction);
   void RunUpdate();
   void RunSequences();
   void RunLateUpdate();

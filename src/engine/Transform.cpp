@@ -12,6 +12,15 @@ Vector3 Transform::position() const {
   return {base.x + local_.x * s.x, base.y + local_.y * s.y, base.z + local_.z * s.z};
 }
 
+Vector3 Transform::drawnPosition() const {
+  Vector3 p = position();
+  for (const GameObject* o = owner_; o; o = o->parent()) {
+    p.x += o->transform.drawOffset_.x;
+    p.y += o->transform.drawOffset_.y;
+  }
+  return p;
+}
+
 void Transform::SetPosition(Vector3 world) {
   const GameObject* p = owner_->parent();
   if (!p) {
@@ -54,8 +63,10 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::Touch() {
-  // Children move with their parent, so they count as moved too.
+  // Children move with their parent, so they count as moved too. Put somewhere by a change, an
+  // object is drawn there (until the physics places it between steps again).
   ++version_;
+  drawOffset_ = {};
   for (size_t i = 0; i < owner_->childCount(); ++i) owner_->GetChild(i)->transform.Touch();
 }
 

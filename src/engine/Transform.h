@@ -26,6 +26,13 @@ class Transform {
   void SetLocalScale(Vector3 s);
   Vector3 lossyScale() const;
 
+  // Where the object is drawn: its position plus the drawing offsets of it and its parents. In
+  // real time the physics sets the offset of a moving body so that it is drawn between its
+  // last two physics steps, as far along as the frame is (see PhysicsWorld::Interpolate);
+  // everything else, and every run on fixed frames, has none.
+  Vector3 drawnPosition() const;
+  void SetDrawOffset(Vector2 offset) { drawOffset_ = offset; }
+
   // Bumped on every change made through this interface; the physics layer compares it to know
   // when game code moved an object that has a body.
   uint64_t version() const { return version_; }
@@ -39,6 +46,7 @@ class Transform {
   Vector3 local_{};
   float localRotation_ = 0;
   Vector3 scale_{1, 1, 1};
+  Vector2 drawOffset_{};
   uint64_t version_ = 0;
 };
 

@@ -20,6 +20,8 @@ struct PhysicsBody {
   Rigidbody2D* rigidbody = nullptr;    // null for a collider's own static body
   uint64_t syncedVersion = 0;          // the object's Transform::version() last matched by the body
   size_t enabledSlot = kNotEnabled;    // index in the world's list of enabled bodies
+  float previousX = 0, previousY = 0;  // where the last physics step found it, for drawing
+  float currentX = 0, currentY = 0;    // and where it left it
 };
 
 }  // namespace engine

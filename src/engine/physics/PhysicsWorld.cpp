@@ -79,10 +79,31 @@ size_t PhysicsWorld::bodyCount() const { return static_cast<size_t>(world_->GetB
 // ---------------------------------------------------------------- the step
 
 void PhysicsWorld::FixedStep(float dt) {
-  for (PhysicsBody* pb : enabled_) PushToBox2D(*pb, false);
+  for (PhysicsBody* pb : enabled_) {
+    PushToBox2D(*pb, false);
+    const Vector3 at = pb->object->transform.position();
+    pb->previousX = pb->currentX = at.x;
+    pb->previousY = pb->currentY = at.y;
+  }
   world_->Step(dt, kVelocityIterations, kPositionIterations);
-  for (PhysicsBody* pb : enabled_) PullFromBox2D(*pb);
+  for (PhysicsBody* pb : enabled_) {
+    PullFromBox2D(*pb);
+    const Vector3 at = pb->object->transform.position();
+    pb->currentX = at.x;
+    pb->currentY = at.y;
+  }
   DeliverTriggers();
+}
+
+void PhysicsWorld::Interpolate(float fraction) {
+  const float behind = 1 - std::clamp(fraction, 0.0f, 1.0f);
+  for (PhysicsBody* pb : enabled_) {
+    if (!pb->rigidbody) continue;  // static: never moves
+    Transform& t = pb->object->transform;
+    const bool untouched = t.version() == pb->syncedVersion;
+    t.SetDrawOffset(untouched ? Vector2{(pb->previousX - pb->currentX) * behind, (pb->previousY - pb->currentY) * behind}
+                              : Vector2{});
+  }
 }
 
 void PhysicsWorld::PushToBox2D(PhysicsBody& pb, bool force) {

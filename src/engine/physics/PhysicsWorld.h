@@ -28,6 +28,9 @@ class PhysicsWorld : public SceneService {
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
   void FixedStep(float dt) override;
+  // Draws each moving body between where the last step found it and where it left it, so motion
+  // is smooth at any display rate; a body moved by game code since is drawn where it is.
+  void Interpolate(float fraction) override;
   RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask = ~0) const;
 
   size_t bodyCount() const;                                   // enabled or not

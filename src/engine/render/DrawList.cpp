@@ -49,7 +49,7 @@ void DrawList::Build(const Scene& scene, const ViewRect& view) {
     if (sprite.empty() || alpha <= 0) continue;
 
     const Transform& t = sr->gameObject()->transform;
-    const Vector3 pos = t.position();
+    const Vector3 pos = t.drawnPosition();
     const Vector3 scale = t.lossyScale();
     // Mirroring is a negative width or height: the art flips about its pivot.
     const float w = sr->size.x * scale.x * (sr->flipX ? -1.0f : 1.0f);

@@ -34,7 +34,9 @@ void FollowCamera::LateUpdate() {
   if (!FollowAlive()) return;
 
   Transform& rig = camera->gameObject()->transform;
-  const Vector3 target = follow->transform.position();
+  // Where the target is drawn: a camera on its physics steps would shake at any display rate
+  // that is not a multiple of the physics rate.
+  const Vector3 target = follow->transform.drawnPosition();
   const Vector3 wanted{target.x + offset.x, followY ? target.y + offset.y : offset.y, offset.z};
   if (damping <= 0 || snap_) {
     rig.SetPosition(wanted);

@@ -101,6 +101,9 @@ bool Runtime::RunFrame() {
       ++steps;
     }
     if (steps == config_.maxPhysicsStepsPerFrame) accumulator_ = std::min(accumulator_, kPhysicsStep);
+    // In real time a frame rarely ends on a physics step: what moves is drawn as far between
+    // its last two steps as the frame is into the next one (fixed frames stay as stepped).
+    if (!config_.fixedStep && config_.interpolate) scene->InterpolateDrawing(static_cast<float>(accumulator_ / kPhysicsStep));
     scene->RunUpdate();
     // Traced once the UI has taken the presses that landed on its buttons: a "tap" is one the
     // game saw.

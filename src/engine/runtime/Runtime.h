@@ -27,6 +27,7 @@ struct RuntimeConfig {
   std::set<int64_t> scriptedTaps;      // frame numbers (1 = first frame) with a tap
   bool collectStats = false;
   FrameClock clock;                    // empty: the system's steady clock
+  bool interpolate = true;             // real time: moving bodies drawn between physics steps
 };
 
 struct FrameStats {
