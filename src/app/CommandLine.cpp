@@ -53,6 +53,9 @@ Plays the game in a window. Options:
   --autoplay           let the computer play: from the start screen it presses play, taps as a
                        person would, takes every continue and goes home from the end board
                        (with --headless and no --frames the run ends once it is back home)
+  --autoplay-error MS  with --autoplay: each tap reaches the game a random 0 to MS milliseconds
+                       late, as a person's would (its own random numbers: the level stays the
+                       seed's); 0 (the default) taps on the frame it decides
   --repeat             with --autoplay: back home, play the level again, and again (soak tests)
   --record-every-frame save a frame counter into the record every frame (kill tests: see
                        scripts/kill-test.sh)
@@ -99,6 +102,8 @@ content::ContentOptions ContentFrom(const CommandLineOptions& o) {
   content::ContentOptions c;
   c.levelFile = o.level;
   c.autoplay = o.autoplay;
+  c.autoplayErrorMs = o.autoplayErrorMs;
+  c.autoplaySeed = o.seed.value_or(0);
   return c;
 }
 

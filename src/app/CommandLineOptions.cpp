@@ -36,6 +36,9 @@ std::string ParseCommandLine(int argc, const char* const* argv, CommandLineOptio
       o.fullscreen = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--autoplay-error") {
+      if (!value(v) || !ParseInt(v, n) || n < 0 || n > 1000) return "--autoplay-error needs milliseconds from 0 to 1000";
+      o.autoplayErrorMs = static_cast<int>(n);
     } else if (a == "--repeat") {
       o.session.levelAfterLevel = true;
     } else if (a == "--record-every-frame") {

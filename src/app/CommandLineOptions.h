@@ -20,6 +20,7 @@ struct CommandLineOptions {
   bool fullscreen = false, headless = false, autoplay = false, trace = false, stats = false;
   std::optional<bool> realtime;
   int64_t frames = 0;
+  int autoplayErrorMs = 0;  // --autoplay-error
   std::optional<uint64_t> seed;
   std::set<int64_t> taps;
   std::optional<std::string> screenshot;

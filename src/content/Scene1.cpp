@@ -209,6 +209,8 @@ void BuildScene1(engine::Scene& scene, const ContentOptions& options) {
     auto* bot = scene.CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();
     bot->player = player;
     bot->menu = menu;
+    bot->tapErrorMs = options.autoplayErrorMs;
+    bot->SeedTapError(options.autoplaySeed);
   }
 }
 

@@ -334,10 +334,22 @@ bool AutoPlayer::AnswerBoards() {
   return true;
 }
 
+bool AutoPlayer::DelayedTap() {
+  if (tapDueAt_ < 0) return false;
+  if (engine::Time::timeAsDouble() < tapDueAt_ - 1e-9) return true;
+  tapDueAt_ = -1;
+  engine::Input::InjectTap();
+  return true;
+}
+
 void AutoPlayer::Update() {
   if (!player || !GameState::GameStateInstance) return;
   if (AnswerBoards()) return;
-  if (GameState::GameStateInstance->currentState != PlayState::Play) return;
+  if (GameState::GameStateInstance->currentState != PlayState::Play) {
+    tapDueAt_ = -1;  // a tap meant for a run that has stopped (a hit, a pause) is not made
+    return;
+  }
+  if (DelayedTap()) return;
   auto* move = player->GetComponent<PlayerMovement>();
   auto* rb = player->GetComponent<engine::Rigidbody2D>();
   if (!move || !rb || move->jumpTouched) return;  // a tap is still on its way
@@ -385,6 +397,14 @@ void AutoPlayer::Update() {
     }
   }
   // With no safe way found yet, a tap made now only helps when the hit is close.
-  if (tapNow && (best.safe || best.hitTime > waiting.hitTime + kWorthwhileDelaySeconds || waiting.hitTime < kCloseHitSeconds))
+  if (!tapNow || !(best.safe || best.hitTime > waiting.hitTime + kWorthwhileDelaySeconds || waiting.hitTime < kCloseHitSeconds))
+    return;
+  if (tapErrorMs <= 0) {
     engine::Input::InjectTap();
+    return;
+  }
+  // From the generator's bits, not a standard distribution: the same delays on every platform.
+  const double unit = static_cast<double>(tapRandom_() >> 11) * 0x1.0p-53;  // 0 <= unit < 1
+  tapDueAt_ = engine::Time::timeAsDouble() + unit * tapErrorMs / 1000.0;
+  DelayedTap();  // one that is due this very frame is made now
 }

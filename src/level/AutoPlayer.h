@@ -3,6 +3,8 @@
 // ones crows are about to fire), floating tiles and coins in front of the character, tries a
 // handful of tap plans in a quick simulation of the character's arc, and taps, through the same
 // input path as a person, when the safest plan says so.
+#include <cstdint>
+#include <random>
 #include <vector>
 
 #include "engine/Component.h"
@@ -19,6 +21,11 @@ class AutoPlayer : public engine::ComponentBase<AutoPlayer> {
   MenuGame* menu = nullptr;  // its boards are answered
   float lookAhead = 26;   // world units in front of the character that are looked at
   float margin = 0.12f;   // extra room kept from every hazard
+  // A person's timing error (--autoplay-error): each tap decided on reaches the game a uniformly
+  // random 0..tapErrorMs later. The delays come from the bot's own generator, so the game's
+  // shared random numbers, and with them the level's items, stay those of the seed.
+  int tapErrorMs = 0;
+  void SeedTapError(uint64_t seed) { tapRandom_.seed(seed); }
   // How long an end board (winner, game over) stays up before the computer goes home by its
   // home button, so a watcher sees the result.
   static constexpr double kEndBoardSeconds = 1;
@@ -117,9 +124,14 @@ class AutoPlayer : public engine::ComponentBase<AutoPlayer> {
   // Takes a continue offered, and leaves an end board by its home button: each through the
   // same path as a person's press. True when a board is up (nothing else to do this frame).
   bool AnswerBoards();
+  // Whether a tap decided on earlier is still on its way: true while it is (nothing new is
+  // decided meanwhile, as a person who has chosen to jump waits for the jump).
+  bool DelayedTap();
   double boardSince_ = -1;  // game time the end board was first seen up, -1 while none is
   World world_;             // reused each frame, like the two scratch lists below
   mutable std::vector<engine::GameObject*> found_;
   mutable std::vector<char> taken_;
   mutable Prefix prefix_;
+  std::mt19937_64 tapRandom_;
+  double tapDueAt_ = -1;  // game time the delayed tap reaches the game, -1 while none is waiting
 };

@@ -68,6 +68,7 @@ TEST_F(CommandLineTest, ValuesThatDoNotFitOrAreTheNextOptionAreRefusedBeforeAnyt
       {"--window 99999999999999999999x720", "--window needs WIDTHxHEIGHT"},
       {"--screenshot --trace --frames 3", "--screenshot needs a file"},
       {"--level --autoplay", "--level needs a file"},
+      {"--autoplay --autoplay-error 1001", "--autoplay-error needs milliseconds"},
       {"--frames 3 --screenshot \"" + shot + "\"", "there is no folder"},
   };
   for (const Case& c : cases) {

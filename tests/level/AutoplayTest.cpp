@@ -1,9 +1,11 @@
 // Level 1 played by the computer: the same seed and taps give the same run frame for frame, and
 // a careful player wins the level without a hit.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "engine/Assets.h"
+#include "engine/Random.h"
 #include "level/AutoPlayer.h"
 #include "LevelScenario.h"
 
@@ -51,6 +53,32 @@ TEST_F(AutoplayTest, WinsLevelOneWithoutAHitOnAtLeastEightOfTenSeeds) {
     TearDown();
   }
   EXPECT_GE(clean, 8) << report;
+}
+
+// A person's timing error delays the taps, by the bot's own random numbers: the game's own
+// sequence (and so the level's items) is the same as without it, and the same seed still gives
+// the same run.
+TEST_F(AutoplayTest, TimingErrorMakesTapsLateWithoutTouchingTheGamesRandomNumbers) {
+  struct Run {
+    std::vector<std::string> events;
+    int nextDraw;
+  };
+  auto play = [&](int errorMs) {
+    Start(LevelOne(), 5, true, 3);
+    auto* bot = Find("AutoPlayer")->GetComponent<AutoPlayer>();
+    bot->tapErrorMs = errorMs;
+    bot->SeedTapError(3);
+    Frames(2400);  // into zone 4: a few jumps, and no hit on this seed
+    Run r{events, engine::Random::Range(0, 1 << 30)};
+    TearDown();
+    return r;
+  };
+  const Run exact = play(0), late = play(150), again = play(150);
+  EXPECT_GT(std::count(exact.events.begin(), exact.events.end(), "tap"), 2);
+  EXPECT_NE(late.events, exact.events);
+  EXPECT_EQ(late.nextDraw, exact.nextDraw);
+  EXPECT_EQ(again.events, late.events);
+  EXPECT_EQ(again.nextDraw, late.nextDraw);
 }
 
 // The planner simulates the start that plans share once and goes on from where each parts from
