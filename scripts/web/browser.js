@@ -23,6 +23,8 @@ fs.mkdirSync(outDir, { recursive: true });
 // Where the home screen's START button is, as fractions of a landscape screen (the home menu
 // centres it; move this when the menu moves it).
 const PLAY_BUTTON = { x: 0.5, y: 0.49 };
+// The pause board's resume button (the right one of its three).
+const RESUME_BUTTON = { x: 0.6, y: 0.74 };
 // Somewhere to tap in a level that is no button (the pause button sits in a top corner).
 const OPEN_GROUND = { x: 0.5, y: 0.6 };
 const STEP_TIMEOUT_MS = 60000;
@@ -308,6 +310,22 @@ async function test() {
     await page.screenshot('level1.png');
   });
 
+  await step('a hidden page pauses the level', async () => {
+    const since = page.lines.length;
+    // Another tab in front hides this one, as another app or the home screen does on a phone.
+    const other = await Page.open(browser, 1280, 720);
+    await page.waitUntil("document.visibilityState === 'hidden'", 'the page hidden');
+    await browser.send('Target.closeTarget', { targetId: other.targetId });
+    await browser.send('Target.activateTarget', { targetId: page.targetId });
+    await page.waitUntil("document.visibilityState === 'visible'", 'the page shown again');
+    await page.waitFor(/state Play->Pause/, 'the pause after the page was hidden', since);
+    await sleep(300);
+    await page.screenshot('paused.png');
+    const resumed = page.lines.length;
+    await page.touch(RESUME_BUTTON);
+    await page.waitFor(/state \w+->Play/, `the level in play again after a touch at ${JSON.stringify(RESUME_BUTTON)}`, resumed);
+  });
+
   await step('held in portrait, the level pauses and asks to turn the phone', async () => {
     const since = page.lines.length;
     await page.resize(720, 1280);
@@ -330,6 +348,26 @@ async function test() {
     const record = await page.record();
     if (record.CurrentCoin !== coins)
       throw new Error(`CurrentCoin was ${coins} before the reload and is ${record.CurrentCoin} after it`);
+  });
+
+  await step('a record that cannot be read is moved aside and a fresh one started', async () => {
+    // The game stopped, its record overwritten with junk and that written to IndexedDB.
+    await page.evaluate(`(() => {
+      Module.pauseMainLoop();
+      const folder = Module.recordFolder;
+      for (const name of FS.readdir(folder))
+        if (name.startsWith('record.sqlite-')) FS.unlink(folder + '/' + name);
+      FS.writeFile(folder + '/record.sqlite', 'this is not a record '.repeat(100));
+      Module.runnerStorage.changed();
+      return Module.recordSaved();
+    })()`);
+    await page.reload();
+    await page.waitFor(/could not be read .* moved to /, 'the log line about the unreadable record');
+    await page.waitFor(/scene Scene0$/, 'the home scene on a fresh record');
+    const aside = await page.evaluate(`FS.readdir(Module.recordFolder).filter((n) => n.includes('.corrupt-'))`);
+    if (aside.length !== 1) throw new Error(`expected one file moved aside, found ${JSON.stringify(aside)}`);
+    const record = await page.record();
+    if (record.CurrentCoin) throw new Error(`the fresh record has coins: ${JSON.stringify(record)}`);
   });
 
   await browser.send('Target.closeTarget', { targetId: page.targetId });

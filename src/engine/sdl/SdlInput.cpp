@@ -47,7 +47,11 @@ void SdlInput::Poll(FrameEvents& events) {
         events.focusLost = true;
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.focusLost = true;
+        // Hidden or minimised counts as sent away too: a browser page that is hidden (another
+        // app, the phone's home screen) reports only that.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN ||
+            e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          events.focusLost = true;
         break;
       case SDL_MOUSEBUTTONDOWN:
         // A finger also arrives as a synthetic mouse press; the finger event already counted it.
