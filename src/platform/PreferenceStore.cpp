@@ -4,6 +4,7 @@
 #include "platform/StorageSync.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -215,9 +216,20 @@ PreferenceStore::OpenResult PreferenceStore::OpenDatabase(const fs::path& file,
     error = sqlite3_errstr(code);
   }
   // Everything that reads comes before anything that writes (see UseJournal).
-  const bool ok = code == SQLITE_OK && Configure(db, lockWaitMs_) &&
-                  QuickCheck(db, error, damaged) && LoadValues(db, loaded, ignored) &&
-                  UseJournal(db) && RunOnce(db, kCreateTable) && statements->PrepareAll(db);
+  bool readable = code == SQLITE_OK && Configure(db, lockWaitMs_) &&
+                  QuickCheck(db, error, damaged) && LoadValues(db, loaded, ignored);
+  // SQLite quietly opens a file it may not write for reading only. Either the system forbids
+  // writing (kept where it is, like any other failure), or the file's own header asks for a
+  // format SQLite cannot write: that file is moved aside, and the values just read go into the
+  // fresh record, so nothing is lost.
+  bool carryValues = false;
+  if (readable && sqlite3_db_readonly(db, "main") == 1) {
+    readable = false;
+    code = SQLITE_READONLY;
+    error = "SQLite opens it for reading only";
+    carryValues = damaged = access(file.c_str(), W_OK) == 0;
+  }
+  const bool ok = readable && UseJournal(db) && RunOnce(db, kCreateTable) && statements->PrepareAll(db);
   if (!ok) {
     if (code == SQLITE_OK) code = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
     if (error.empty()) {
@@ -231,7 +243,7 @@ PreferenceStore::OpenResult PreferenceStore::OpenDatabase(const fs::path& file,
     // very files we are about to keep aside for inspection, or leave as they are.
     if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(db);
-    loaded.clear();
+    if (!carryValues) loaded.clear();
     return damaged || IsDamage(code) ? OpenResult::Damaged : OpenResult::Unusable;
   }
   db_ = db;
@@ -365,8 +377,9 @@ bool PreferenceStore::MoveAsideAndStartFresh(const fs::path& file, const std::st
     return false;
   }
   file_ = file;
-  Log::Line("The record file " + name + " could not be read (" + error + "); it was moved to " +
-            aside.string() + " and a fresh record was started");
+  Log::Line("The record file " + name + " could not be used (" + error + "); it was moved to " +
+            aside.string() + " and a fresh record was started" +
+            (values_.empty() ? "" : " with the values read from it"));
   SetProblem("", "");
   return true;
 }

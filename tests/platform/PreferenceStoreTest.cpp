@@ -529,6 +529,30 @@ TEST_F(PreferenceStoreTest, AJournalBesideADamagedFileGoesWithItAndIsNotReplayed
   EXPECT_EQ(ReadAll(asideWal), journal);
 }
 
+TEST_F(PreferenceStoreTest, ARecordSQLiteWillOnlyReadIsMovedAsideAndItsValuesKept) {
+  {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(file));
+    store.SetInt("Coins", 500);
+  }
+  {
+    std::fstream bytes(file, std::ios::binary | std::ios::in | std::ios::out);
+    bytes.seekp(18);  // the format's write version: above 2 SQLite reads the file but will not write it
+    bytes.put('\x03');
+  }
+  const std::string before = ReadAll(file);
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(file));
+  EXPECT_EQ(store.GetInt("Coins"), 500);
+  const std::vector<fs::path> aside = AsideFiles(file);
+  ASSERT_THAT(aside, SizeIs(1));
+  EXPECT_EQ(ReadAll(aside[0]), before);
+  EXPECT_THAT(log, ElementsAre(HasSubstr("with the values read from it")));
+  store.SetInt("Coins", 600);
+  EXPECT_TRUE(store.Flush()) << "the fresh record takes writes";
+  EXPECT_THAT(OnDisk(), ElementsAre(IntEntry("Coins", 600)));
+}
+
 TEST_F(PreferenceStoreTest, TwoDamagedFilesInOneSecondAreBothKept) {
   PreferenceStore store;
   WriteAll(file, "first damaged file, not a database at all......");
