@@ -12,6 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "localisation/GameLanguage.h"
+#include "localisation/Localizer.h"
 #include "meta/MenuAbout.h"
 #include "meta/MenuGift.h"
 #include "meta/MenuLoading.h"
@@ -35,11 +37,14 @@ GameObject* Backdrop(engine::Scene& scene) {
   return canvas;
 }
 
-// "1:30 h", "5 min": an unlock time as the gift page lists it.
+// "1 h 30 min", "5 min": an unlock time as the gift page lists it, in the player's language
+// ("1時間 30分").
 std::string Duration(int seconds) {
-  if (seconds >= 3600 && seconds % 3600 == 0) return std::to_string(seconds / 3600) + " h";
-  if (seconds >= 3600) return std::to_string(seconds / 3600) + " h " + std::to_string(seconds / 60 % 60) + " min";
-  return std::to_string(seconds / 60) + " min";
+  const auto hours = [&] { return GameLanguage::Format(GameLanguage::LocalizedText("{0} h"), seconds / 3600); };
+  const auto minutes = [&] { return GameLanguage::Format(GameLanguage::LocalizedText("{0} min"), seconds / 60 % 60); };
+  if (seconds >= 3600 && seconds % 3600 == 0) return hours();
+  if (seconds >= 3600) return hours() + " " + minutes();
+  return minutes();
 }
 
 }  // namespace
@@ -86,7 +91,8 @@ void BuildSceneGift(engine::Scene& scene) {
     Picture(c, "Coin", "ui_coin", kCentre, {-62, -115}, {44, 44});
     Value(c, "Coins", std::to_string(o.coinsFrom) + "-" + std::to_string(o.coinsTo - 1), kCentre, {25, -115},
           {120, 46}, 30, TextAlign::Left, kInk, false);
-    Value(c, "Time", Duration(o.unlockSeconds), kBottom, {0, 50}, {190, 56}, 40, TextAlign::Center, kGold);
+    Localizer::UseLanguageFont(
+        *Value(c, "Time", Duration(o.unlockSeconds), kBottom, {0, 50}, {190, 56}, 40, TextAlign::Center, kGold));
   }
   gift->menuClose = MakeButton(panel, "menuClose", "btn_close", kTopRight, {-80, -80}, {120, 120});
 }

@@ -44,6 +44,10 @@ Localizer& Localizer::AddTo(engine::TextLabel& label, bool numeric) {
   return *localizer;
 }
 
+void Localizer::UseLanguageFont(engine::TextLabel& label) {
+  if (const engine::FontAsset* font = ReplacementFont(label.font)) label.font = font;
+}
+
 void Localizer::LoadLocalizedText() {
   if (IsNumeric || GameLanguage::SelectedLanguage() == LanguageId::Unknown) return;
   const int forcedSize = GetForcedFontSize();

@@ -57,6 +57,9 @@ class Localizer : public engine::ComponentBase<Localizer> {
   // never below a readable size). `numeric`
   // marks a label whose text is a number set by code.
   static Localizer& AddTo(engine::TextLabel& label, bool numeric = false);
+  // Draws a label whose text the code has already translated (a number with its unit) in the
+  // selected language's font; its text stays as it is.
+  static void UseLanguageFont(engine::TextLabel& label);
 
   void Start() override { LoadLocalizedText(); }
   // Localises the text now, always from originalText (never from a text already translated).

@@ -61,8 +61,9 @@ bool Shows(const CodeText& code, std::string_view labelName) {
   const std::string_view pattern = code.label;
   return pattern.ends_with('*') ? labelName.starts_with(pattern.substr(0, pattern.size() - 1)) : labelName == pattern;
 }
-constexpr const char* kTextsWithoutRow[] = {"Lives",         "AD not available, try later", "Leaderboard",
-                                            "No scores yet", "Not signed in",               "No score of yours yet"};
+// Texts that only code draws, on screens built at run time (the shop's messages, the leaderboard).
+constexpr const char* kCodeOnlyTexts[] = {"Lives",         "AD not available, try later", "Leaderboard",
+                                          "No scores yet", "Not signed in",               "No score of yours yet"};
 
 // The region a CJK language's face must be of: Japanese never in a Chinese face, Traditional
 // Chinese never in a Simplified one.
@@ -186,7 +187,7 @@ std::vector<TextCheckReport> TextCheck::Run(engine::TextMeasure& measure, const 
     const TextTable& table = GameLanguage::localizedTexts();
     for (size_t i = 0; i < table.size(); ++i) check.Glyphs(tableFont, GameLanguage::LocalizedText(table.At(i).key));
     for (const CodeText& code : kCodeTexts) check.Glyphs(tableFont, code.text());
-    for (const char* english : kTextsWithoutRow) check.Glyphs(tableFont, GameLanguage::LocalizedText(english));
+    for (const char* english : kCodeOnlyTexts) check.Glyphs(tableFont, GameLanguage::LocalizedText(english));
     check.Glyphs(tableFont, CharacterSetOf(language));
 
     // Every label of every scene, as the scene shows it in this language.

@@ -157,7 +157,7 @@ TEST_F(GameLanguageTest, LookupsTranslateIgnoringCaseAndFallBackToEnglish) {
   GameLanguage::SetSelectedLanguage(L::Dutch);
   EXPECT_EQ(GameLanguage::LocalizedText("LANGUAGE"), "TAAL");
   EXPECT_EQ(GameLanguage::LocalizedText("English"), "NEDERLANDS");
-  EXPECT_EQ(GameLanguage::LocalizedText("Lives"), "Lives");
+  EXPECT_EQ(GameLanguage::LocalizedText("Roll & Jump"), "Roll & Jump");
   EXPECT_TRUE(GameLanguage::localizedTextsBuilt());
 
   GameLanguage::SetSelectedLanguage(L::Polish);  // any member may be set; it has no translations

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,11 +33,24 @@ class GeneratedTableTest : public ::testing::Test {
   }
 };
 
+// The released game's terms open the table, in their order; the rows for our own screens follow.
+constexpr const char* kReleasedTerms[] = {
+    "START", "READY", "GO!", "MENU", "CONTINUE", "SETTINGS", "PAUSE", "PAUSED", "RESUME", "RETRY", "GAME OVER",
+    "Level", "FROM LEVEL {0}", "SCORE: {0}", "GO", "Warning", "CONTINUE?", "CHECKPOINTS", "GET IT", "BACK", "SHARE",
+    "Loading", "COMPLETED", "RATE US", "Moves", "LEVEL CLEARED!", "NEXT", "REPLAY", "HINTS", "CONGRATULATION",
+    "LOCKED", "TRY AGAIN", "YOU WIN!", "Mission: Protect the Spaceships", "Attempt remaining", "LANGUAGE", "VESKARIN",
+    "Shooting", "Orbit", "Lives remaining", "Get more lives", "Mission Completed", "Coming soon", "Murvo Zeppit",
+    "LEVEL 1", "LEVEL 2", "LEVEL 3", "LEVEL 4", "LEVEL 5", "LEVEL 6", "LEVEL 7", "LEVEL 8", "LEVEL 9", "LEVEL 10",
+    "Mission: Destroy Alien Creatures", "Mission: Eliminate Alien Creatures", "Planet {0}", "Get", "Best Score:",
+    "Play to Earn FREE Gift", "Murvo Quenzel", "Best Score: {0}", "PROGRESS", "Tap to Unlock", "Unlock",
+    "Standard Gift", "Classic Gift", "Super Gift", "Fortune Gift", "Epic Gift", "Not enough coin",
+    "Watch AD to get FREE coin", "OPEN", "In progress", "Your Reward", "Use COIN to get more LIFE to PLAY", "Gold Coin",
+    "Gift slot full"};
+
 TEST_F(GeneratedTableTest, HoldsEveryTermInEveryLanguageInTheSheetsOrder) {
-  ASSERT_EQ(GeneratedLcalizedTexts.size(), 78u);
-  EXPECT_EQ(GeneratedLcalizedTexts.At(0).key, "START");
-  EXPECT_EQ(GeneratedLcalizedTexts.At(35).key, "LANGUAGE");
-  EXPECT_EQ(GeneratedLcalizedTexts.At(77).key, "Gift slot full");
+  ASSERT_GE(GeneratedLcalizedTexts.size(), std::size(kReleasedTerms));
+  for (size_t i = 0; i < std::size(kReleasedTerms); ++i)
+    EXPECT_EQ(GeneratedLcalizedTexts.At(i).key, kReleasedTerms[i]) << "row " << i;
   for (size_t i = 0; i < GeneratedLcalizedTexts.size(); ++i) {
     const TextTable::Entry entry = GeneratedLcalizedTexts.At(i);
     EXPECT_EQ(entry.row->size(), 11u) << entry.key;
@@ -75,7 +89,9 @@ TEST_F(GeneratedTableTest, TranslationsThatPlayersKnow) {
       {L::French, "Pause", "PAUSE"},
       {L::Russian, "Not Enough Coin", "Не хватает монет"},
       {L::Portuguese, "ENGLISH", "PORTUGUÊS"},  // a default row the sheet leaves alone
-      {L::German, "Lives", "Lives"},            // no row: English
+      {L::Japanese, "Lives", "ライフ"},          // rows for our own screens, after the released ones
+      {L::German, "Spend one life to keep going", "Setze ein Leben ein, um weiterzuspielen"},
+      {L::German, "Roll & Jump", "Roll & Jump"},  // a name, no row: English
   };
   for (const Case& c : cases) EXPECT_EQ(In(c.language, c.english), c.shown) << LanguageName(c.language) << " " << c.english;
 }
@@ -87,7 +103,7 @@ TEST_F(GeneratedTableTest, TheMergeReplacesOnlyTheLanguageRowAndSaysSoOnce) {
   In(L::Spanish, "LANGUAGE");
   platform::Log::SetCapture(nullptr);
   EXPECT_THAT(log, ::testing::ElementsAre("GameLanguage -> localizedTexts -> Replacing Default Value -> 'LANGUAGE'"));
-  EXPECT_EQ(GameLanguage::localizedTexts().size(), 79u) << "the 78 rows and the default ENGLISH";
+  EXPECT_EQ(GameLanguage::localizedTexts().size(), GeneratedLcalizedTexts.size() + 1) << "the sheet's rows and the default ENGLISH";
 }
 
 }  // namespace

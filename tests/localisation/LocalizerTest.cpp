@@ -81,9 +81,9 @@ TEST_F(LocalizerTest, NumericLabelsAndUntranslatedTextsStayAsDesigned) {
   EXPECT_EQ(label->text(), "1234");
   EXPECT_TRUE(numeric.originalText.empty());
 
-  Localizer& lives = Label("Lives");
-  lives.LoadLocalizedText();
-  EXPECT_EQ(label->text(), "Lives") << "no row: English, still in the Japanese face";
+  Localizer& name = Label("Roll & Jump");
+  name.LoadLocalizedText();
+  EXPECT_EQ(label->text(), "Roll & Jump") << "no row: English, still in the Japanese face";
   EXPECT_EQ(label->font->name, "Fonts/NotoSansCJKjp-RegularSDF");
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/TextLabel.h"
 #include "localisation/GameLanguage.h"
 #include "localisation/Localizer.h"
+#include "localisation/generated/GeneratedLanguageDictionary.h"
 #include "platform/PreferenceStore.h"
 
 namespace {
@@ -69,6 +70,22 @@ TEST_F(TextCheckTest, EveryLabelOfEverySceneLocalisesItself) {
     for (engine::Component* c : engine::SceneManager::ActiveScene()->ComponentsOfType<engine::TextLabel>())
       EXPECT_NE(c->gameObject()->GetComponent<Localizer>(), nullptr)
           << name << ": label '" << c->gameObject()->name() << "' has no Localizer (see Localizer::AddTo)";
+  }
+}
+
+// A label's designed text is a key of the text table, so it shows in every language; only the
+// game's name stays as it is.
+TEST_F(TextCheckTest, EveryDesignedTextOfEverySceneHasARow) {
+  content::RegisterContent({});
+  for (const std::string& name : engine::SceneManager::Names()) {
+    ASSERT_TRUE(engine::SceneManager::LoadNow(name));
+    for (engine::Component* c : engine::SceneManager::ActiveScene()->ComponentsOfType<Localizer>()) {
+      const auto& localizer = *static_cast<Localizer*>(c);
+      if (localizer.IsNumeric || localizer.originalText.empty() || localizer.originalText == "Roll & Jump") continue;
+      EXPECT_NE(GeneratedLanguageDictionary::GeneratedLcalizedTexts.Find(localizer.originalText), nullptr)
+          << name << ": label '" << c->gameObject()->name() << "' shows \"" << localizer.originalText
+          << "\", which has no row in the translators' sheet";
+    }
   }
 }
 

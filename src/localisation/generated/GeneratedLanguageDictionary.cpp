@@ -1336,6 +1336,482 @@ namespace GeneratedLanguageDictionary  // written by runner import-translations:
 		},
 
 
+		{ "Lives", 
+			TextRow {
+				{ LanguageId::Spanish, "Vidas" }, 
+				{ LanguageId::ChineseSimplified, "生命" }, 
+				{ LanguageId::ChineseTraditional, "生命" }, 
+				{ LanguageId::French, "Vies" }, 
+				{ LanguageId::Japanese, "ライフ" }, 
+				{ LanguageId::German, "Leben" }, 
+				{ LanguageId::Dutch, "Levens" }, 
+				{ LanguageId::Portuguese, "Vidas" }, 
+				{ LanguageId::Italian, "Vite" }, 
+				{ LanguageId::Korean, "생명" }, 
+				{ LanguageId::Russian, "Жизни" }, 
+			}
+		},
+
+
+		{ "AD not available, try later", 
+			TextRow {
+				{ LanguageId::Spanish, "Anuncio no disponible, inténtalo más tarde" }, 
+				{ LanguageId::ChineseSimplified, "广告暂不可用，请稍后再试" }, 
+				{ LanguageId::ChineseTraditional, "廣告暫不可用，請稍後再試" }, 
+				{ LanguageId::French, "Pub indisponible, réessaie plus tard" }, 
+				{ LanguageId::Japanese, "広告を表示できません。後でもう一度お試しください" }, 
+				{ LanguageId::German, "Werbung nicht verfügbar, versuch es später" }, 
+				{ LanguageId::Dutch, "Advertentie niet beschikbaar, probeer het later" }, 
+				{ LanguageId::Portuguese, "Anúncio indisponível, tente mais tarde" }, 
+				{ LanguageId::Italian, "Pubblicità non disponibile, riprova più tardi" }, 
+				{ LanguageId::Korean, "광고를 볼 수 없습니다. 나중에 다시 시도하세요" }, 
+				{ LanguageId::Russian, "Реклама недоступна, попробуй позже" }, 
+			}
+		},
+
+
+		{ "Zone", 
+			TextRow {
+				{ LanguageId::Spanish, "Zona" }, 
+				{ LanguageId::ChineseSimplified, "区域" }, 
+				{ LanguageId::ChineseTraditional, "區域" }, 
+				{ LanguageId::French, "Zone" }, 
+				{ LanguageId::Japanese, "ゾーン" }, 
+				{ LanguageId::German, "Zone" }, 
+				{ LanguageId::Dutch, "Zone" }, 
+				{ LanguageId::Portuguese, "Zona" }, 
+				{ LanguageId::Italian, "Zona" }, 
+				{ LanguageId::Korean, "구역" }, 
+				{ LanguageId::Russian, "Зона" }, 
+			}
+		},
+
+
+		{ "Spend one life to keep going", 
+			TextRow {
+				{ LanguageId::Spanish, "Gasta una vida para seguir" }, 
+				{ LanguageId::ChineseSimplified, "消耗一条生命继续前进" }, 
+				{ LanguageId::ChineseTraditional, "消耗一條生命繼續前進" }, 
+				{ LanguageId::French, "Utilise une vie pour continuer" }, 
+				{ LanguageId::Japanese, "ライフを1つ使って続けよう" }, 
+				{ LanguageId::German, "Setze ein Leben ein, um weiterzuspielen" }, 
+				{ LanguageId::Dutch, "Gebruik een leven om door te gaan" }, 
+				{ LanguageId::Portuguese, "Gaste uma vida para continuar" }, 
+				{ LanguageId::Italian, "Usa una vita per continuare" }, 
+				{ LanguageId::Korean, "생명 하나를 써서 계속하세요" }, 
+				{ LanguageId::Russian, "Потрать одну жизнь, чтобы продолжить" }, 
+			}
+		},
+
+
+		{ "Leaderboard", 
+			TextRow {
+				{ LanguageId::Spanish, "Clasificación" }, 
+				{ LanguageId::ChineseSimplified, "排行榜" }, 
+				{ LanguageId::ChineseTraditional, "排行榜" }, 
+				{ LanguageId::French, "Classement" }, 
+				{ LanguageId::Japanese, "ランキング" }, 
+				{ LanguageId::German, "Bestenliste" }, 
+				{ LanguageId::Dutch, "Ranglijst" }, 
+				{ LanguageId::Portuguese, "Classificação" }, 
+				{ LanguageId::Italian, "Classifica" }, 
+				{ LanguageId::Korean, "순위표" }, 
+				{ LanguageId::Russian, "Таблица лидеров" }, 
+			}
+		},
+
+
+		{ "No scores yet", 
+			TextRow {
+				{ LanguageId::Spanish, "Aún no hay puntuaciones" }, 
+				{ LanguageId::ChineseSimplified, "暂无成绩" }, 
+				{ LanguageId::ChineseTraditional, "暫無成績" }, 
+				{ LanguageId::French, "Aucun score pour l'instant" }, 
+				{ LanguageId::Japanese, "まだスコアがありません" }, 
+				{ LanguageId::German, "Noch keine Ergebnisse" }, 
+				{ LanguageId::Dutch, "Nog geen scores" }, 
+				{ LanguageId::Portuguese, "Ainda não há pontuações" }, 
+				{ LanguageId::Italian, "Ancora nessun punteggio" }, 
+				{ LanguageId::Korean, "아직 점수가 없습니다" }, 
+				{ LanguageId::Russian, "Пока нет результатов" }, 
+			}
+		},
+
+
+		{ "Not signed in", 
+			TextRow {
+				{ LanguageId::Spanish, "No has iniciado sesión" }, 
+				{ LanguageId::ChineseSimplified, "未登录" }, 
+				{ LanguageId::ChineseTraditional, "未登入" }, 
+				{ LanguageId::French, "Non connecté" }, 
+				{ LanguageId::Japanese, "サインインしていません" }, 
+				{ LanguageId::German, "Nicht angemeldet" }, 
+				{ LanguageId::Dutch, "Niet aangemeld" }, 
+				{ LanguageId::Portuguese, "Sessão não iniciada" }, 
+				{ LanguageId::Italian, "Accesso non effettuato" }, 
+				{ LanguageId::Korean, "로그인하지 않았습니다" }, 
+				{ LanguageId::Russian, "Вход не выполнен" }, 
+			}
+		},
+
+
+		{ "No score of yours yet", 
+			TextRow {
+				{ LanguageId::Spanish, "Aún no tienes puntuación" }, 
+				{ LanguageId::ChineseSimplified, "你还没有成绩" }, 
+				{ LanguageId::ChineseTraditional, "你還沒有成績" }, 
+				{ LanguageId::French, "Tu n'as pas encore de score" }, 
+				{ LanguageId::Japanese, "あなたのスコアはまだありません" }, 
+				{ LanguageId::German, "Du hast noch kein Ergebnis" }, 
+				{ LanguageId::Dutch, "Je hebt nog geen score" }, 
+				{ LanguageId::Portuguese, "Você ainda não tem pontuação" }, 
+				{ LanguageId::Italian, "Non hai ancora un punteggio" }, 
+				{ LanguageId::Korean, "아직 내 점수가 없습니다" }, 
+				{ LanguageId::Russian, "У тебя пока нет результата" }, 
+			}
+		},
+
+
+		{ "Shop", 
+			TextRow {
+				{ LanguageId::Spanish, "Tienda" }, 
+				{ LanguageId::ChineseSimplified, "商店" }, 
+				{ LanguageId::ChineseTraditional, "商店" }, 
+				{ LanguageId::French, "Boutique" }, 
+				{ LanguageId::Japanese, "ショップ" }, 
+				{ LanguageId::German, "Shop" }, 
+				{ LanguageId::Dutch, "Winkel" }, 
+				{ LanguageId::Portuguese, "Loja" }, 
+				{ LanguageId::Italian, "Negozio" }, 
+				{ LanguageId::Korean, "상점" }, 
+				{ LanguageId::Russian, "Магазин" }, 
+			}
+		},
+
+
+		{ "Gifts", 
+			TextRow {
+				{ LanguageId::Spanish, "Regalos" }, 
+				{ LanguageId::ChineseSimplified, "礼物" }, 
+				{ LanguageId::ChineseTraditional, "禮物" }, 
+				{ LanguageId::French, "Cadeaux" }, 
+				{ LanguageId::Japanese, "ギフト" }, 
+				{ LanguageId::German, "Geschenke" }, 
+				{ LanguageId::Dutch, "Cadeaus" }, 
+				{ LanguageId::Portuguese, "Presentes" }, 
+				{ LanguageId::Italian, "Regali" }, 
+				{ LanguageId::Korean, "선물" }, 
+				{ LanguageId::Russian, "Подарки" }, 
+			}
+		},
+
+
+		{ "Scores", 
+			TextRow {
+				{ LanguageId::Spanish, "Puntuaciones" }, 
+				{ LanguageId::ChineseSimplified, "成绩" }, 
+				{ LanguageId::ChineseTraditional, "成績" }, 
+				{ LanguageId::French, "Scores" }, 
+				{ LanguageId::Japanese, "スコア" }, 
+				{ LanguageId::German, "Punkte" }, 
+				{ LanguageId::Dutch, "Scores" }, 
+				{ LanguageId::Portuguese, "Pontuações" }, 
+				{ LanguageId::Italian, "Punteggi" }, 
+				{ LanguageId::Korean, "점수" }, 
+				{ LanguageId::Russian, "Рекорды" }, 
+			}
+		},
+
+
+		{ "About", 
+			TextRow {
+				{ LanguageId::Spanish, "Acerca de" }, 
+				{ LanguageId::ChineseSimplified, "关于" }, 
+				{ LanguageId::ChineseTraditional, "關於" }, 
+				{ LanguageId::French, "À propos" }, 
+				{ LanguageId::Japanese, "情報" }, 
+				{ LanguageId::German, "Info" }, 
+				{ LanguageId::Dutch, "Info" }, 
+				{ LanguageId::Portuguese, "Sobre" }, 
+				{ LanguageId::Italian, "Info" }, 
+				{ LanguageId::Korean, "정보" }, 
+				{ LanguageId::Russian, "Об игре" }, 
+			}
+		},
+
+
+		{ "Lives for coins", 
+			TextRow {
+				{ LanguageId::Spanish, "Vidas por monedas" }, 
+				{ LanguageId::ChineseSimplified, "用金币换生命" }, 
+				{ LanguageId::ChineseTraditional, "用金幣換生命" }, 
+				{ LanguageId::French, "Des vies contre des pièces" }, 
+				{ LanguageId::Japanese, "コインでライフを購入" }, 
+				{ LanguageId::German, "Leben gegen Münzen" }, 
+				{ LanguageId::Dutch, "Levens voor munten" }, 
+				{ LanguageId::Portuguese, "Vidas por moedas" }, 
+				{ LanguageId::Italian, "Vite in cambio di monete" }, 
+				{ LanguageId::Korean, "코인으로 생명 구매" }, 
+				{ LanguageId::Russian, "Жизни за монеты" }, 
+			}
+		},
+
+
+		{ "Gift packs", 
+			TextRow {
+				{ LanguageId::Spanish, "Paquetes de regalo" }, 
+				{ LanguageId::ChineseSimplified, "礼物包" }, 
+				{ LanguageId::ChineseTraditional, "禮物包" }, 
+				{ LanguageId::French, "Packs cadeaux" }, 
+				{ LanguageId::Japanese, "ギフトパック" }, 
+				{ LanguageId::German, "Geschenkpakete" }, 
+				{ LanguageId::Dutch, "Cadeaupakketten" }, 
+				{ LanguageId::Portuguese, "Pacotes de presentes" }, 
+				{ LanguageId::Italian, "Pacchetti regalo" }, 
+				{ LanguageId::Korean, "선물 팩" }, 
+				{ LanguageId::Russian, "Наборы подарков" }, 
+			}
+		},
+
+
+		{ "Coin packs", 
+			TextRow {
+				{ LanguageId::Spanish, "Paquetes de monedas" }, 
+				{ LanguageId::ChineseSimplified, "金币包" }, 
+				{ LanguageId::ChineseTraditional, "金幣包" }, 
+				{ LanguageId::French, "Packs de pièces" }, 
+				{ LanguageId::Japanese, "コインパック" }, 
+				{ LanguageId::German, "Münzpakete" }, 
+				{ LanguageId::Dutch, "Muntpakketten" }, 
+				{ LanguageId::Portuguese, "Pacotes de moedas" }, 
+				{ LanguageId::Italian, "Pacchetti di monete" }, 
+				{ LanguageId::Korean, "코인 팩" }, 
+				{ LanguageId::Russian, "Наборы монет" }, 
+			}
+		},
+
+
+		{ "Collect", 
+			TextRow {
+				{ LanguageId::Spanish, "Recoger" }, 
+				{ LanguageId::ChineseSimplified, "领取" }, 
+				{ LanguageId::ChineseTraditional, "領取" }, 
+				{ LanguageId::French, "Récupérer" }, 
+				{ LanguageId::Japanese, "受け取る" }, 
+				{ LanguageId::German, "Einsammeln" }, 
+				{ LanguageId::Dutch, "Ophalen" }, 
+				{ LanguageId::Portuguese, "Coletar" }, 
+				{ LanguageId::Italian, "Ritira" }, 
+				{ LanguageId::Korean, "받기" }, 
+				{ LanguageId::Russian, "Забрать" }, 
+			}
+		},
+
+
+		{ "Gift boxes", 
+			TextRow {
+				{ LanguageId::Spanish, "Cajas de regalo" }, 
+				{ LanguageId::ChineseSimplified, "礼物盒" }, 
+				{ LanguageId::ChineseTraditional, "禮物盒" }, 
+				{ LanguageId::French, "Boîtes cadeaux" }, 
+				{ LanguageId::Japanese, "ギフトボックス" }, 
+				{ LanguageId::German, "Geschenkboxen" }, 
+				{ LanguageId::Dutch, "Cadeaudozen" }, 
+				{ LanguageId::Portuguese, "Caixas de presente" }, 
+				{ LanguageId::Italian, "Scatole regalo" }, 
+				{ LanguageId::Korean, "선물 상자" }, 
+				{ LanguageId::Russian, "Подарочные коробки" }, 
+			}
+		},
+
+
+		{ "Win a gift box in a level, tap its slot, open it when the time is up.", 
+			TextRow {
+				{ LanguageId::Spanish, "Gana una caja de regalo en un nivel, toca su espacio y ábrela cuando acabe el tiempo." }, 
+				{ LanguageId::ChineseSimplified, "在关卡中赢得礼物盒，点击它的栏位，时间到了就打开它。" }, 
+				{ LanguageId::ChineseTraditional, "在關卡中贏得禮物盒，點擊它的欄位，時間到了就打開它。" }, 
+				{ LanguageId::French, "Gagne une boîte cadeau dans un niveau, touche son emplacement et ouvre-la quand le temps est écoulé." }, 
+				{ LanguageId::Japanese, "レベルでギフトボックスを獲得し、枠をタップして、時間になったら開けよう。" }, 
+				{ LanguageId::German, "Gewinne in einem Level eine Geschenkbox, tippe auf ihren Platz und öffne sie, wenn die Zeit um ist." }, 
+				{ LanguageId::Dutch, "Win een cadeaudoos in een level, tik op het vak en open hem als de tijd om is." }, 
+				{ LanguageId::Portuguese, "Ganhe uma caixa de presente num nível, toque no espaço dela e abra-a quando o tempo acabar." }, 
+				{ LanguageId::Italian, "Vinci una scatola regalo in un livello, tocca il suo slot e aprila allo scadere del tempo." }, 
+				{ LanguageId::Korean, "레벨에서 선물 상자를 얻고 슬롯을 탭한 뒤 시간이 다 되면 여세요." }, 
+				{ LanguageId::Russian, "Выиграй подарочную коробку на уровне, нажми на её ячейку и открой, когда время выйдет." }, 
+			}
+		},
+
+
+		{ "Roll right, tap to jump, tap again to jump twice.", 
+			TextRow {
+				{ LanguageId::Spanish, "Rueda hacia la derecha, toca para saltar y vuelve a tocar para un doble salto." }, 
+				{ LanguageId::ChineseSimplified, "向右滚动，点击跳跃，再点一次二段跳。" }, 
+				{ LanguageId::ChineseTraditional, "向右滾動，點擊跳躍，再點一次二段跳。" }, 
+				{ LanguageId::French, "Roule vers la droite, touche pour sauter, touche encore pour un double saut." }, 
+				{ LanguageId::Japanese, "右へ転がり、タップでジャンプ、もう一度タップで二段ジャンプ。" }, 
+				{ LanguageId::German, "Roll nach rechts, tippe zum Springen, tippe noch mal für einen Doppelsprung." }, 
+				{ LanguageId::Dutch, "Rol naar rechts, tik om te springen, tik nog eens voor een dubbele sprong." }, 
+				{ LanguageId::Portuguese, "Role para a direita, toque para pular e toque de novo para pular duas vezes." }, 
+				{ LanguageId::Italian, "Rotola a destra, tocca per saltare, tocca di nuovo per un doppio salto." }, 
+				{ LanguageId::Korean, "오른쪽으로 굴러가고, 탭하면 점프, 한 번 더 탭하면 2단 점프." }, 
+				{ LanguageId::Russian, "Катись вправо, нажми, чтобы прыгнуть, нажми ещё раз для двойного прыжка." }, 
+			}
+		},
+
+
+		{ "Collect coins, catch birds, dodge hazards.", 
+			TextRow {
+				{ LanguageId::Spanish, "Recoge monedas, atrapa pájaros y esquiva peligros." }, 
+				{ LanguageId::ChineseSimplified, "收集金币，抓住小鸟，躲避危险。" }, 
+				{ LanguageId::ChineseTraditional, "收集金幣，抓住小鳥，躲避危險。" }, 
+				{ LanguageId::French, "Ramasse des pièces, attrape des oiseaux, évite les dangers." }, 
+				{ LanguageId::Japanese, "コインを集め、鳥をつかまえ、危険をよけよう。" }, 
+				{ LanguageId::German, "Sammle Münzen, fang Vögel, weich Gefahren aus." }, 
+				{ LanguageId::Dutch, "Verzamel munten, vang vogels, ontwijk gevaren." }, 
+				{ LanguageId::Portuguese, "Colete moedas, pegue pássaros, desvie dos perigos." }, 
+				{ LanguageId::Italian, "Raccogli monete, cattura uccelli, evita i pericoli." }, 
+				{ LanguageId::Korean, "코인을 모으고, 새를 잡고, 위험을 피하세요." }, 
+				{ LanguageId::Russian, "Собирай монеты, лови птиц, уворачивайся от опасностей." }, 
+			}
+		},
+
+
+		{ "Version", 
+			TextRow {
+				{ LanguageId::Spanish, "Versión" }, 
+				{ LanguageId::ChineseSimplified, "版本" }, 
+				{ LanguageId::ChineseTraditional, "版本" }, 
+				{ LanguageId::French, "Version" }, 
+				{ LanguageId::Japanese, "バージョン" }, 
+				{ LanguageId::German, "Version" }, 
+				{ LanguageId::Dutch, "Versie" }, 
+				{ LanguageId::Portuguese, "Versão" }, 
+				{ LanguageId::Italian, "Versione" }, 
+				{ LanguageId::Korean, "버전" }, 
+				{ LanguageId::Russian, "Версия" }, 
+			}
+		},
+
+
+		{ "Advert", 
+			TextRow {
+				{ LanguageId::Spanish, "Anuncio" }, 
+				{ LanguageId::ChineseSimplified, "广告" }, 
+				{ LanguageId::ChineseTraditional, "廣告" }, 
+				{ LanguageId::French, "Publicité" }, 
+				{ LanguageId::Japanese, "広告" }, 
+				{ LanguageId::German, "Werbung" }, 
+				{ LanguageId::Dutch, "Advertentie" }, 
+				{ LanguageId::Portuguese, "Anúncio" }, 
+				{ LanguageId::Italian, "Pubblicità" }, 
+				{ LanguageId::Korean, "광고" }, 
+				{ LanguageId::Russian, "Реклама" }, 
+			}
+		},
+
+
+		{ "Roll, jump and catch every coin!", 
+			TextRow {
+				{ LanguageId::Spanish, "¡Rueda, salta y atrapa todas las monedas!" }, 
+				{ LanguageId::ChineseSimplified, "滚动、跳跃，收集每一枚金币！" }, 
+				{ LanguageId::ChineseTraditional, "滾動、跳躍，收集每一枚金幣！" }, 
+				{ LanguageId::French, "Roule, saute et attrape toutes les pièces !" }, 
+				{ LanguageId::Japanese, "転がって、跳んで、コインを全部集めよう！" }, 
+				{ LanguageId::German, "Roll, spring und schnapp dir jede Münze!" }, 
+				{ LanguageId::Dutch, "Rol, spring en pak elke munt!" }, 
+				{ LanguageId::Portuguese, "Role, pule e pegue todas as moedas!" }, 
+				{ LanguageId::Italian, "Rotola, salta e prendi ogni moneta!" }, 
+				{ LanguageId::Korean, "구르고, 점프하고, 모든 코인을 잡으세요!" }, 
+				{ LanguageId::Russian, "Катись, прыгай и собирай все монеты!" }, 
+			}
+		},
+
+
+		{ "Free to play - tap, jump, win!", 
+			TextRow {
+				{ LanguageId::Spanish, "Gratis: ¡toca, salta, gana!" }, 
+				{ LanguageId::ChineseSimplified, "免费畅玩——点击、跳跃、获胜！" }, 
+				{ LanguageId::ChineseTraditional, "免費暢玩——點擊、跳躍、獲勝！" }, 
+				{ LanguageId::French, "Gratuit - touche, saute, gagne !" }, 
+				{ LanguageId::Japanese, "無料でプレイ - タップ、ジャンプ、勝利！" }, 
+				{ LanguageId::German, "Kostenlos spielen - tippen, springen, gewinnen!" }, 
+				{ LanguageId::Dutch, "Gratis spelen - tik, spring, win!" }, 
+				{ LanguageId::Portuguese, "Grátis - toque, pule, vença!" }, 
+				{ LanguageId::Italian, "Gratis - tocca, salta, vinci!" }, 
+				{ LanguageId::Korean, "무료 플레이 - 탭, 점프, 승리!" }, 
+				{ LanguageId::Russian, "Играй бесплатно - жми, прыгай, побеждай!" }, 
+			}
+		},
+
+
+		{ "Skip", 
+			TextRow {
+				{ LanguageId::Spanish, "Saltar" }, 
+				{ LanguageId::ChineseSimplified, "跳过" }, 
+				{ LanguageId::ChineseTraditional, "跳過" }, 
+				{ LanguageId::French, "Passer" }, 
+				{ LanguageId::Japanese, "スキップ" }, 
+				{ LanguageId::German, "Überspringen" }, 
+				{ LanguageId::Dutch, "Overslaan" }, 
+				{ LanguageId::Portuguese, "Pular" }, 
+				{ LanguageId::Italian, "Salta" }, 
+				{ LanguageId::Korean, "건너뛰기" }, 
+				{ LanguageId::Russian, "Пропустить" }, 
+			}
+		},
+
+
+		{ "Your progress cannot be saved right now. It is kept and saved as soon as possible.", 
+			TextRow {
+				{ LanguageId::Spanish, "Ahora no se puede guardar tu progreso. Se conserva y se guardará en cuanto sea posible." }, 
+				{ LanguageId::ChineseSimplified, "目前无法保存你的进度。进度会被保留，并尽快保存。" }, 
+				{ LanguageId::ChineseTraditional, "目前無法儲存你的進度。進度會被保留，並盡快儲存。" }, 
+				{ LanguageId::French, "Ta progression ne peut pas être enregistrée pour l'instant. Elle est conservée et sera enregistrée dès que possible." }, 
+				{ LanguageId::Japanese, "今は進行状況を保存できません。データは保持され、できるだけ早く保存されます。" }, 
+				{ LanguageId::German, "Dein Fortschritt kann gerade nicht gespeichert werden. Er bleibt erhalten und wird so bald wie möglich gespeichert." }, 
+				{ LanguageId::Dutch, "Je voortgang kan nu niet worden opgeslagen. Hij blijft bewaard en wordt zo snel mogelijk opgeslagen." }, 
+				{ LanguageId::Portuguese, "Não é possível salvar seu progresso agora. Ele é mantido e será salvo assim que possível." }, 
+				{ LanguageId::Italian, "Al momento non è possibile salvare i tuoi progressi. Vengono conservati e salvati appena possibile." }, 
+				{ LanguageId::Korean, "지금은 진행 상황을 저장할 수 없습니다. 진행 상황은 유지되며 가능한 한 빨리 저장됩니다." }, 
+				{ LanguageId::Russian, "Сейчас не удаётся сохранить прогресс. Он не потерян и будет сохранён при первой возможности." }, 
+			}
+		},
+
+
+		{ "{0} h", 
+			TextRow {
+				{ LanguageId::Spanish, "{0} h" }, 
+				{ LanguageId::ChineseSimplified, "{0}小时" }, 
+				{ LanguageId::ChineseTraditional, "{0}小時" }, 
+				{ LanguageId::French, "{0} h" }, 
+				{ LanguageId::Japanese, "{0}時間" }, 
+				{ LanguageId::German, "{0} Std." }, 
+				{ LanguageId::Dutch, "{0} u" }, 
+				{ LanguageId::Portuguese, "{0} h" }, 
+				{ LanguageId::Italian, "{0} h" }, 
+				{ LanguageId::Korean, "{0}시간" }, 
+				{ LanguageId::Russian, "{0} ч" }, 
+			}
+		},
+
+
+		{ "{0} min", 
+			TextRow {
+				{ LanguageId::Spanish, "{0} min" }, 
+				{ LanguageId::ChineseSimplified, "{0}分钟" }, 
+				{ LanguageId::ChineseTraditional, "{0}分鐘" }, 
+				{ LanguageId::French, "{0} min" }, 
+				{ LanguageId::Japanese, "{0}分" }, 
+				{ LanguageId::German, "{0} Min." }, 
+				{ LanguageId::Dutch, "{0} min" }, 
+				{ LanguageId::Portuguese, "{0} min" }, 
+				{ LanguageId::Italian, "{0} min" }, 
+				{ LanguageId::Korean, "{0}분" }, 
+				{ LanguageId::Russian, "{0} мин" }, 
+			}
+		},
+
+
 	};
 
 
