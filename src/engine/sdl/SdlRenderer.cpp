@@ -37,6 +37,35 @@ int RasterPixels(float px) {
   return static_cast<int>(std::ceil(kExactUpTo * std::exp2(steps / 8.0f)));
 }
 
+// Whether an OpenGL renderer's driver draws in software (Mesa's llvmpipe, softpipe, swrast: a
+// machine without a GPU, a virtual machine, a remote desktop). SDL's own software renderer on
+// the window's plain framebuffer is then several times faster, and needs no driver threads.
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).rfind("opengl", 0) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string_view driver(reinterpret_cast<const char*>(name));
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (driver.find(soft) != std::string_view::npos) return true;
+  return false;
+}
+
+// No graphics device at all (Linux lists one per GPU in /dev/dri): then the OpenGL driver would
+// only load a software rasteriser, a tenth of a second of start-up for slower frames.
+bool NoGraphicsDevice() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  std::error_code ec;
+  return !std::filesystem::exists("/dev/dri", ec) || std::filesystem::is_empty("/dev/dri", ec);
+#else
+  return false;
+#endif
+}
+
 // The main camera of this scene: Camera::main() when it belongs to it (the usual case).
 Camera* CameraOf(Scene& scene) {
   if (Camera* cam = Camera::main(); cam && cam->gameObject()->scene() == &scene) return cam;
@@ -90,11 +119,28 @@ bool SdlRenderer::Init(const WindowOptions& options, std::string* error) {
       return false;
     }
     StartupTimes::Mark("window");
-    // The graphics driver is loaded here: its share of the start-up is this phase, "renderer".
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) {
-      platform::Log::Line(std::string("render: no hardware renderer (") + SDL_GetError() + "), using software");
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // Without a GPU, SDL's software renderer draws into the window's own framebuffer. A renderer
+    // asked for by name (SDL_RENDER_DRIVER) is left to SDL.
+    const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    bool software = !chosen && NoGraphicsDevice();
+    if (!software) {
+      // The graphics driver is loaded here: its share of the start-up is this phase, "renderer".
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+      if (!renderer_) {
+        platform::Log::Line(std::string("render: no hardware renderer (") + SDL_GetError() + "), using software");
+        software = true;
+      } else if (!chosen && DrawsInSoftware(renderer_)) {
+        platform::Log::Line("render: the graphics driver draws in software; using SDL's software renderer");
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        software = true;
+      }
+    }
+    if (software) {
+      // Straight into the window's framebuffer, not through an OpenGL texture SDL would
+      // otherwise present it with.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
     }
     if (!renderer_) {
       *error = std::string("cannot create a renderer: ") + SDL_GetError();
