@@ -193,14 +193,14 @@ GiftSlot::SlotItem BuildSlot(GameObject* row, int n, float x) {
   Label(item.blankSlot, "Hint", "Play to Earn FREE Gift", kBottom, {0, 70}, {230, 80}, 28);
 
   item.btnUnlock = MakeButton(slot, ("btnUnlock" + number).c_str(), "slot_closed", kCentre, {0, 0}, {270, 340});
-  item.btnUnlock->disabledColor = {0.8f, 0.8f, 0.85f, 1};  // a running or waiting slot stays readable
+  item.btnUnlock->disabledColor = {0.6f, 0.6f, 0.72f, 1};  // a waiting slot dims; a running one is covered
   GameObject* closed = item.btnUnlock->gameObject();
   item.bgSlotInProgress = Picture(closed, "bgSlotInProgress", "slot_progress", kCentre, {0, 0}, {270, 340})->gameObject();
   item.unlockGifboxHolder = Picture(closed, "GiftBox", "gift1", kTop, {0, -85}, {140, 140});
   Picture(closed, "LifeIcon", "ui_life", kCentre, {-100, -2}, {42, 42});
   item.tmLifeRange = Value(closed, "LifeRange", "1-3", kCentre, {-43, -2}, {66, 42}, 30, TextAlign::Left);
   Picture(closed, "CoinIcon", "ui_coin", kCentre, {5, -2}, {42, 42});
-  item.tmCoinRange = Value(closed, "CoinRange", "50-150", kCentre, {82, -2}, {112, 42}, 30, TextAlign::Left);
+  item.tmCoinRange = Value(closed, "CoinRange", "50-150", kCentre, {78, -2}, {100, 42}, 30, TextAlign::Left);
   item.tmUnlockTimer = Value(closed, "Timer", "00:00:00", kCentre, {0, -50}, {240, 54}, 44, TextAlign::Center, kGold);
   item.tmUnlockMessage = Label(closed, "Message", "Tap to Unlock", kBottom, {0, 58}, {236, 84}, 32);
 
