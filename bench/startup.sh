@@ -5,6 +5,7 @@
 # median time of the whole process, exit included. Needs a display; without DISPLAY it runs
 # under xvfb-run.
 #   bench/startup.sh [path/to/runner] [N] [extra runner options...]
+# Under xvfb-run, process_ms includes starting the X server.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runner="${1:-$root/build/release/runner}"
