@@ -23,7 +23,7 @@ int RunCheckTextsCommand(const std::vector<std::string>& args) {
   engine::FontFaces faces;
 
   int status = 0;
-  for (const TextCheckReport& report : TextCheck::Run(faces, engine::SceneManager::Names())) {
+  for (const TextCheckReport& report : TextCheck::Run(faces, content::SceneNames())) {
     std::printf("%s\n", report.Line().c_str());
     for (const std::string& problem : report.problems)
       std::fprintf(stderr, "  %s: %s\n", std::string(LanguageName(report.language)).c_str(), problem.c_str());

@@ -16,8 +16,23 @@
 namespace content {
 
 namespace {
+
 ContentOptions gOptions;
-}
+
+// The game's scenes by name.
+struct SceneEntry {
+  const char* name;
+  void (*build)(engine::Scene&);
+};
+const SceneEntry kScenes[] = {
+    {"Scene0", [](engine::Scene& scene) { BuildScene0(scene); }},
+    {"SceneLoading", [](engine::Scene& scene) { BuildSceneLoading(scene); }},
+    {"Scene-2", [](engine::Scene& scene) { BuildSceneAbout(scene); }},
+    {"SceneGift", [](engine::Scene& scene) { BuildSceneGift(scene); }},
+    {"Scene1", [](engine::Scene& scene) { BuildScene1(scene, gOptions); }},
+};
+
+}  // namespace
 
 void RegisterContent(const ContentOptions& options) {
   gOptions = options;
@@ -25,17 +40,22 @@ void RegisterContent(const ContentOptions& options) {
   platform::LocalLeaderboard::showScreen = [] {
     if (engine::Scene* scene = engine::SceneManager::ActiveScene()) OpenLeaderboardScreen(*scene);
   };
-  engine::SceneManager::Register("Scene0", [](engine::Scene& scene) { BuildScene0(scene); });
-  engine::SceneManager::Register("SceneLoading", [](engine::Scene& scene) { BuildSceneLoading(scene); });
-  engine::SceneManager::Register("Scene-2", [](engine::Scene& scene) { BuildSceneAbout(scene); });
-  engine::SceneManager::Register("SceneGift", [](engine::Scene& scene) { BuildSceneGift(scene); });
+  for (const SceneEntry& entry : kScenes) engine::SceneManager::Register(entry.name, entry.build);
   engine::SceneManager::SetHomeScene("Scene0");
   platform::HouseAdvertService::SetPresenter(&TheHouseAdvertScreen());
   // Every button answers a press with a click.
   engine::Button::onAnyClick = [] {
     if (const engine::AudioClip* click = engine::AudioClips::Get("click")) engine::Audio::PlayOneShot(*click);
   };
-  engine::SceneManager::Register("Scene1", [](engine::Scene& scene) { BuildScene1(scene, gOptions); });
+}
+
+const std::vector<std::string>& SceneNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (const SceneEntry& entry : kScenes) all.emplace_back(entry.name);
+    return all;
+  }();
+  return names;
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -15,5 +16,10 @@ struct ContentOptions {
 
 // Registers every scene builder and template; safe to call more than once.
 void RegisterContent(const ContentOptions& options = {});
+
+// The names of the game's own scenes (those RegisterContent registers), in no special order.
+// Checks that walk every scene use this list, not every name the scene manager knows, which
+// in a test process also holds the little scenes of other tests.
+const std::vector<std::string>& SceneNames();
 
 }  // namespace content

@@ -132,6 +132,7 @@ TEST_F(RuntimeTest, SceneLoadAtEndOfFrameReplacesEveryObject) {
   SceneManager::LoadScene("B");
   runtime.RunFrame();
   EXPECT_EQ(staticData, 2);  // static data kept across loads
+  SceneManager::SetHomeScene("NoHomeEither");  // another test may have registered the game's own
   EXPECT_FALSE(SceneManager::LoadNow("NoSuchScene"));
   EXPECT_EQ(SceneManager::ActiveSceneName(), "B");
 }

@@ -51,7 +51,7 @@ class TextCheckTest : public ::testing::Test {
 // Every text of the game, in every language, can be drawn and fits where it is shown.
 TEST_F(TextCheckTest, EveryLanguageOfTheGameHasItsGlyphsAndRoom) {
   content::RegisterContent({});
-  const std::vector<TextCheckReport> reports = TextCheck::Run(faces, engine::SceneManager::Names());
+  const std::vector<TextCheckReport> reports = TextCheck::Run(faces, content::SceneNames());
   ASSERT_EQ(reports.size(), 12u);
   for (const TextCheckReport& report : reports) {
     EXPECT_GT(report.texts, 78) << report.Line();
@@ -65,7 +65,7 @@ TEST_F(TextCheckTest, EveryLanguageOfTheGameHasItsGlyphsAndRoom) {
 // marked as such).
 TEST_F(TextCheckTest, EveryLabelOfEverySceneLocalisesItself) {
   content::RegisterContent({});
-  for (const std::string& name : engine::SceneManager::Names()) {
+  for (const std::string& name : content::SceneNames()) {
     ASSERT_TRUE(engine::SceneManager::LoadNow(name));
     for (engine::Component* c : engine::SceneManager::ActiveScene()->ComponentsOfType<engine::TextLabel>())
       EXPECT_NE(c->gameObject()->GetComponent<Localizer>(), nullptr)
@@ -77,7 +77,7 @@ TEST_F(TextCheckTest, EveryLabelOfEverySceneLocalisesItself) {
 // game's name stays as it is.
 TEST_F(TextCheckTest, EveryDesignedTextOfEverySceneHasARow) {
   content::RegisterContent({});
-  for (const std::string& name : engine::SceneManager::Names()) {
+  for (const std::string& name : content::SceneNames()) {
     ASSERT_TRUE(engine::SceneManager::LoadNow(name));
     for (engine::Component* c : engine::SceneManager::ActiveScene()->ComponentsOfType<Localizer>()) {
       const auto& localizer = *static_cast<Localizer*>(c);
