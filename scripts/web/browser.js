@@ -362,8 +362,9 @@ async function test() {
       return Module.recordSaved();
     })()`);
     await page.reload();
-    await page.waitFor(/could not be read .* moved to /, 'the log line about the unreadable record');
-    await page.waitFor(/scene Scene0$/, 'the home scene on a fresh record');
+    // (Lines since the reload, in whatever order they come.)
+    await page.waitFor(/record file .* moved to .*\.corrupt-/, 'the log line about the unreadable record', 0);
+    await page.waitFor(/scene Scene0$/, 'the home scene on a fresh record', 0);
     const aside = await page.evaluate(`FS.readdir(Module.recordFolder).filter((n) => n.includes('.corrupt-'))`);
     if (aside.length !== 1) throw new Error(`expected one file moved aside, found ${JSON.stringify(aside)}`);
     const record = await page.record();
@@ -376,7 +377,7 @@ async function test() {
     const ja = await Page.open(browser, 1280, 720, 'ja-JP');
     await ja.navigate(url);
     await ja.waitFor(/scene Scene0$/, 'the home scene in Japanese');
-    await ja.waitFor(/font file \/fonts\/NotoSansCJKjp\.otf arrived/, 'the Japanese face');
+    await ja.waitFor(/font file \/fonts\/NotoSansCJKjp\.otf arrived/, 'the Japanese face', 0);
     await sleep(500);  // a few frames drawn in it
     await ja.screenshot('home-ja.png');
     await browser.send('Target.closeTarget', { targetId: ja.targetId });
