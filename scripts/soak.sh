@@ -15,7 +15,8 @@ if [ ! -x "$runner" ]; then
 fi
 data="$(mktemp -d)"
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$data"' EXIT
-"$runner" prefs --data-dir "$data" --set LifeNumber=2000000000 >/dev/null
+# Lives for every level of the run; the first-run marker keeps the home screen from resetting them.
+"$runner" prefs --data-dir "$data" --set LifeNumber=2000000000 --set InitialLife=1 >/dev/null
 
 "$runner" --headless --autoplay --repeat --trace --data-dir "$data" >"$data/trace.txt" 2>&1 &
 pid=$!
@@ -33,7 +34,8 @@ kill -TERM "$pid"
 wait "$pid" || true
 
 frames="$(tail -n 200 "$data/trace.txt" | sed -n 's/.* frame=\([0-9]*\) .*/\1/p' | tail -1)"
-levels="$(grep -c ' scene Scene1' "$data/trace.txt" || true)"
+# Levels played: each starts its run once, when the countdown ends.
+levels="$(grep -c ' state Wait->Play' "$data/trace.txt" || true)"
 printf '%s\n' "${samples[@]}" | awk -v frames="${frames:-?}" -v levels="$levels" -v minutes="$minutes" '
   { rss[NR] = $1; if ($1 > peak) peak = $1 }
   END {
