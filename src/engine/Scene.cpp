@@ -32,13 +32,9 @@ Scene::Scene(std::string name) : name_(std::move(name)) {}
 
 Scene::~Scene() { DestroyAll(); }
 
-void Scene::Invoke(Component& c, const char* what, const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    platform::Log::Line("error in " + TypeName(c) + "." + what + " on '" +
-                        (c.gameObject() ? c.gameObject()->name() : std::string("?")) + "': " + e.what());
-  }
+void Scene::LogCallbackError(Component& c, const char* what, const std::exception& e) {
+  platform::Log::Line("error in " + TypeName(c) + "." + what + " on '" +
+                      (c.gameObject() ? c.gameObject()->name() : std::string("?")) + "': " + e.what());
 }
 
 // ---------------------------------------------------------------- object tree

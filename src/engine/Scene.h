@@ -2,6 +2,7 @@
 // A running scene: owns its root objects, keeps the lists the frame loop walks (components in
 // execution order, components waiting for Start, timed sequences, objects to destroy) and the
 // indexes that make look-ups by tag, name and component type cheap.
+#include <exception>
 #include <functional>
 #include <memory>
 #include <queue>
@@ -102,8 +103,17 @@ class Scene {
   size_t objectCount() const { return objectCount_; }
 
   // Runs a callback, logging (not propagating) an error thrown inside it: an error ends that
-  // callback only and the game goes on with the next one.
-  static void Invoke(Component& c, const char* what, const std::function<void()>& fn);
+  // callback only and the game goes on with the next one. A template rather than a
+  // std::function so the per-frame loops over every component call straight through.
+  template <class Fn>
+  static void Invoke(Component& c, const char* what, Fn&& fn) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      LogCallbackError(c, what, e);
+    }
+  }
+  static void LogCallbackError(Component& c, const char* what, const std::exception& e);
 
  private:
   friend class GameObject;
