@@ -104,12 +104,12 @@ function(runner_web_executable target)
   find_program(RUNNER_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)  # Debian's, with fontTools
   set(notocjk "/usr/share/fonts/opentype/noto")
   set(charsets "${CMAKE_SOURCE_DIR}/assets/translations")
-  foreach(spec "jp;Regular;0;Japanese" "kr;Regular;1;Korean" "sc;Bold;2;ChineseSimplified"
+  foreach(cjk_face "jp;Regular;0;Japanese" "kr;Regular;1;Korean" "sc;Bold;2;ChineseSimplified"
                "tc;Regular;3;ChineseTraditional")
-    list(GET spec 0 language)
-    list(GET spec 1 weight)
-    list(GET spec 2 face)
-    list(GET spec 3 charset)
+    list(GET cjk_face 0 language)
+    list(GET cjk_face 1 weight)
+    list(GET cjk_face 2 face)
+    list(GET cjk_face 3 charset)
     set(font "${site}/fonts/NotoSansCJK${language}.otf")
     add_custom_command(OUTPUT "${font}"
                        COMMAND ${CMAKE_COMMAND} -E make_directory "${site}/fonts"
