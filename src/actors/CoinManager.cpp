@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -27,7 +28,7 @@ void CoinManager::OnEnable() { arrivedFinalPos = false; }
 
 void CoinManager::Update() {
   // Looked up every frame (an indexed look-up): the HUD may have been rebuilt since.
-  coinCounterUI = gameObject()->scene()->FindWithTag("UICoin");
+  coinCounterUI = gameObject()->scene()->FindWithTag(tags::UICoin);
   const engine::Camera* camera = engine::Camera::main();
   if (!coinCounterUI || !camera) return;
 

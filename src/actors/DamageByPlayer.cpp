@@ -7,6 +7,7 @@
 #include "core/ConfigLevel.h"
 #include "core/ObjectPooler.h"
 #include "core/PlayerRecord.h"
+#include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -21,12 +22,12 @@ namespace {
 // Where the burst appears relative to the pickup's position (its bottom centre).
 constexpr engine::Vector3 kEffectOffset{0.5f, 0.5f, 0};
 
-bool IsBird(std::string_view tag) { return tag == "CrowIdle" || tag == "CrowFly" || tag == "BirdIdle"; }
+bool IsBird(std::string_view tag) { return tag == tags::CrowIdle || tag == tags::CrowFly || tag == tags::BirdIdle; }
 
 }  // namespace
 
 void DamageByPlayer::Start() {
-  pfImgCoin = gameObject()->scene()->FindWithTag("UICoin");
+  pfImgCoin = gameObject()->scene()->FindWithTag(tags::UICoin);
   animMenuCoin = pfImgCoin ? pfImgCoin->GetComponent<engine::Animator>() : nullptr;
 }
 
@@ -43,9 +44,9 @@ void DamageByPlayer::HitDamage(int /*damageCount*/) {
   const std::string& tag = gameObject()->tag();
   // Each pickup reads the record and writes it back at once, so two pickups in one physics
   // step both count.
-  if (tag == "Coin" || tag == "CoinTree") {
+  if (tag == tags::Coin || tag == tags::CoinTree) {
     currentCoin = store.GetInt(keys::CurrentCoin);
-    if (tag == "CoinTree") {
+    if (tag == tags::CoinTree) {
       currentCoin += kCoinTreeValue;
       // Five coins leave along a diagonal down and to the right of the tree.
       for (int i = 0; i < 2 * kCoinTreeFlights; i += 2)
@@ -68,7 +69,7 @@ void DamageByPlayer::HitDamage(int /*damageCount*/) {
 
 void DamageByPlayer::FlyCoin(engine::Vector3 from) {
   // With no coin to spare the flight is skipped; the count and the counter's animation are not.
-  if (engine::GameObject* coin = ObjectPooler::SharedInstance->GetPooledObject("CoinAnimation")) {
+  if (engine::GameObject* coin = ObjectPooler::SharedInstance->GetPooledObject(tags::CoinAnimation)) {
     coin->transform.SetPosition(from);
     coin->SetActive(true);
     if (auto* flight = coin->GetComponent<CoinManager>()) {

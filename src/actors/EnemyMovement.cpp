@@ -3,6 +3,7 @@
 #include "core/CameraPoints.h"
 #include "core/ConfigLevel.h"
 #include "core/GameState.h"
+#include "core/Tags.h"
 #include "core/ZoneSpeed.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -13,7 +14,7 @@ using engine::RigidbodyConstraints2D;
 
 void EnemyMovement::Start() {
   rb = GetComponent<engine::Rigidbody2D>();
-  cameraLocation = gameObject()->scene()->FindWithTag("MainCamera");
+  cameraLocation = gameObject()->scene()->FindWithTag(tags::MainCamera);
   bulletPoint = cameraLocation ? cameraLocation->FindChild(CameraPoints::kBulletPoint) : nullptr;
   soundPlayed = false;
 }

@@ -3,6 +3,7 @@
 #include "core/CameraPoints.h"
 #include "core/ConfigLevel.h"
 #include "core/ObjectPooler.h"
+#include "core/Tags.h"
 #include "core/ZoneSpeed.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -12,7 +13,7 @@
 
 void LaunchBullet::Start() {
   shotFired = false;
-  cameraLocation = gameObject()->scene()->FindWithTag("MainCamera");
+  cameraLocation = gameObject()->scene()->FindWithTag(tags::MainCamera);
   bulletPoint = cameraLocation ? cameraLocation->FindChild(CameraPoints::kBulletPoint) : nullptr;
 }
 
@@ -33,7 +34,7 @@ void LaunchBullet::PlaySound() {
 }
 
 bool LaunchBullet::Attack() {
-  engine::GameObject* bullet = ObjectPooler::SharedInstance->GetPooledObject("Bullet");
+  engine::GameObject* bullet = ObjectPooler::SharedInstance->GetPooledObject(tags::Bullet);
   if (!bullet) return false;
   bullet->transform.SetPosition(transform().position() + kMuzzleOffset);
   bullet->SetActive(true);

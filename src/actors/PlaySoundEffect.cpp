@@ -3,6 +3,7 @@
 #include "core/CameraPoints.h"
 #include "core/ConfigLevel.h"
 #include "core/GameState.h"
+#include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioSource.h"
@@ -10,7 +11,7 @@
 
 void PlaySoundEffect::Start() {
   soundPlayed = false;
-  cameraLocation = gameObject()->scene()->FindWithTag("MainCamera");
+  cameraLocation = gameObject()->scene()->FindWithTag(tags::MainCamera);
   bulletPoint = cameraLocation ? cameraLocation->FindChild(CameraPoints::kBulletPoint) : nullptr;
   anim = GetComponent<engine::Animator>();
 }

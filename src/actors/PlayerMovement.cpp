@@ -5,6 +5,7 @@
 #include "core/ConfigLevel.h"
 #include "core/GameState.h"
 #include "core/PlayerRecord.h"
+#include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Trace.h"
@@ -38,7 +39,7 @@ void PlayerMovement::Start() {
       audioRoll->Stop();
     }
   }
-  pfImgLife = gameObject()->scene()->FindWithTag("UILife");
+  pfImgLife = gameObject()->scene()->FindWithTag(tags::UILife);
   animMenuLife = pfImgLife ? pfImgLife->GetComponent<engine::Animator>() : nullptr;
 }
 

@@ -2,11 +2,13 @@
 
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "content/GiftSlotTable.h"
 #include "content/RecordNotice.h"
 #include "content/Widgets.h"
 #include "core/ConfigCommon.h"
+#include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -70,12 +72,12 @@ Button* IconButton(GameObject* parent, const char* name, const char* sprite, Vec
 }
 
 // A counter: icon (tagged, pulsing on a change) over a dark pill holding the number.
-TextLabel* Counter(GameObject* parent, const char* name, const char* icon, const char* tag, Vector2 anchor,
+TextLabel* Counter(GameObject* parent, const char* name, const char* icon, std::string_view tag, Vector2 anchor,
                    Vector2 pos) {
   GameObject* node = Node(parent, name, anchor, pos, {300, 100});
   Picture(node, "Back", "pill", kCentre, {20, 0}, {260, 90})->preserveAspect = false;
   engine::Image* picture = Picture(node, "Icon", icon, kLeft, {40, 0}, {110, 110});
-  if (tag) {
+  if (!tag.empty()) {
     picture->gameObject()->SetTag(tag);
     picture->gameObject()->AddComponent<engine::Animator>(engine::AnimatorStyle::Pulse);
   }
@@ -84,7 +86,7 @@ TextLabel* Counter(GameObject* parent, const char* name, const char* icon, const
 
 void BuildWorld(engine::Scene& scene) {
   engine::GameObject* camera = scene.CreateObject("Main Camera");
-  camera->SetTag("MainCamera");
+  camera->SetTag(tags::MainCamera);
   camera->AddComponent<engine::Camera>()->backgroundSprite = "sky";
 }
 
@@ -158,8 +160,8 @@ OverlayButtons BuildHomeButtons(GameObject* canvas, MenuHome& home) {
                              {0, -180}, {1000, 60}, 40, TextAlign::Center, {1, 0.9f, 0.9f, 1});
 
   // Counters along the top.
-  home.tmLifeNumber = Counter(canvas, "Lives", "ui_life", "UILife", kTopLeft, {190, -80});
-  home.tmCoin = Counter(canvas, "Coins", "ui_coin", "UICoin", kTopLeft, {510, -80});
+  home.tmLifeNumber = Counter(canvas, "Lives", "ui_life", tags::UILife, kTopLeft, {190, -80});
+  home.tmCoin = Counter(canvas, "Coins", "ui_coin", tags::UICoin, kTopLeft, {510, -80});
 
   // Settings at the top right: the language list, the quick language buttons, music and sound.
   Button* language = MakeButton(canvas, "languageButton", "btn_language", kTopRight, {-80, -85}, {130, 130});
@@ -255,8 +257,8 @@ void BuildShop(GameObject* canvas, engine::Scene& scene, Button* opener, MenuOve
   overlays.overlays.push_back({opener, shade, close});
 
   // The shop's own counters under its title.
-  cart->tmLifeNumber = Counter(panel, "Lives", "ui_life", nullptr, kTop, {-170, -180});
-  cart->tmCoin = Counter(panel, "Coins", "ui_coin", nullptr, kTop, {170, -180});
+  cart->tmLifeNumber = Counter(panel, "Lives", "ui_life", {}, kTop, {-170, -180});
+  cart->tmCoin = Counter(panel, "Coins", "ui_coin", {}, kTop, {170, -180});
 
   // Life offers: coins for lives.
   Label(panel, "LivesCaption", "Lives for coins", kCentre, {0, 320}, {800, 50}, 40, TextAlign::Center, kInk, false);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "content/UiNode.h"
+#include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/render/Animator.h"
@@ -115,11 +116,11 @@ engine::TextLabel* BuildLevelHud(engine::Scene& scene, MenuGame& menu) {
 
   // --- HUD: counters along the top
   engine::Image* life = Picture(canvas, "LifeIcon", "ui_life", kTopLeft, {80, -75}, {96, 96});
-  life->gameObject()->SetTag("UILife");
+  life->gameObject()->SetTag(tags::UILife);
   life->gameObject()->AddComponent<engine::Animator>(engine::AnimatorStyle::Pulse);
   menu.tmLifeNumber = Number(canvas, "LifeNumber", "0", kTopLeft, {200, -75}, {140, 80}, 58, TextAlign::Left);
   engine::Image* coin = Picture(canvas, "CoinIcon", "ui_coin", kTopLeft, {330, -75}, {96, 96});
-  coin->gameObject()->SetTag("UICoin");
+  coin->gameObject()->SetTag(tags::UICoin);
   coin->gameObject()->AddComponent<engine::Animator>(engine::AnimatorStyle::Pulse);
   menu.tmCoin = Number(canvas, "CoinNumber", "0", kTopLeft, {450, -75}, {160, 80}, 58, TextAlign::Left);
   Picture(canvas, "DistanceIcon", "ui_distance", kTopLeft, {600, -75}, {96, 96});

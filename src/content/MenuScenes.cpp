@@ -5,6 +5,7 @@
 #include "content/BuildVersion.h"
 #include "content/GiftSlotTable.h"
 #include "content/Widgets.h"
+#include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/render/Camera.h"
@@ -28,7 +29,7 @@ namespace {
 
 GameObject* Backdrop(engine::Scene& scene) {
   GameObject* camera = scene.CreateObject("Main Camera");
-  camera->SetTag("MainCamera");
+  camera->SetTag(tags::MainCamera);
   camera->AddComponent<engine::Camera>()->backgroundSprite = "sky";
   GameObject* canvas = scene.CreateObject("Canvas");
   auto* c = canvas->AddComponent<engine::Canvas>();

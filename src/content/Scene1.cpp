@@ -1,6 +1,7 @@
 #include "content/Scene1.h"
 
 #include <string>
+#include <string_view>
 
 #include "actors/PlayerMovement.h"
 #include "content/CameraFraming.h"
@@ -11,6 +12,7 @@
 #include "core/GameState.h"
 #include "core/GiftBoxes.h"
 #include "core/ObjectPooler.h"
+#include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -52,7 +54,7 @@ void AddCameraPoints(GameObject* camera) {
 
 GameObject* BuildPlayer(engine::Scene& scene) {
   GameObject* player = scene.CreateObject("Player");
-  player->SetTag("Player");
+  player->SetTag(tags::Player);
   player->layer = kLayerPlayer;
   auto* sprite = player->AddComponent<engine::SpriteRenderer>();
   sprite->sprite = "player";
@@ -96,7 +98,7 @@ GameObject* BuildPlayer(engine::Scene& scene) {
 // The camera with its points, and the rig that follows the character and frames the ground.
 GameObject* BuildCamera(engine::Scene& scene) {
   GameObject* camera = scene.CreateObject("Main Camera");
-  camera->SetTag("MainCamera");
+  camera->SetTag(tags::MainCamera);
   auto* cam = camera->AddComponent<engine::Camera>();
   cam->backgroundSprite = "sky";
   cam->orthographicSize = 12;
@@ -120,16 +122,16 @@ void BuildPool(engine::Scene& scene) {
   auto* pool = scene.CreateObject("ObjectPooler")->AddComponent<ObjectPooler>();
   // Enough of each kind for what can be between the clean-up point and the generation point;
   // kinds that can pile up on a busy stretch grow on demand.
-  auto Item = [](const char* tag, int amount, bool expand, int variants = 1) {
-    return ObjectPooler::ObjectPoolItem::Of(tag, amount, expand, variants);
+  auto Item = [](std::string_view tag, int amount, bool expand, int variants = 1) {
+    return ObjectPooler::ObjectPoolItem::Of(std::string(tag), amount, expand, variants);
   };
   pool->itemsToPool = {
-      Item("Platform1", 16, true),  Item("Background", 8, true, 4), Item("Landscape", 120, false, 6),
-      Item("Coin", 80, true),       Item("CoinTree", 6, true),      Item("CoinAnimation", 24, true),
-      Item("CrowIdle", 8, true),    Item("CrowFly", 8, true),       Item("BirdIdle", 8, true),
-      Item("Bullet", 12, true),     Item("FireBall", 8, true),      Item("AirBullet", 8, true),
-      Item("FloatTile", 10, true),  Item("Hammer", 10, true),       Item("Tree", 10, true, 3),
-      Item("LaserUp", 8, true),     Item("LaserDown", 8, true),     Item("Ring", 8, true),
+      Item(tags::Platform1, 16, true),  Item(tags::Background, 8, true, 4), Item(tags::Landscape, 120, false, 6),
+      Item(tags::Coin, 80, true),       Item(tags::CoinTree, 6, true),      Item(tags::CoinAnimation, 24, true),
+      Item(tags::CrowIdle, 8, true),    Item(tags::CrowFly, 8, true),       Item(tags::BirdIdle, 8, true),
+      Item(tags::Bullet, 12, true),     Item(tags::FireBall, 8, true),      Item(tags::AirBullet, 8, true),
+      Item(tags::FloatTile, 10, true),  Item(tags::Hammer, 10, true),       Item(tags::Tree, 10, true, 3),
+      Item(tags::LaserUp, 8, true),     Item(tags::LaserDown, 8, true),     Item(tags::Ring, 8, true),
   };
 }
 

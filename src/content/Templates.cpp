@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "actors/BulletShot.h"
 #include "actors/CoinManager.h"
@@ -11,6 +12,7 @@
 #include "actors/PlaySoundEffect.h"
 #include "content/Layers.h"
 #include "core/CameraPoints.h"
+#include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioClips.h"
@@ -38,7 +40,7 @@ constexpr const char* kFarCleanUp = CameraPoints::kDestructionPointFar;
 // Most world objects stand on the point they are placed at: their pivot is the bottom centre.
 constexpr Vector2 kBottom{0.5f, 0.0f};
 
-std::unique_ptr<GameObject> Make(const char* name, const char* tag, int layer) {
+std::unique_ptr<GameObject> Make(const char* name, std::string_view tag, int layer) {
   auto o = std::make_unique<GameObject>(name);
   o->SetTag(tag);
   o->layer = layer;
@@ -112,7 +114,7 @@ std::unique_ptr<GameObject> Burst(const char* name, const char* art, int count, 
 
 std::unique_ptr<GameObject> GroundTile() {
   // The tile's position is the middle of its walking surface; the body hangs below it.
-  auto o = Make("Platform9x1", "Platform1", kLayerGround);
+  auto o = Make("Platform9x1", tags::Platform1, kLayerGround);
   Sprite(*o, "tile_ground", {9, 1.6f}, {0.5f, 1.0f}, 1);
   auto* box = o->AddComponent<engine::BoxCollider2D>();
   box->size = {9, 1.0f};
@@ -122,7 +124,7 @@ std::unique_ptr<GameObject> GroundTile() {
 }
 
 std::unique_ptr<GameObject> FloatTile() {
-  auto o = Make("pfFloatTile", "FloatTile", kLayerGround);
+  auto o = Make("pfFloatTile", tags::FloatTile, kLayerGround);
   Sprite(*o, "tile_float", {4, 0.7f}, kBottom, 1);
   auto* box = o->AddComponent<engine::BoxCollider2D>();
   box->size = {4, 0.5f};
@@ -132,7 +134,7 @@ std::unique_ptr<GameObject> FloatTile() {
 }
 
 std::unique_ptr<GameObject> BackgroundPiece(const char* name, const char* art) {
-  auto o = Make(name, "Background", kLayerScenery);
+  auto o = Make(name, tags::Background, kLayerScenery);
   Sprite(*o, art, {40, 12}, {0.5f, 0.12f}, -10);
   // Only its width matters (the generator measures it); it takes no part in physics.
   auto* box = o->AddComponent<engine::BoxCollider2D>();
@@ -143,7 +145,7 @@ std::unique_ptr<GameObject> BackgroundPiece(const char* name, const char* art) {
 }
 
 std::unique_ptr<GameObject> Balloon(const char* name, const char* art) {
-  auto o = Make(name, "Landscape", kLayerScenery);
+  auto o = Make(name, tags::Landscape, kLayerScenery);
   Sprite(*o, art, {1.4f, 2.2f}, {0.5f, 0.5f}, -20);
   o->AddComponent<engine::Animator>(AnimatorStyle::Bob);
   RetireBehind(*o, kFarCleanUp);
@@ -153,7 +155,7 @@ std::unique_ptr<GameObject> Balloon(const char* name, const char* art) {
 // ------------------------------------------------------------------ pickups
 
 std::unique_ptr<GameObject> Coin() {
-  auto o = Make("pfCoin", "Coin", kLayerItems);
+  auto o = Make("pfCoin", tags::Coin, kLayerItems);
   Sprite(*o, "coin", {0.8f, 0.8f}, kBottom, 3);
   TriggerCircle(*o, 0.4f, {0, 0.4f});
   auto* pickup = o->AddComponent<DamageByPlayer>();
@@ -165,7 +167,7 @@ std::unique_ptr<GameObject> Coin() {
 }
 
 std::unique_ptr<GameObject> CoinTree() {
-  auto o = Make("pfCoinTree", "CoinTree", kLayerItems);
+  auto o = Make("pfCoinTree", tags::CoinTree, kLayerItems);
   Sprite(*o, "coin_tree", {2.2f, 2.2f}, kBottom, 3);
   TriggerCircle(*o, 1.0f, {0, 1.1f});
   auto* pickup = o->AddComponent<DamageByPlayer>();
@@ -176,14 +178,14 @@ std::unique_ptr<GameObject> CoinTree() {
 }
 
 std::unique_ptr<GameObject> CoinAnimation() {
-  auto o = Make("pfCoinAnimation", "CoinAnimation", kLayerDefault);
+  auto o = Make("pfCoinAnimation", tags::CoinAnimation, kLayerDefault);
   Sprite(*o, "coin", {0.7f, 0.7f}, {0.5f, 0.5f}, 30);
   o->AddComponent<CoinManager>();
   return o;
 }
 
 // Crows fire at the character but are caught, not feared: touching one counts a bird.
-std::unique_ptr<GameObject> Crow(const char* name, const char* tag, const char* art, Vector2 size, AnimatorStyle style) {
+std::unique_ptr<GameObject> Crow(const char* name, std::string_view tag, const char* art, Vector2 size, AnimatorStyle style) {
   auto o = Make(name, tag, kLayerItems);
   Sprite(*o, art, size, kBottom, 4);
   TriggerBox(*o, {size.x * 0.8f, size.y * 0.8f}, {0, size.y * 0.5f});
@@ -198,7 +200,7 @@ std::unique_ptr<GameObject> Crow(const char* name, const char* tag, const char* 
 }
 
 std::unique_ptr<GameObject> BirdIdle() {
-  auto o = Make("pfBirdIdle", "BirdIdle", kLayerItems);
+  auto o = Make("pfBirdIdle", tags::BirdIdle, kLayerItems);
   Sprite(*o, "bird_idle", {1.0f, 0.9f}, kBottom, 4);
   TriggerBox(*o, {0.8f, 0.8f}, {0, 0.45f});
   o->AddComponent<PlaySoundEffect>()->objectSound = Clip("birdchirp");
@@ -213,7 +215,7 @@ std::unique_ptr<GameObject> BirdIdle() {
 // ------------------------------------------------------------------ hazards
 
 // A standing hazard that warns with its sound once it comes into range and animates in play.
-std::unique_ptr<GameObject> Standing(const char* name, const char* tag, const char* art, Vector2 size, Vector2 pivot,
+std::unique_ptr<GameObject> Standing(const char* name, std::string_view tag, const char* art, Vector2 size, Vector2 pivot,
                                      Vector2 hitSize, Vector2 hitOffset, const char* sound, AnimatorStyle style) {
   auto o = Make(name, tag, kLayerItems);
   Sprite(*o, art, size, pivot, 2);
@@ -225,34 +227,34 @@ std::unique_ptr<GameObject> Standing(const char* name, const char* tag, const ch
 }
 
 std::unique_ptr<GameObject> Hammer() {
-  return Standing("pfHammer", "Hammer", "hammer", {1.2f, 2.6f}, kBottom, {0.9f, 2.4f}, {0, 1.2f}, "hammer",
+  return Standing("pfHammer", tags::Hammer, "hammer", {1.2f, 2.6f}, kBottom, {0.9f, 2.4f}, {0, 1.2f}, "hammer",
                   AnimatorStyle::Swing);
 }
 std::unique_ptr<GameObject> Tree1() {
-  return Standing("pfTree1", "Tree", "tree1", {1.6f, 2.2f}, kBottom, {1.1f, 2.0f}, {0, 1.0f}, "tree",
+  return Standing("pfTree1", tags::Tree, "tree1", {1.6f, 2.2f}, kBottom, {1.1f, 2.0f}, {0, 1.0f}, "tree",
                   AnimatorStyle::None);
 }
 std::unique_ptr<GameObject> Tree2() {
-  return Standing("pfTree2", "Tree", "tree2", {2.0f, 3.0f}, kBottom, {1.3f, 2.8f}, {0, 1.4f}, "tree",
+  return Standing("pfTree2", tags::Tree, "tree2", {2.0f, 3.0f}, kBottom, {1.3f, 2.8f}, {0, 1.4f}, "tree",
                   AnimatorStyle::None);
 }
 std::unique_ptr<GameObject> LaserUp() {
-  return Standing("pfLaserUp", "LaserUp", "laser_up", {0.8f, 3.0f}, kBottom, {0.4f, 2.9f}, {0, 1.45f}, "laser",
+  return Standing("pfLaserUp", tags::LaserUp, "laser_up", {0.8f, 3.0f}, kBottom, {0.4f, 2.9f}, {0, 1.45f}, "laser",
                   AnimatorStyle::Blink);
 }
 // Hangs from the floating tile above it: its position is the top of the beam.
 std::unique_ptr<GameObject> LaserDown() {
-  return Standing("pfLaserDown", "LaserDown", "laser_down", {0.8f, 3.0f}, {0.5f, 1.0f}, {0.4f, 2.9f},
+  return Standing("pfLaserDown", tags::LaserDown, "laser_down", {0.8f, 3.0f}, {0.5f, 1.0f}, {0.4f, 2.9f},
                   {0, -1.45f}, "laser", AnimatorStyle::Blink);
 }
 std::unique_ptr<GameObject> Ring() {
-  auto o = Standing("pfRing", "Ring", "ring", {1.6f, 1.6f}, kBottom, {1.2f, 1.2f}, {0, 0.8f}, "ring",
+  auto o = Standing("pfRing", tags::Ring, "ring", {1.6f, 1.6f}, kBottom, {1.2f, 1.2f}, {0, 0.8f}, "ring",
                     AnimatorStyle::Spin);
   return o;
 }
 
 std::unique_ptr<GameObject> FireBall() {
-  auto o = Make("pfFireBall", "FireBall", kLayerItems);
+  auto o = Make("pfFireBall", tags::FireBall, kLayerItems);
   Sprite(*o, "fireball", {1.0f, 1.0f}, {0.5f, 0.5f}, 5);
   TriggerCircle(*o, 0.4f, {0, 0});
   Flyer(*o);
@@ -262,7 +264,7 @@ std::unique_ptr<GameObject> FireBall() {
 }
 
 std::unique_ptr<GameObject> AirBullet() {
-  auto o = Make("pfAirBullet", "AirBullet", kLayerItems);
+  auto o = Make("pfAirBullet", tags::AirBullet, kLayerItems);
   Sprite(*o, "air_bullet", {1.2f, 0.5f}, {0.5f, 0.5f}, 5);
   TriggerBox(*o, {1.0f, 0.4f}, {0, 0});
   Flyer(*o);
@@ -272,7 +274,7 @@ std::unique_ptr<GameObject> AirBullet() {
 }
 
 std::unique_ptr<GameObject> Bullet() {
-  auto o = Make("pfBullet", "Bullet", kLayerItems);
+  auto o = Make("pfBullet", tags::Bullet, kLayerItems);
   Sprite(*o, "bullet", {0.6f, 0.35f}, {0.5f, 0.5f}, 6);
   TriggerCircle(*o, 0.2f, {0, 0});
   Flyer(*o);
@@ -307,8 +309,8 @@ void RegisterTemplates() {
   Register("pfCoin", Coin);
   Register("pfCoinTree", CoinTree);
   Register("pfCoinAnimation", CoinAnimation);
-  Register("pfCrowIdle", [] { return Crow("pfCrowIdle", "CrowIdle", "crow_idle", {1.3f, 1.1f}, AnimatorStyle::Bob); });
-  Register("pfCrowFly", [] { return Crow("pfCrowFly", "CrowFly", "crow_fly", {1.5f, 1.0f}, AnimatorStyle::Flap); });
+  Register("pfCrowIdle", [] { return Crow("pfCrowIdle", tags::CrowIdle, "crow_idle", {1.3f, 1.1f}, AnimatorStyle::Bob); });
+  Register("pfCrowFly", [] { return Crow("pfCrowFly", tags::CrowFly, "crow_fly", {1.5f, 1.0f}, AnimatorStyle::Flap); });
   Register("pfBirdIdle", BirdIdle);
   Register("pfHammer", Hammer);
   Register("pfTree1", Tree1);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/Tags.h"
 #include "engine/Component.h"
 
 class GameState : public engine::ComponentBase<GameState> {
@@ -24,8 +25,8 @@ class GameState : public engine::ComponentBase<GameState> {
   // Hazard kinds; their names are the object tags that cost a life on contact.
   enum class EnemyTag : int32_t { AirBullet, Bullet, FireBall, Hammer, Tree, LaserUp, LaserDown, Ring };
   // The names of the EnemyTag values, in their order.
-  static constexpr std::array<std::string_view, 8> kEnemyTagNames{"AirBullet", "Bullet",  "FireBall",  "Hammer",
-                                                                  "Tree",      "LaserUp", "LaserDown", "Ring"};
+  static constexpr std::array<std::string_view, 8> kEnemyTagNames{
+      tags::AirBullet, tags::Bullet, tags::FireBall, tags::Hammer, tags::Tree, tags::LaserUp, tags::LaserDown, tags::Ring};
 
   static inline GameState* GameStateInstance = nullptr;
   PlayState currentState = PlayState::Wait;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -113,9 +114,9 @@ void ObjectPooler::LoadPrefab() {
 
 GameObject* ObjectPooler::GetPrefab(int prefabIndex, std::string_view prefabType) const {
   // Variant indexes 0 and 1 both give the first variant.
-  if (prefabType == "Platform1") return pfPlatform1;
-  if (prefabType == "Background") return prefabIndex == 2 ? pfBG22 : prefabIndex == 3 ? pfBG23 : pfBG21;
-  if (prefabType == "Landscape") {
+  if (prefabType == tags::Platform1) return pfPlatform1;
+  if (prefabType == tags::Background) return prefabIndex == 2 ? pfBG22 : prefabIndex == 3 ? pfBG23 : pfBG21;
+  if (prefabType == tags::Landscape) {
     switch (prefabIndex) {
       case 2: return pfLandscape2;
       case 3: return pfLandscape3;
@@ -124,21 +125,21 @@ GameObject* ObjectPooler::GetPrefab(int prefabIndex, std::string_view prefabType
       default: return pfLandscape1;
     }
   }
-  if (prefabType == "Bullet") return pfBullet;
-  if (prefabType == "CrowIdle") return pfCrowIdle;
-  if (prefabType == "CrowFly") return pfCrowFly;
-  if (prefabType == "Coin") return pfCoin;
-  if (prefabType == "FireBall") return pfFireBall;
-  if (prefabType == "FloatTile") return pfFloatTile;
-  if (prefabType == "AirBullet") return pfAirBullet;
-  if (prefabType == "Hammer") return pfHammer;
-  if (prefabType == "Tree") return prefabIndex == 2 ? pfTree2 : pfTree1;
-  if (prefabType == "LaserDown") return pfLaserDown;
-  if (prefabType == "LaserUp") return pfLaserUp;
-  if (prefabType == "CoinAnimation") return pfCoinAnimation;
-  if (prefabType == "CoinTree") return pfCoinTree;
-  if (prefabType == "BirdIdle") return pfBirdIdle;
-  if (prefabType == "Ring") return pfRing;
+  if (prefabType == tags::Bullet) return pfBullet;
+  if (prefabType == tags::CrowIdle) return pfCrowIdle;
+  if (prefabType == tags::CrowFly) return pfCrowFly;
+  if (prefabType == tags::Coin) return pfCoin;
+  if (prefabType == tags::FireBall) return pfFireBall;
+  if (prefabType == tags::FloatTile) return pfFloatTile;
+  if (prefabType == tags::AirBullet) return pfAirBullet;
+  if (prefabType == tags::Hammer) return pfHammer;
+  if (prefabType == tags::Tree) return prefabIndex == 2 ? pfTree2 : pfTree1;
+  if (prefabType == tags::LaserDown) return pfLaserDown;
+  if (prefabType == tags::LaserUp) return pfLaserUp;
+  if (prefabType == tags::CoinAnimation) return pfCoinAnimation;
+  if (prefabType == tags::CoinTree) return pfCoinTree;
+  if (prefabType == tags::BirdIdle) return pfBirdIdle;
+  if (prefabType == tags::Ring) return pfRing;
   return pfPlatform1;
 }
 

@@ -16,9 +16,9 @@ GameObject::~GameObject() {
   if (handle_) handle_->object = nullptr;
 }
 
-void GameObject::SetTag(std::string tag) {
+void GameObject::SetTag(std::string_view tag) {
   if (scene_) scene_->IndexTag(this, tag_, false);
-  tag_ = std::move(tag);
+  tag_ = tag;
   if (scene_) scene_->IndexTag(this, tag_, true);
 }
 

@@ -30,7 +30,7 @@ class GameObject {
 
   const std::string& name() const { return name_; }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag);
+  void SetTag(std::string_view tag);
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer = 0;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "actors/LaunchBullet.h"
 #include "actors/PlayerMovement.h"
@@ -9,6 +10,7 @@
 #include "core/ConfigLevel.h"
 #include "core/GameState.h"
 #include "core/ObjectPooler.h"
+#include "core/Tags.h"
 #include "core/ZoneSpeed.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -27,7 +29,7 @@ namespace {
 
 constexpr int kHorizon = 110;      // physics steps simulated: 2.2 s, past the landing of a double jump
 constexpr int kTapDelaySteps = 2;  // a tap made now reaches the physics about two steps later
-constexpr const char* kCoinTags[] = {"Coin", "CoinTree", "CrowIdle", "CrowFly", "BirdIdle"};
+constexpr std::string_view kCoinTags[] = {tags::Coin, tags::CoinTree, tags::CrowIdle, tags::CrowFly, tags::BirdIdle};
 
 // Things flying towards the character are looked at from further away: as far as they come in
 // this many seconds.
@@ -96,7 +98,7 @@ void AutoPlayer::Look(World& world) const {
   const auto moving = std::stable_partition(world.hazards.begin(), world.hazards.end(), standing);
   std::sort(world.hazards.begin(), moving, [](const Box& a, const Box& b) { return a.min.x < b.min.x; });
   world.standingHazards = static_cast<size_t>(moving - world.hazards.begin());
-  for (const char* tag : kCoinTags) {
+  for (std::string_view tag : kCoinTags) {
     scene->FindGameObjectsWithTag(tag, found);
     for (GameObject* o : found) {
       Box b;
@@ -104,7 +106,7 @@ void AutoPlayer::Look(World& world) const {
     }
   }
   std::sort(world.coins.begin(), world.coins.end(), [](const Box& a, const Box& b) { return a.min.x < b.min.x; });
-  scene->FindGameObjectsWithTag("FloatTile", found);
+  scene->FindGameObjectsWithTag(tags::FloatTile, found);
   for (GameObject* o : found) {
     Vector2 min, max;
     if (ColliderBox(*o, min, max) && max.x > px - 3 && min.x < px + lookAhead) world.platforms.push_back({min.x, max.x, min.y, max.y});
@@ -115,7 +117,7 @@ void AutoPlayer::LookAtComingShots(World& world) const {
   // Shots the crows will fire once they come into range of the camera's bullet point, shaped
   // like the pool's bullet and leaving from the crow's muzzle.
   engine::Scene* scene = gameObject()->scene();
-  GameObject* camera = scene->FindWithTag("MainCamera");
+  GameObject* camera = scene->FindWithTag(tags::MainCamera);
   GameObject* bulletPoint = camera ? camera->FindChild(CameraPoints::kBulletPoint) : nullptr;
   const GameObject* bullet = ObjectPooler::SharedInstance ? ObjectPooler::SharedInstance->pfBullet : nullptr;
   Vector2 shotMin, shotMax;  // the bullet's box around its own position
@@ -126,7 +128,7 @@ void AutoPlayer::LookAtComingShots(World& world) const {
   // The camera, and so the bullet point, moves with the character at its running speed.
   const float cameraSpeed = CharacterBody().runSpeed;
   std::vector<GameObject*>& found = found_;
-  for (const char* tag : {"CrowIdle", "CrowFly"}) {
+  for (std::string_view tag : {tags::CrowIdle, tags::CrowFly}) {
     scene->FindGameObjectsWithTag(tag, found);
     for (GameObject* o : found) {
       auto* launcher = o->GetComponent<LaunchBullet>();

@@ -7,6 +7,7 @@
 #include "actors/PlayerMovement.h"
 #include "core/ConfigLevel.h"
 #include "core/PlayerRecord.h"
+#include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -124,7 +125,7 @@ void MenuGame::Update() {
   if (state == PlayState::Winner) return;
   Show(winnerScreen, false);
   ShowBoard(winnerBoard, false);
-  gameObject()->scene()->FindGameObjectsWithTag("Bullet", scratch_);
+  gameObject()->scene()->FindGameObjectsWithTag(tags::Bullet, scratch_);
   ClearOldActiveItem(scratch_);
 
   if (lifeNumber < 2) {

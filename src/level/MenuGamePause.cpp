@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "actors/PlayerMovement.h"
 #include "core/ConfigLevel.h"
 #include "core/PlayerRecord.h"
+#include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -111,7 +113,7 @@ void MenuGame::GotoContinue(PlayState currentState) {
   Store().SetInt(keys::LifeNumber, lifeNumber);
   RefreshLifeNumberCoin();
   engine::Scene* scene = gameObject()->scene();
-  for (const char* tag : {"Bullet", "CrowFly", "CrowIdle"}) {
+  for (std::string_view tag : {tags::Bullet, tags::CrowFly, tags::CrowIdle}) {
     scene->FindGameObjectsWithTag(tag, scratch_);
     ClearOldActiveItem(scratch_);
   }

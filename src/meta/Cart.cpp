@@ -4,6 +4,7 @@
 
 #include "core/ConfigCommon.h"
 #include "core/PlayerRecord.h"
+#include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Trace.h"
@@ -49,8 +50,8 @@ void Cart::Start() {
 
   lifeNumber = Store().GetInt(keys::LifeNumber);
   totalCoin = Store().GetInt(keys::TotalCoin);
-  pfMenuLifeImg = gameObject()->scene()->FindWithTag("UILife");
-  pfMenuCoinImg = gameObject()->scene()->FindWithTag("UICoin");
+  pfMenuLifeImg = gameObject()->scene()->FindWithTag(tags::UILife);
+  pfMenuCoinImg = gameObject()->scene()->FindWithTag(tags::UICoin);
 
   RefreshLifeNumberCoin();
   DisableNoInternet();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/PlayerRecord.h"
+#include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -75,8 +76,8 @@ void GiftSlot::Start() {
   lifeNumber = Store().GetInt(keys::LifeNumber);
   totalCoin = Store().GetInt(keys::TotalCoin);
   getMenuHome = GetComponent<MenuHome>();
-  pfMenuLifeImg = gameObject()->scene()->FindWithTag("UILife");
-  pfMenuCoinImg = gameObject()->scene()->FindWithTag("UICoin");
+  pfMenuLifeImg = gameObject()->scene()->FindWithTag(tags::UILife);
+  pfMenuCoinImg = gameObject()->scene()->FindWithTag(tags::UICoin);
 
   for (const SlotItem& item : totalSlot) {
     const int n = item.slotNumber;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/PlayerRecord.h"
+#include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -43,7 +44,7 @@ void MenuHome::Start() {
   socialButton->AddListener([this] { SocialRanking(); });
   for (auto& [button, language] : languageList) button->AddListener([this, id = language] { SelectLanguage(id); });
 
-  pfMenuLifeImg = gameObject()->scene()->FindWithTag("UILife");
+  pfMenuLifeImg = gameObject()->scene()->FindWithTag(tags::UILife);
 
   lifeNumber = Store().GetInt(keys::LifeNumber);
   RefreshLifeNumberCoin();

@@ -2,6 +2,7 @@
 
 #include "core/ConfigCommon.h"
 #include "core/PlayerRecord.h"
+#include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Trace.h"
@@ -21,7 +22,7 @@ void RewardedAdsButton::Start() {
   _showAdButton->AddListener([this] { ShowAd(); });
   showAdButtonHandle_ = _showAdButton->gameObject()->handle();
   getCart = GetComponent<Cart>();
-  pfImgCoin = gameObject()->scene()->FindWithTag("UICoin");
+  pfImgCoin = gameObject()->scene()->FindWithTag(tags::UICoin);
   tmAdCoin->SetText(std::to_string(ConfigCommon::ConfigInstance->adCoin));
   DisableNoInternet();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ObjectPooler.h"
+#include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "platform/FloatText.h"
@@ -30,7 +31,7 @@ void BackgroundSetup::GenerateBackground() {
     return;
   }
   if (!PlatformSetup::StepCursor(transform(), *generationPoint, step)) return;
-  GameObject* piece = Take("Background");
+  GameObject* piece = Take(tags::Background);
   if (!piece) return;  // no piece, no balloons around it
   piece->transform.SetPosition(transform().position());
   piece->SetActive(true);
@@ -40,7 +41,7 @@ void BackgroundSetup::GenerateBackground() {
 
 void BackgroundSetup::ScatterLandscape(float originX, float originY) {
   for (int n = 0; n < kLandscapePieces; ++n) {
-    GameObject* balloon = Take("Landscape");
+    GameObject* balloon = Take(tags::Landscape);
     if (!balloon) continue;
     landscapeX = originX + engine::Random::Range(xPosMin, xPosMax);
     landscapeY = originY + engine::Random::Range(yPosMin, yPosMax);
@@ -49,6 +50,6 @@ void BackgroundSetup::ScatterLandscape(float originX, float originY) {
   }
 }
 
-GameObject* BackgroundSetup::Take(const char* tag) {
+GameObject* BackgroundSetup::Take(std::string_view tag) {
   return ObjectPooler::SharedInstance ? ObjectPooler::SharedInstance->GetPooledObject(tag) : nullptr;
 }

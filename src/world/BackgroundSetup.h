@@ -2,6 +2,8 @@
 // Lays the far scenery ahead of the camera: a row of wide background pieces, each with ten
 // balloons scattered around it, all taken from the pool. The component's own object is the
 // cursor, stepped right one piece at a time while it is left of the generation point.
+#include <string_view>
+
 #include "engine/Component.h"
 
 namespace engine {
@@ -28,6 +30,6 @@ class BackgroundSetup : public engine::ComponentBase<BackgroundSetup> {
  private:
   // Shows up to ten free balloons at random spots around (originX, originY).
   void ScatterLandscape(float originX, float originY);
-  engine::GameObject* Take(const char* tag);
+  engine::GameObject* Take(std::string_view tag);
   bool reportedSetup_ = false;
 };

@@ -9,6 +9,7 @@
 #include "actors/LaunchBullet.h"
 #include "actors/PlaySoundEffect.h"
 #include "core/ObjectPooler.h"
+#include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Trace.h"
@@ -107,7 +108,7 @@ void PlatformSetup::GeneratePlatform() {
     return;
   }
   if (!StepCursor(transform(), *generationPoint, step)) return;
-  GameObject* tile = Take("Platform1", false);
+  GameObject* tile = Take(tags::Platform1, false);
   if (!tile) return;  // the step is lost: a gap in the ground
   Show(tile, transform().position());
   const Vector3 at = tile->transform.position();
@@ -186,34 +187,34 @@ void PlatformSetup::SetupZoneItem(Vector3 position, const ZoneInfo& zone) {
   const int c = Random::Range(6, 8);
 
   if (Chance(zone.floatTile)) {
-    Show(Take("FloatTile", true), {x, y + 6, z});
-    if (Chance(zone.hammerAir)) PlaceSounding("Hammer", {x, y + 6, z});
-    if (Chance(zone.laserDown)) PlaceSounding("LaserDown", {x, y + 6, z});
+    Show(Take(tags::FloatTile, true), {x, y + 6, z});
+    if (Chance(zone.hammerAir)) PlaceSounding(tags::Hammer, {x, y + 6, z});
+    if (Chance(zone.laserDown)) PlaceSounding(tags::LaserDown, {x, y + 6, z});
   }
-  if (Chance(zone.laserUp)) PlaceSounding("LaserUp", position);
+  if (Chance(zone.laserUp)) PlaceSounding(tags::LaserUp, position);
   if (Chance(zone.airBullet)) {
     const int i = Random::Range(0, static_cast<int>(kAirBulletHeights.size()));
-    PlaceFlyer("AirBullet", true, {x + 2, y + F(kAirBulletHeights[static_cast<size_t>(i)]), z}, zone);
+    PlaceFlyer(tags::AirBullet, true, {x + 2, y + F(kAirBulletHeights[static_cast<size_t>(i)]), z}, zone);
   }
-  if (Chance(zone.hammerGround)) PlaceSounding("Hammer", position);
-  if (Chance(zone.tree)) PlaceSounding("Tree", position);
-  if (Chance(zone.ring)) PlaceSounding("Ring", zone.bulletDirection == 22 ? Vector3{x + 4, y + 6, z} : position);
-  if (Chance(zone.birdIdle)) PlaceSounding("BirdIdle", position);
-  if (Chance(zone.coinTree)) Show(Take("CoinTree", true), {x, y + 2, z});
-  if (Chance(zone.crowIdle)) PlaceCrow(Take("CrowIdle", false), {x + F(a), y, z}, zone);
-  if (Chance(zone.crowFly)) PlaceCrow(Take("CrowFly", false), {x + F(b), y + F(c), z}, zone);
+  if (Chance(zone.hammerGround)) PlaceSounding(tags::Hammer, position);
+  if (Chance(zone.tree)) PlaceSounding(tags::Tree, position);
+  if (Chance(zone.ring)) PlaceSounding(tags::Ring, zone.bulletDirection == 22 ? Vector3{x + 4, y + 6, z} : position);
+  if (Chance(zone.birdIdle)) PlaceSounding(tags::BirdIdle, position);
+  if (Chance(zone.coinTree)) Show(Take(tags::CoinTree, true), {x, y + 2, z});
+  if (Chance(zone.crowIdle)) PlaceCrow(Take(tags::CrowIdle, false), {x + F(a), y, z}, zone);
+  if (Chance(zone.crowFly)) PlaceCrow(Take(tags::CrowFly, false), {x + F(b), y + F(c), z}, zone);
 
   // A zone with crows puts its single coins beside them (whether or not this tile got its crow);
   // a zone without puts whole patterns. Each test draws its chance first.
   auto side = [] { return F(kCrowSideCoin[static_cast<size_t>(Random::Range(0, 2))]); };
   if (Chance(zone.coinGround) && zone.crowIdle > 0)
-    if (GameObject* coin = Take("Coin", false)) Show(coin, {x + F(a) + side(), y, z});
+    if (GameObject* coin = Take(tags::Coin, false)) Show(coin, {x + F(a) + side(), y, z});
   if (Chance(zone.coinAir) && zone.crowFly > 0)
-    if (GameObject* coin = Take("Coin", false)) Show(coin, {x + F(b) + side(), y + F(c), z});
+    if (GameObject* coin = Take(tags::Coin, false)) Show(coin, {x + F(b) + side(), y + F(c), z});
   if (Chance(zone.coinGround) && zone.crowIdle == 0) SetupCoinPosition(CoinType::CoinGround, position);
   if (Chance(zone.coinAir) && zone.crowFly == 0) SetupCoinPosition(CoinType::CoinAir, position);
 
-  if (Chance(zone.fireBall)) PlaceFlyer("FireBall", false, {x + 2, y + 1, z}, zone);
+  if (Chance(zone.fireBall)) PlaceFlyer(tags::FireBall, false, {x + 2, y + 1, z}, zone);
 }
 
 void PlatformSetup::SetupCoinPosition(CoinType coinType, Vector3 position) {
@@ -223,7 +224,7 @@ void PlatformSetup::SetupCoinPosition(CoinType coinType, Vector3 position) {
           : kAirCoins[static_cast<size_t>(Random::Range(0, static_cast<int>(kAirCoins.size())))];
   for (const CoinOffset& offset : pattern) {
     // A coin short of the pattern is left out; the others still go down.
-    if (GameObject* coin = Take("Coin", false))
+    if (GameObject* coin = Take(tags::Coin, false))
       Show(coin, {position.x + F(offset.x), position.y + F(offset.y), position.z});
   }
 }

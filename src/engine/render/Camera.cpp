@@ -6,10 +6,6 @@
 
 namespace engine {
 
-namespace {
-constexpr const char* kMainCameraTag = "MainCamera";
-}
-
 float Camera::aspect() const {
   return Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()) : 1.0f;
 }

@@ -69,7 +69,7 @@ bool NoGraphicsDevice() {
 // The main camera of this scene: Camera::main() when it belongs to it (the usual case).
 Camera* CameraOf(Scene& scene) {
   if (Camera* cam = Camera::main(); cam && cam->gameObject()->scene() == &scene) return cam;
-  GameObject* tagged = scene.FindWithTag("MainCamera");
+  GameObject* tagged = scene.FindWithTag(Camera::kMainCameraTag);
   Camera* cam = tagged ? tagged->GetComponent<Camera>() : nullptr;
   return cam && cam->isActiveAndEnabled() ? cam : nullptr;
 }
