@@ -18,6 +18,7 @@
 #include "app/ScoresCommand.h"
 #include "app/TesterSession.h"
 #include "content/Content.h"
+#include "core/SceneNames.h"
 #include "engine/SceneManager.h"
 #include "engine/Trace.h"
 #include "engine/runtime/StartupTimes.h"
@@ -173,7 +174,7 @@ int RunCommandLine(int argc, char** argv) {
   engine::StartupTimes::Mark("content");
   // A run starts where a player starts: the home screen, whose creation sets up a first run's
   // record (with --level its play button opens that level text).
-  const std::string scene = o.scene.value_or("Scene0");
+  const std::string scene = o.scene.value_or(std::string(scenes::Home));
   if (!engine::SceneManager::Has(scene)) {
     std::fprintf(stderr, "runner: there is no scene '%s'\n", scene.c_str());
     return 2;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "core/SceneNames.h"
 #include "engine/Application.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -17,7 +18,6 @@
 namespace app {
 
 namespace {
-constexpr std::string_view kHomeScene = "Scene0";
 constexpr std::string_view kPlayButton = "playButton";
 constexpr int64_t kFramesOnHomeBeforePlay = 30;  // long enough to see the home screen
 constexpr int64_t kFramesToWaitForPlay = 600;    // a play button that stays unavailable ends the run
@@ -81,7 +81,7 @@ void TesterSession::BeforeUpdate() {
       Fail("the level has no last zone (no usable rows, or zones not numbered 1..N): it cannot be finished");
     return;
   }
-  if (engine::SceneManager::ActiveSceneName() != kHomeScene) return;
+  if (engine::SceneManager::ActiveSceneName() != scenes::Home) return;
   if (homeSince_ < 0) {
     homeSince_ = frame;
     pressedPlay_ = false;

@@ -6,6 +6,7 @@
 #include "content/MenuScenes.h"
 #include "content/Scene1.h"
 #include "content/Templates.h"
+#include "core/SceneNames.h"
 #include "engine/SceneManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClips.h"
@@ -21,15 +22,15 @@ ContentOptions gOptions;
 
 // The game's scenes by name.
 struct SceneEntry {
-  const char* name;
+  std::string_view name;
   void (*build)(engine::Scene&);
 };
 const SceneEntry kScenes[] = {
-    {"Scene0", [](engine::Scene& scene) { BuildScene0(scene); }},
-    {"SceneLoading", [](engine::Scene& scene) { BuildSceneLoading(scene); }},
-    {"Scene-2", [](engine::Scene& scene) { BuildSceneAbout(scene); }},
-    {"SceneGift", [](engine::Scene& scene) { BuildSceneGift(scene); }},
-    {"Scene1", [](engine::Scene& scene) { BuildScene1(scene, gOptions); }},
+    {scenes::Home, [](engine::Scene& scene) { BuildScene0(scene); }},
+    {scenes::Loading, [](engine::Scene& scene) { BuildSceneLoading(scene); }},
+    {scenes::About, [](engine::Scene& scene) { BuildSceneAbout(scene); }},
+    {scenes::Gift, [](engine::Scene& scene) { BuildSceneGift(scene); }},
+    {scenes::FirstLevel, [](engine::Scene& scene) { BuildScene1(scene, gOptions); }},
 };
 
 }  // namespace
@@ -40,8 +41,8 @@ void RegisterContent(const ContentOptions& options) {
   platform::LocalLeaderboard::showScreen = [] {
     if (engine::Scene* scene = engine::SceneManager::ActiveScene()) OpenLeaderboardScreen(*scene);
   };
-  for (const SceneEntry& entry : kScenes) engine::SceneManager::Register(entry.name, entry.build);
-  engine::SceneManager::SetHomeScene("Scene0");
+  for (const SceneEntry& entry : kScenes) engine::SceneManager::Register(std::string(entry.name), entry.build);
+  engine::SceneManager::SetHomeScene(std::string(scenes::Home));
   platform::HouseAdvertService::SetPresenter(&TheHouseAdvertScreen());
   // Every button answers a press with a click.
   engine::Button::onAnyClick = [] {

@@ -8,6 +8,7 @@
 #include "content/RecordNotice.h"
 #include "content/Widgets.h"
 #include "core/ConfigCommon.h"
+#include "core/SceneNames.h"
 #include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -179,7 +180,7 @@ OverlayButtons BuildHomeButtons(GameObject* canvas, MenuHome& home) {
   Button* gifts = IconButton(canvas, "giftMenuButton", "btn_gifts", kLeft, {110, -70}, "Gifts");
   home.socialButton = IconButton(canvas, "socialButton", "btn_leaderboard", kRight, {-110, 150}, "Scores");
   home.aboutButton = IconButton(canvas, "aboutButton", "btn_about", kRight, {-110, -70}, "About");
-  gifts->AddListener([] { engine::SceneManager::LoadScene("SceneGift"); });
+  gifts->AddListener([] { engine::SceneManager::LoadScene(scenes::Gift); });
   return {shop, language};
 }
 

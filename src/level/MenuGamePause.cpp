@@ -8,6 +8,7 @@
 #include "actors/PlayerMovement.h"
 #include "core/ConfigLevel.h"
 #include "core/PlayerRecord.h"
+#include "core/SceneNames.h"
 #include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -84,11 +85,11 @@ void MenuGame::GotoActionAfterPause(PlayState currentState) {
   switch (currentState) {
     case PlayState::GoHome:
       SaveProgressScore();
-      engine::SceneManager::LoadScene("Scene0");
+      engine::SceneManager::LoadScene(scenes::Home);
       break;
     case PlayState::Restart:
       SaveProgressScore();
-      engine::SceneManager::LoadScene("Scene1");
+      engine::SceneManager::LoadScene(scenes::FirstLevel);
       break;
     case PlayState::Play:
       Show(pauseButton, true);

@@ -1,10 +1,11 @@
 #include "meta/MenuAbout.h"
 
+#include "core/SceneNames.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 
 void MenuAbout::Start() {
-  menuClose->AddListener([] { engine::SceneManager::LoadScene("Scene0"); });
+  menuClose->AddListener([] { engine::SceneManager::LoadScene(scenes::Home); });
   tmVersion->SetText(androidVersion);
 }

@@ -1,8 +1,9 @@
 #include "meta/MenuGift.h"
 
+#include "core/SceneNames.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 
 void MenuGift::Start() {
-  menuClose->AddListener([] { engine::SceneManager::LoadScene("Scene0"); });
+  menuClose->AddListener([] { engine::SceneManager::LoadScene(scenes::Home); });
 }

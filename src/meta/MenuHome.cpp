@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/PlayerRecord.h"
+#include "core/SceneNames.h"
 #include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -87,12 +88,12 @@ void MenuHome::SetupPlay() {
 
 void MenuHome::GotoLevel(int levelNumber) {
   if (levelNumber == -2) {
-    engine::SceneManager::LoadScene("Scene-2");
+    engine::SceneManager::LoadScene(scenes::About);
   } else if (levelNumber == 0) {
-    engine::SceneManager::LoadScene("Scene0");
+    engine::SceneManager::LoadScene(scenes::Home);
   } else {
     Store().SetInt(keys::LevelNumber, levelNumber);
-    engine::SceneManager::LoadScene("SceneLoading");
+    engine::SceneManager::LoadScene(scenes::Loading);
   }
 }
 

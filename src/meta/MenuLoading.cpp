@@ -3,11 +3,12 @@
 #include <string>
 
 #include "core/PlayerRecord.h"
+#include "core/SceneNames.h"
 #include "engine/SceneManager.h"
 #include "platform/PreferenceStore.h"
 
 void MenuLoading::Start() {
   levelNumber = platform::PreferenceStore::Instance().GetInt(keys::LevelNumber);
   // A number with no level scene ("Scene-1", "Scene7") is sent home by the scene manager.
-  engine::SceneManager::LoadScene("Scene" + std::to_string(levelNumber));
+  engine::SceneManager::LoadScene(scenes::Level(levelNumber));
 }
