@@ -4,6 +4,7 @@
 
 #include "actors/CoinManager.h"
 #include "actors/PlayerMovement.h"
+#include "core/AnimatorParameters.h"
 #include "core/ConfigLevel.h"
 #include "core/ObjectPooler.h"
 #include "core/PlayerRecord.h"
@@ -79,7 +80,7 @@ void DamageByPlayer::FlyCoin(engine::Vector3 from) {
   }
   if (soundCoin) engine::AudioSource::PlayClipAtPoint(soundCoin, from);
   if (animMenuCoin) {
-    animMenuCoin->SetTrigger("CoinCollected");
-    animMenuCoin->SetBool("NoEffect", true);
+    animMenuCoin->SetTrigger(animation::CoinCollected);
+    animMenuCoin->SetBool(animation::NoEffect, true);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/AnimatorParameters.h"
 #include "core/ConfigLevel.h"
 #include "core/GameState.h"
 #include "core/PlayerRecord.h"
@@ -75,12 +76,12 @@ void PlayerMovement::Update() {
   transform().SetRotation(0);
   rb->SetConstraints(RigidbodyConstraints2D::FreezeAll);
   rb->SetVelocity({0, 0});
-  if (anim) anim->SetFloat("Speed", 0);
+  if (anim) anim->SetFloat(animation::Speed, 0);
 }
 
 void PlayerMovement::FixedUpdate() {
   if (GameState::GameStateInstance->currentState != PlayState::Play) return;
-  if (anim) anim->SetBool("Ground", IsGrounded());
+  if (anim) anim->SetBool(animation::Ground, IsGrounded());
   const engine::Vector3 here = transform().position();
   if (IsGrounded() && jumpTouched) {
     // The vertical speed is reset first so a jump is as high however fast the fall was.
@@ -88,7 +89,7 @@ void PlayerMovement::FixedUpdate() {
     rb->AddImpulse({0, jumpForce});
     jumpTouched = false;
     doubleJumped = false;
-    if (anim) anim->SetTrigger("Jump");
+    if (anim) anim->SetTrigger(animation::Jump);
     if (soundJump) engine::AudioSource::PlayClipAtPoint(soundJump, here);
     engine::Trace::Event("jump");
     return;  // the running speed is applied again from the next step
@@ -97,14 +98,14 @@ void PlayerMovement::FixedUpdate() {
     rb->SetVelocity({rb->velocity().x, 0});
     rb->AddImpulse({0, jumpForce});
     if (soundDoubleJump) engine::AudioSource::PlayClipAtPoint(soundDoubleJump, here);
-    if (anim) anim->SetTrigger("DoubleJump");
+    if (anim) anim->SetTrigger(animation::DoubleJump);
     doubleJumped = true;
     jumpTouched = false;
     doubleJump = false;
     engine::Trace::Event("doublejump");
   }
   rb->SetVelocity({moveSpeed.x * moveDirection.x, rb->velocity().y});
-  if (anim) anim->SetFloat("Speed", 0.01f);
+  if (anim) anim->SetFloat(animation::Speed, 0.01f);
 }
 
 bool PlayerMovement::IsGrounded() const {
@@ -138,8 +139,8 @@ void PlayerMovement::HitDamage(int /*damageCount*/) {
   GameState::GameStateInstance->currentState = lifeNumber == 0 ? PlayState::GameOver : PlayState::Continue;
   if (engine::Trace::Enabled()) engine::Trace::Event("lives " + std::to_string(lifeNumber));
   if (animMenuLife) {
-    animMenuLife->SetTrigger("LifeChanged");
-    animMenuLife->SetBool("NoEffect", true);
+    animMenuLife->SetTrigger(animation::LifeChanged);
+    animMenuLife->SetBool(animation::NoEffect, true);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/AnimatorParameters.h"
 #include "core/ConfigCommon.h"
 #include "core/PlayerRecord.h"
 #include "core/Tags.h"
@@ -93,7 +94,7 @@ void Cart::BuyLife(int packNumber) {
   lifeNumber += packNumber;
   Store().SetInt(keys::LifeNumber, lifeNumber);
   meta::PlayClip(soundLife);
-  meta::Pulse(pfMenuLifeImg, "LifeChanged");
+  meta::Pulse(pfMenuLifeImg, animation::LifeChanged);
   TraceEvent("buy " + std::to_string(packNumber) + " ok");
   ShowMessage(label, "+" + std::to_string(packNumber) + " " + std::string(GameLanguage::LocalizedText(txtLives)));
 }
@@ -115,8 +116,8 @@ void Cart::AddGifPack(int packNumber) {
   lifeNumber += lives;
   Store().SetInt(keys::LifeNumber, lifeNumber);
   meta::PlayClip(soundLife);
-  meta::Pulse(pfMenuLifeImg, "LifeChanged");
-  meta::Pulse(pfMenuCoinImg, "CoinCollected");
+  meta::Pulse(pfMenuLifeImg, animation::LifeChanged);
+  meta::Pulse(pfMenuCoinImg, animation::CoinCollected);
   meta::PlayClip(soundCoin);
   TraceEvent("pack gift " + std::to_string(packNumber));
   ShowMessage(label, "+" + std::to_string(lives) + " " + std::string(GameLanguage::LocalizedText(txtLives)) + " \n +" +
@@ -137,7 +138,7 @@ void Cart::AddCoinPack(int packNumber) {
   }
   totalCoin += coins;
   Store().SetInt(keys::TotalCoin, totalCoin);
-  meta::Pulse(pfMenuCoinImg, "CoinCollected");
+  meta::Pulse(pfMenuCoinImg, animation::CoinCollected);
   meta::PlayClip(soundCoin);
   TraceEvent("pack coin " + std::to_string(packNumber));
   ShowMessage(label, "+" + std::to_string(coins) + " " + std::string(GameLanguage::LocalizedText(txtGoldCoin)));

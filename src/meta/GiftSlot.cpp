@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/AnimatorParameters.h"
 #include "core/PlayerRecord.h"
 #include "core/Tags.h"
 #include "engine/GameObject.h"
@@ -266,9 +267,9 @@ void GiftSlot::PopulateOpenSlot(int slotNumber) {
 
 void GiftSlot::AnimateLifeCoin(float sec) {
   StartSequence(sec, [this] {
-    meta::Pulse(imgGiftCoin, "CoinCollected");
+    meta::Pulse(imgGiftCoin, animation::CoinCollected);
     meta::PlayClip(soundCoin);
-    meta::Pulse(imgGiftLife, "LifeChanged");
+    meta::Pulse(imgGiftLife, animation::LifeChanged);
     meta::PlayClip(soundLife);
   });
 }

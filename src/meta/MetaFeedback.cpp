@@ -1,5 +1,6 @@
 #include "meta/MetaFeedback.h"
 
+#include "core/AnimatorParameters.h"
 #include "engine/GameObject.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClips.h"
@@ -16,7 +17,7 @@ void Pulse(engine::GameObject* icon, std::string_view trigger) {
   if (!icon) return;
   if (auto* animator = icon->GetComponent<engine::Animator>()) {
     animator->SetTrigger(trigger);
-    animator->SetBool("NoEffect", true);
+    animator->SetBool(animation::NoEffect, true);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "meta/RewardedAdsButton.h"
 
+#include "core/AnimatorParameters.h"
 #include "core/ConfigCommon.h"
 #include "core/PlayerRecord.h"
 #include "core/Tags.h"
@@ -77,7 +78,7 @@ void RewardedAdsButton::GoldReward() {
   tmAdMessage->SetText("+" + std::to_string(adCoin) + " " + std::string(GameLanguage::LocalizedText(txtGoldCoin)));
   tmAdMessage->gameObject()->SetActive(true);
   EndMessage(tmAdMessage, 4);
-  meta::Pulse(pfImgCoin, "CoinCollected");
+  meta::Pulse(pfImgCoin, animation::CoinCollected);
   meta::PlayClip(soundCoin);
   getCart->RefreshLifeNumberCoin();
 }

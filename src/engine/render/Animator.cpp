@@ -109,11 +109,11 @@ void Animator::Update() {
     case AnimatorStyle::None:
       break;
     case AnimatorStyle::Character: {
-      if (ConsumeTrigger("Jump")) {
+      if (ConsumeTrigger(kJumpTrigger)) {
         effectTime_ = 0;
         doubleJump_ = false;
       }
-      if (ConsumeTrigger("DoubleJump")) {
+      if (ConsumeTrigger(kDoubleJumpTrigger)) {
         effectTime_ = 0;
         doubleJump_ = true;
       }
@@ -126,7 +126,7 @@ void Animator::Update() {
       } else {
         effectTime_ = -1;
       }
-      if (GetFloat("Speed") > 0 && GetBool("Ground"))
+      if (GetFloat(kSpeedFloat) > 0 && GetBool(kGroundBool))
         offset.y = kRollBounce * std::abs(std::sin(kTwoPi * kRollBounceHz * clock_));
       break;
     }

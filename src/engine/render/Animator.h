@@ -28,6 +28,12 @@ enum class AnimatorStyle {
 
 class Animator : public ComponentBase<Animator> {
  public:
+  // The parameters the character look reads.
+  static constexpr std::string_view kJumpTrigger = "Jump";
+  static constexpr std::string_view kDoubleJumpTrigger = "DoubleJump";
+  static constexpr std::string_view kSpeedFloat = "Speed";    // above 0: rolling
+  static constexpr std::string_view kGroundBool = "Ground";  // on the ground: the roll bounces
+
   AnimatorStyle style = AnimatorStyle::None;
 
   Animator() = default;
