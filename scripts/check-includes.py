@@ -2,30 +2,46 @@
 """Checks the layering of src/ from its #include lines.
 
 Prints the graph of folders (an edge A -> B: a file of A includes a header of B, with the number
-of such lines) and fails when an include points up a layer or the folders form a cycle.
+of such lines) and fails when an include points up a layer, joins two folders that must stay
+apart, names its header with '..', or when the folders form a cycle.
 
-Layers, lowest first. A folder may include its own layer (without forming a cycle) and any
-layer below it. The SDL backends are the layer the command line picks at start-up, so nothing
-but the command line sees them.
+Each include is resolved as the compiler resolves it: "quoted" relative to the including file
+first, then on the include path (src/); <angled> on the include path only. An include that lands
+in src/ is an edge whichever way it is written; one that does not (the standard library, a
+generated file, a test helper) is not part of the graph.
+
+Layers, lowest first. In the platform and engine layers a folder may include its own layer
+(without forming a cycle) and any layer below it. The game's folders stand in ranks of their
+own, and two folders of one rank never include each other. The SDL backends are the layer the
+command line picks at start-up, so nothing but the command line sees them. A subfolder
+(level/autoplay, localisation/generated, engine/ui/web, ...) belongs to its nearest listed
+parent.
 """
 import os
 import re
 import sys
 
+# (name, folders, whether the folders of the layer may include each other)
 LAYERS = [
-    ("platform", ["platform"]),
-    ("engine core", ["engine"]),
-    ("engine subsystems", ["engine/physics", "engine/render", "engine/audio", "engine/ui", "engine/input"]),
-    ("engine runtime", ["engine/runtime"]),
-    ("game", ["core", "world", "actors", "level", "meta", "localisation"]),
-    ("content", ["content"]),
-    ("SDL backends", ["engine/sdl"]),
-    ("command line", ["app"]),
+    ("platform", ["platform"], True),
+    ("engine core", ["engine"], True),
+    ("engine subsystems", ["engine/physics", "engine/render", "engine/audio", "engine/ui", "engine/input"], True),
+    ("engine runtime", ["engine/runtime"], True),
+    # The game: the pool, the play state and the record's keys at the bottom; the actors and the
+    # language above them; the level's generators and the menus; the level controller; and the
+    # scenes and templates that put it all together.
+    ("game core", ["core"], False),
+    ("game pieces", ["actors", "localisation"], False),
+    ("game generators and menus", ["world", "meta"], False),
+    ("game level", ["level"], False),
+    ("content", ["content"], False),
+    ("SDL backends", ["engine/sdl"], True),
+    ("command line", ["app"], True),
 ]
-# Within the game, the order its folders stand in (a folder not listed is held to no order, only
-# to no cycles): the pool and the play state at the bottom, the level's generators above the
-# actors they place, the level controller above them all.
-GAME_ORDER = ["core", "localisation", "actors", "world", "level"]
+# Folders of different ranks that still never include each other, and why.
+APART = {
+    frozenset(("level", "meta")): "the level and the menus meet only through the record (core/PlayerRecord.h)",
+}
 
 # Libraries that only one folder may see (the build enforces the same; this names the line).
 PRIVATE_LIBRARIES = [
@@ -34,85 +50,95 @@ PRIVATE_LIBRARIES = [
     (re.compile(r"^sqlite3"), "platform", "SQLite"),
 ]
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
-SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s*<([^>]+)>')
-
-
-def folder_of(path):
-    return os.path.dirname(path) or "."
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
+SOURCE_SUFFIXES = (".h", ".cpp")
 
 
 def layer_of(folder):
-    # A folder without a layer of its own (src/meta/generated, ...) belongs to its parent's.
+    """(rank, layer folder) of a folder of src/, or (None, folder) when no layer holds it."""
     f = folder
     while f:
-        for rank, (_, folders) in enumerate(LAYERS):
+        for rank, (_, folders, _) in enumerate(LAYERS):
             if f in folders:
                 return rank, f
         f = os.path.dirname(f)
     return None, folder
 
 
-def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
-    root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else root)
-    edges = {}  # (from, to) -> [(file, line number, header)]
-    problems = []
-    for dirpath, _, files in os.walk(root):
+def resolve(root, path, header, quoted):
+    """The include's file relative to root as the compiler would find it, or None outside src/."""
+    candidates = [os.path.join(os.path.dirname(path), header)] if quoted else []
+    candidates.append(header)
+    for candidate in candidates:
+        candidate = os.path.normpath(candidate)
+        if candidate.startswith(".."):
+            continue  # above src/: not one of ours
+        if os.path.isfile(os.path.join(root, candidate)):
+            return candidate
+    return None
+
+
+def why_not(a, b):
+    """Why folder a may not include folder b, or None when it may."""
+    ra, rb = layer_of(a)[0], layer_of(b)[0]
+    if rb is None:
+        return f"'{b}' has no layer"
+    if rb > ra:
+        return f"'{a}' may not include the higher '{b}'"
+    if rb == ra and not LAYERS[ra][2]:
+        return f"'{a}' and '{b}' are of one rank and never include each other"
+    return APART.get(frozenset((a, b)))
+
+
+def scan(root, problems):
+    """Every include line of src/ that lands in a folder other than its own: {(from, to): [(file, line, shown)]}."""
+    edges = {}
+    for dirpath, dirs, files in os.walk(root):
+        dirs.sort()
         for name in sorted(files):
-            if not name.endswith((".h", ".cpp")):
+            if not name.endswith(SOURCE_SUFFIXES):
                 continue
             path = os.path.relpath(os.path.join(dirpath, name), root)
-            rank_from, src = layer_of(folder_of(path))
+            rank_from, src = layer_of(os.path.dirname(path))
             if rank_from is None:
-                problems.append(f"{path}: folder '{folder_of(path)}' has no layer (add it to LAYERS)")
+                problems.append(f"{path}: folder '{os.path.dirname(path) or '.'}' has no layer (add it to LAYERS)")
                 continue
             with open(os.path.join(root, path), encoding="utf-8") as f:
                 for number, line in enumerate(f, 1):
-                    system = SYSTEM_INCLUDE.match(line)
-                    if system:
-                        for pattern, owner, library in PRIVATE_LIBRARIES:
-                            # A platform's side of an adapter (engine/sdl/web, ...) is its folder's.
-                            if pattern.match(system.group(1)) and src != owner:
-                                problems.append(f"{path}:{number}: includes <{system.group(1)}>: "
-                                                f"{library} is private to {owner}")
-                        continue
                     m = INCLUDE.match(line)
                     if not m:
                         continue
-                    header = m.group(1)
-                    if not os.path.exists(os.path.join(root, header)):
-                        continue  # a test helper or a generated file: not part of the graph
-                    _, dst = layer_of(folder_of(header))
+                    quoted = m.group(1) is not None
+                    header = m.group(1) if quoted else m.group(2)
+                    shown = f'"{header}"' if quoted else f"<{header}>"
+                    if ".." in header.replace("\\", "/").split("/"):
+                        problems.append(f"{path}:{number}: includes {shown}: no '..' in an include path: "
+                                        f"name the header from src/")
+                    target = resolve(root, path, header, quoted)
+                    if target is None:
+                        for pattern, owner, library in PRIVATE_LIBRARIES:
+                            # A platform's side of an adapter (engine/sdl/web, ...) is its folder's.
+                            if pattern.match(header) and src != owner:
+                                problems.append(f"{path}:{number}: includes {shown}: {library} is private to {owner}")
+                        continue
+                    _, dst = layer_of(os.path.dirname(target))
                     if dst != src:
-                        edges.setdefault((src, dst), []).append((path, number, header))
+                        edges.setdefault((src, dst), []).append((path, number, shown))
+    return edges
 
-    print("folder graph (from -> to, include lines):")
-    for (a, b), where in sorted(edges.items()):
-        print(f"  {a:18} -> {b:18} {len(where)}")
 
-    for (a, b), where in sorted(edges.items()):
-        ra, rb = layer_of(a)[0], layer_of(b)[0]
-        up = rb is None or rb > ra
-        if not up and ra == rb and a in GAME_ORDER and b in GAME_ORDER:
-            up = GAME_ORDER.index(b) > GAME_ORDER.index(a)
-        if up:
-            for path, number, header in where:
-                problems.append(f"{path}:{number}: includes {header}: '{a}' may not include the higher '{b}'")
-
-    # Cycles between folders, whatever the layers say.
+def cycles(edges):
     graph = {}
     for a, b in edges:
         graph.setdefault(a, set()).add(b)
-    state, stack = {}, []
+    state, stack, found = {}, [], []
 
     def visit(node):
         state[node] = "open"
         stack.append(node)
         for nxt in sorted(graph.get(node, ())):
             if state.get(nxt) == "open":
-                cycle = stack[stack.index(nxt):] + [nxt]
-                problems.append("cycle between folders: " + " -> ".join(cycle))
+                found.append(stack[stack.index(nxt):] + [nxt])
             elif nxt not in state:
                 visit(nxt)
         stack.pop()
@@ -121,13 +147,33 @@ def main():
     for node in sorted(graph):
         if node not in state:
             visit(node)
+    return found
+
+
+def main():
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
+    root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else root)
+    problems = []
+    edges = scan(root, problems)
+
+    print("folder graph (from -> to, include lines):")
+    for (a, b), where in sorted(edges.items()):
+        print(f"  {a:18} -> {b:18} {len(where)}")
+
+    for (a, b), where in sorted(edges.items()):
+        reason = why_not(a, b)
+        if reason:
+            for path, number, shown in where:
+                problems.append(f"{path}:{number}: includes {shown}: {reason}")
+    for cycle in cycles(edges):
+        problems.append("cycle between folders: " + " -> ".join(cycle))
 
     if problems:
         print(f"\n{len(problems)} layering problem(s):")
         for p in problems:
             print("  " + p)
         return 1
-    print("\nno cycles, no include points up a layer")
+    print("\nno cycles, no include points up a layer or across a rank")
     return 0
 
 

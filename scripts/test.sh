@@ -8,7 +8,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
 "$root/scripts/install-deps.sh" --web
 
-echo "== include check (folder graph: no cycles, nothing points up a layer)"
+echo "== include check (folder graph: no cycles, nothing points up a layer or across a rank)"
+python3 "$root/scripts/check-includes-test.py"
 python3 "$root/scripts/check-includes.py"
 
 echo "== build (warnings are errors)"
