@@ -25,6 +25,7 @@
 #include "engine/sdl/Startup.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "world/LevelText.h"
 #include "world/ZoneImport.h"
 
 namespace app {
@@ -161,11 +162,19 @@ int RunCommandLine(int argc, char** argv) {
   engine::Trace::Enable(o.trace);
 
   if (o.level) {
-    // A level text is read where the tester points, not among the game's own files.
-    std::ifstream text;
-    std::string why;
-    if (!OpenLevelTextFile(*o.level, text, why)) {
+    // A level text is read where the tester points, not among the game's own files. It is
+    // checked whole before the run: a level that stops at a bad row would be played (or
+    // computer-played) as a shorter level than the one written.
+    std::string text, why;
+    if (!ReadLevelTextFile(*o.level, text, why)) {
       std::fprintf(stderr, "runner: cannot read the level text '%s': %s\n", o.level->c_str(), why.c_str());
+      return 2;
+    }
+    try {
+      ZoneTable zones;
+      ImportLevelText(text, zones);
+    } catch (const LevelTextError& e) {
+      std::fprintf(stderr, "runner: the level text '%s' cannot be played: %s\n", o.level->c_str(), e.what());
       return 2;
     }
     o.level = std::filesystem::absolute(*o.level).string();

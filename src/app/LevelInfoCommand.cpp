@@ -1,9 +1,5 @@
 #include "app/LevelInfoCommand.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 
@@ -36,9 +32,8 @@ int RunLevelInfoCommand(const std::vector<std::string>& args) {
     platform::Log::Line("usage: runner level-info FILE");
     return 2;
   }
-  std::ifstream in;
-  std::string why;
-  if (!OpenLevelTextFile(args[0], in, why)) {
+  std::string text, why;
+  if (!ReadLevelTextFile(args[0], text, why)) {
     platform::Log::Line("level-info: cannot read '" + args[0] + "': " + why);
     return 2;
   }
@@ -46,7 +41,7 @@ int RunLevelInfoCommand(const std::vector<std::string>& args) {
   ZoneTable zones;
   std::optional<LevelTextError> error;
   try {
-    ImportLevelText(in, zones);
+    ImportLevelText(text, zones);
   } catch (const LevelTextError& e) {
     error = e;
   }

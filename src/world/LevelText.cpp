@@ -1,6 +1,7 @@
 #include "world/LevelText.h"
 
 #include <charconv>
+#include <cmath>
 #include <clocale>
 #include <istream>
 #include <streambuf>
@@ -127,6 +128,10 @@ std::optional<std::string> ParseRow(std::string_view line, const NumberConventio
     float& floatValue = column == 1 ? zone.xPosStartZone : zone.xPosEndZone;
     const ParseResult result = member ? ParseInt(field, zone.*member)
                                       : ParseFloat(field, conventions, floatValue);
+    if (result == ParseResult::Ok && !member && !(std::fabs(floatValue) <= kMaxLevelLength))
+      return "column " + std::to_string(column) + " (" + std::string(kZoneColumnNames[column]) +
+             "): beyond the longest level (" + std::to_string(static_cast<long>(kMaxLevelLength)) +
+             " either way): '" + std::string(field) + "'";
     if (result == ParseResult::Ok) continue;
     const char* problem = result == ParseResult::OutOfRange
                               ? (member ? "integer out of range" : "number out of range")

@@ -19,6 +19,13 @@ inline constexpr std::size_t kZoneColumnCount = 22;
 // (or a device that never ends) given by mistake is refused before it fills memory.
 inline constexpr std::size_t kMaxLevelTextBytes = 4u << 20;
 
+// The farthest a zone may start or end, either side of 0, in world units. The character runs at
+// 10 units a second whatever the zone, so this is more than a day (28 hours) of running without
+// a stop: far beyond any level a person plays, while a mistyped end (1e30) that no run could
+// ever reach is refused instead of giving a level that never ends. A float position still
+// resolves 1/16 of a unit out there, so everything up to the bound also plays as laid out.
+inline constexpr float kMaxLevelLength = 1'000'000.0f;
+
 // Each column's name, the same as the ZoneInfo field it is read into.
 inline constexpr std::array<std::string_view, kZoneColumnCount> kZoneColumnNames{
     "zoneNumber",   "xPosStartZone", "xPosEndZone", "bulletSpeed",       "bulletDirection",
@@ -52,7 +59,8 @@ struct LevelTextError : std::runtime_error {
 // Replaces the contents of `table` with the zones of `text`, in row order. Stops with
 // LevelTextError at the first line that is empty, too short, holds a field that is not a number
 // of its column's kind, or repeats a zone number; the rows above it stay in the table and no
-// part of the bad row is added. Values are taken as written, without range checks.
+// part of the bad row is added, or places a zone's start or end beyond kMaxLevelLength either
+// way. Other values are taken as written, without range checks.
 //
 // Float columns follow the current C locale's decimal point and digit-group separator
 // (localeconv()), read once per call.

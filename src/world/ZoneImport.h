@@ -1,15 +1,15 @@
 #pragma once
 // Reads the level's zones from its level text into ZoneManager::AllZone.
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/Component.h"
 
-// Opens a level text file at `path` as given (a relative path from the current folder) into
-// `in`, past a leading UTF-8 byte-order mark, for ImportLevelText to read line by line. False,
-// with the reason in `why`, when it is a folder or cannot be read.
-bool OpenLevelTextFile(const std::filesystem::path& path, std::ifstream& in, std::string& why);
+// Reads the level text file at `path` as given (a relative path from the current folder) into
+// `text`, without a leading UTF-8 byte-order mark, for ImportLevelText. False, with the reason
+// in `why`, when it is not a regular file (a folder, a FIFO, a device), is larger than
+// kMaxLevelTextBytes or cannot be read.
+bool ReadLevelTextFile(const std::filesystem::path& path, std::string& text, std::string& why);
 
 class ZoneImport : public engine::ComponentBase<ZoneImport> {
  public:

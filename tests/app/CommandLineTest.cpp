@@ -1,6 +1,6 @@
 // The runner program as players and testers start it.
 #include <gtest/gtest.h>
-
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -122,6 +122,20 @@ TEST_F(CommandLineTest, LevelTextsAreReadFromWhereTheyAreAndAnUnfinishableOneEnd
   Outcome missing = Runner("--headless --frames 5 --level nowhere.txt " + DataDir(), here);
   EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.out.find("No such file"), std::string::npos) << missing.out;
+
+  // A pipe nobody writes is refused, not waited on; a level that no run could finish never starts.
+  ASSERT_EQ(mkfifo((dir / "fifo.txt").c_str(), 0600), 0);
+  Outcome fifo = Runner("--headless --frames 5 --level fifo.txt " + DataDir(), here);
+  EXPECT_EQ(fifo.status, 2);
+  EXPECT_NE(fifo.out.find("it is a pipe (FIFO)"), std::string::npos) << fifo.out;
+  std::ofstream(dir / "far.txt") << "1,0,30,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
+                                    "2,30,1e30,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
+  Outcome far = Runner("--headless --autoplay --trace --level far.txt " + DataDir(), here);
+  EXPECT_EQ(far.status, 2);
+  EXPECT_NE(far.out.find("cannot be played: line 2: column 2 (xPosEndZone): beyond the longest level"),
+            std::string::npos)
+      << far.out;
+  EXPECT_EQ(far.out.find("state Wait->Play"), std::string::npos) << far.out;
 
   Outcome empty = Runner("--headless --autoplay --level empty.txt " + DataDir(), here);
   EXPECT_EQ(empty.status, 1);

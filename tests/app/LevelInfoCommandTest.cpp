@@ -3,12 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/Log.h"
 #include "platform/TempFolder.h"
+#include "world/LevelText.h"
 
 namespace {
 
@@ -77,6 +81,10 @@ TEST_F(LevelInfoCommandTest, PrintsTheZonesReadAndWhereTheImportStopped) {
       {"a gap in the numbers", Row(1, "0", "50") + "\n" + Row(3, "50", "90") + "\n",
        "zone 1 start=0 end=50\nzone 3 start=50 end=90\nzones=2 end=none\ncannot be finished: zones are not numbered 1..2\n",
        1},
+      {"a last zone that ends out of any run's reach", Row(1, "0", "50") + "\n" + Row(2, "50", "1e30") + "\n",
+       "zone 1 start=0 end=50\nzones=1 end=50\n"
+       "error line=2: column 2 (xPosEndZone): beyond the longest level (1000000 either way): '1e30'\n",
+       1},
       {"a byte-order mark before the first row", "\xEF\xBB\xBF" + Row(1, "0", "50") + "\n",
        "zone 1 start=0 end=50\nzones=1 end=50\n", 0},
   };
@@ -95,7 +103,18 @@ TEST_F(LevelInfoCommandTest, WrongUsageOrUnreadableFileIsTold) {
   };
   const std::string missing = (dir_ / "missing.txt").string();
   const std::string folder = dir_.Path().string();
+  // Things that are not level texts at all: each is refused at once, never read until it ends.
+  const std::string fifo = (dir_ / "fifo").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zeros = (dir_ / "zeros.txt").string();
+  std::filesystem::create_symlink("/dev/zero", zeros);
+  const std::string huge = (dir_ / "huge.txt").string();
+  std::ofstream(huge).close();
+  std::filesystem::resize_file(huge, kMaxLevelTextBytes + 1);
   const Case cases[] = {
+      {{fifo}, "level-info: cannot read '" + fifo + "': it is a pipe (FIFO), not a regular file"},
+      {{zeros}, "level-info: cannot read '" + zeros + "': it is a device, not a regular file"},
+      {{huge}, "level-info: cannot read '" + huge + "': it is larger than 4194304 bytes"},
       {{}, "usage: runner level-info FILE"},
       {{"a", "b"}, "usage: runner level-info FILE"},
       {{missing}, "level-info: cannot read '" + missing + "': No such file or directory"},

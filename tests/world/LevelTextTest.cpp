@@ -209,6 +209,12 @@ TEST(LevelTextTest, FieldsAndNumbers) {
       {2, "1.5.0", {}, "column 2 (xPosEndZone): not a number: '1.5.0'"},
       {2, "", {}, "column 2 (xPosEndZone): not a number: ''"},
       {2, "1e99", {}, "column 2 (xPosEndZone): number out of range: '1e99'"},
+      // A zone out of any run's reach: a level that could never be won.
+      {2, "1e6", 1e6, ""},
+      {1, "-1e6", -1e6, ""},
+      {2, "1e30", {}, "column 2 (xPosEndZone): beyond the longest level (1000000 either way): '1e30'"},
+      {2, "1000001", {}, "column 2 (xPosEndZone): beyond the longest level (1000000 either way): '1000001'"},
+      {1, "-2e6", {}, "column 1 (xPosStartZone): beyond the longest level (1000000 either way): '-2e6'"},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE("column " + std::to_string(t.column) + " '" + t.field + "'");
@@ -289,7 +295,7 @@ TEST(LevelTextTest, NumberConventionsForFloatColumns) {
   const Case cases[] = {
       {".", "", "1234.5", 1234.5f},
       {".", "", "1'234", {}},
-      {".", "'", "1'234'567.25", 1234567.25f},
+      {".", "'", "123'456.25", 123456.25f},
       {".", "'", "-1'0e1", -100.0f},
       {".", "'", "'1", {}},       // a separator only between digits
       {".", "'", "1'", {}},

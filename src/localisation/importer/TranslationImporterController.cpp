@@ -2,8 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <unordered_set>
 
@@ -14,6 +12,7 @@
 #include "localisation/UnicodeText.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -56,10 +55,28 @@ std::u32string CaseKey(std::string_view english) {
   return key;
 }
 
+// One byte as a three-digit octal escape: never longer, so a digit after it stays a digit.
+void AppendOctal(std::string& out, unsigned char byte) {
+  const char octal[] = {'\\', static_cast<char>('0' + (byte >> 6)), static_cast<char>('0' + ((byte >> 3) & 7)),
+                        static_cast<char>('0' + (byte & 7))};
+  out.append(octal, sizeof octal);
+}
+
+// The length in bytes of the bidirectional control character (U+200E, U+200F, U+202A to
+// U+202E, U+2066 to U+2069) that `text` starts with, encoded in UTF-8; 0 for anything else.
+size_t BidiControlLength(std::string_view text) {
+  if (text.size() < 3 || text[0] != '\xE2') return 0;
+  const auto second = static_cast<unsigned char>(text[1]), third = static_cast<unsigned char>(text[2]);
+  const bool controls = (second == 0x80 && (third == 0x8E || third == 0x8F || (third >= 0xAA && third <= 0xAE))) ||
+                        (second == 0x81 && third >= 0xA6 && third <= 0xA9);
+  return controls ? 3 : 0;
+}
+
 // A text between the double quotes of a C++ string literal. The sheet writes a line break as
 // a backslash and "n", which stays the literal's line break; every other backslash, every
-// double quote and every control character is escaped, so no cell can end the literal early
-// or put code into the generated source.
+// double quote, every control character and every bidirectional control is escaped, so no cell
+// can end the literal early, put code into the generated source or make it read other than it
+// compiles.
 std::string Literal(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 8);
@@ -75,9 +92,12 @@ std::string Literal(std::string_view text) {
     } else if (c == '?' && !out.empty() && out.back() == '?') {
       out += "\\?";  // never a trigraph, whatever the compiler's mode
     } else if (byte < 0x20 || byte == 0x7F) {
-      const char octal[] = {'\\', static_cast<char>('0' + (byte >> 6)), static_cast<char>('0' + ((byte >> 3) & 7)),
-                            static_cast<char>('0' + (byte & 7))};
-      out.append(octal, sizeof octal);
+      AppendOctal(out, byte);
+    } else if (const size_t length = BidiControlLength(text.substr(i)); length > 0) {
+      // Kept as its bytes but never as the character itself: the compiler warns of (and a
+      // reader of the source is misled by) text that reorders the code around it.
+      for (size_t k = 0; k < length; ++k) AppendOctal(out, static_cast<unsigned char>(text[i + k]));
+      i += length - 1;
     } else {
       out += c;
     }
@@ -159,14 +179,11 @@ void TranslationImporterController::MergeLine(const std::vector<std::string>& fi
 bool TranslationImporterController::ImportTranslationTextFromCSV() {
   error.clear();
   const std::filesystem::path sheet = translationsFolderPath / translationCSV;
-  std::ifstream in(sheet, std::ios::binary);
-  std::string bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) {
-    error = "cannot read " + sheet.string() + ": " + std::strerror(errno);
+  std::string bytes, why;
+  if (!platform::ReadRegularFile(sheet, kMaxSheetBytes, bytes, why)) {
+    error = "cannot read " + sheet.string() + ": " + why;
     return false;
   }
-  in.close();
 
   // Terms already held (a second import on the same tool) are found as before.
   termIndex_.clear();

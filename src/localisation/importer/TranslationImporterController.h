@@ -41,6 +41,9 @@ class TranslationImporterController : public engine::ComponentBase<TranslationIm
   // Where the sheet is read and the outputs are written.
   std::filesystem::path translationsFolderPath;
   static constexpr std::string_view translationCSV = "CSV_Translations.tsv";
+  // The largest sheet read: some 350 times today's, while a sheet of any size given by mistake
+  // (or a link to a device) is refused before it fills memory.
+  static constexpr size_t kMaxSheetBytes = 8u << 20;
   static constexpr std::string_view generatedGameLanguageFileName = "GeneratedLanguageDictionary.cpp";
   std::string generatedCharacterSetFileNameFormat = "_GeneratedCharacterSet{0}.txt";
   std::vector<TranslationTerm> translationTerms;

@@ -173,6 +173,36 @@ TEST_F(TranslationImporterTest, TextsAreSafeInsideTheGeneratedLiterals) {
   EXPECT_THAT(source, HasSubstr("German, \"?\\?=\" }"));
 }
 
+// A bidirectional control (U+202E would show the rest of the line right to left) stays in the
+// text but reaches the source only as escaped bytes, so the source reads as it compiles and the
+// warnings-as-errors build accepts it.
+TEST_F(TranslationImporterTest, BidirectionalControlsAreEscapedInTheGeneratedSource) {
+  // Made from their numbers: this file must not hold them either.
+  for (const char32_t code : {0x200E, 0x200F, 0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069}) {
+    SCOPED_TRACE(static_cast<int>(code));
+    std::string control;
+    unicode::Append(control, code);
+    importer.translationTerms.clear();
+    ASSERT_TRUE(Import(Line({"Left " + control + "right", "a" + control + "1", "", "", "", "", "", "", "", "", "", ""})));
+    EXPECT_EQ(importer.translationTerms.at(0).GetTranslatedTerm(LanguageId::Spanish), "a" + control + "1");
+    const std::string source = Output("GeneratedLanguageDictionary.cpp");
+    EXPECT_THAT(source, Not(HasSubstr(control)));
+    std::string escaped;
+    for (const char c : control) {
+      const auto byte = static_cast<unsigned char>(c);
+      escaped += "\\" + std::to_string(byte >> 6) + std::to_string((byte >> 3) & 7) + std::to_string(byte & 7);
+    }
+    EXPECT_THAT(source, HasSubstr("{ \"Left " + escaped + "right\", "));
+    EXPECT_THAT(source, HasSubstr("Spanish, \"a" + escaped + "1\" }")) << "a digit after it stays a digit";
+  }
+  // Near neighbours are ordinary text: the zero-width joiner and the arrows.
+  importer.translationTerms.clear();
+  ASSERT_TRUE(Import(Line({"Join\xE2\x80\x8Dme", "\xE2\x86\x90\xE2\x86\x92", "", "", "", "", "", "", "", "", "", ""})));
+  const std::string source = Output("GeneratedLanguageDictionary.cpp");
+  EXPECT_THAT(source, HasSubstr("Join\xE2\x80\x8Dme"));
+  EXPECT_THAT(source, HasSubstr("\xE2\x86\x90\xE2\x86\x92"));
+}
+
 TEST_F(TranslationImporterTest, BrokenBytesBecomeWholeReplacementCharacters) {
   ASSERT_TRUE(Import(Line({"Coin", "\xF0\x9F\xAA\x99 ok", "\xE5\xBC", "\xED\xA0\x80", "", "", "", "", "", "", "", ""})));
   const Term& term = importer.translationTerms.at(0);
