@@ -10,71 +10,75 @@
 namespace engine {
 
 namespace {
-struct Registry {
+// The scene manager's whole state: the builders by scene name, the active scene and the load
+// waiting for the end of the frame.
+struct SceneRegistry {
   std::map<std::string, SceneManager::Builder, std::less<>> builders;
   std::unique_ptr<Scene> active;
   std::string activeName;
   std::optional<std::string> pending;
-  std::string home;
+  std::string home;  // where a load of a missing scene goes instead
 };
-Registry& R() {
-  static Registry r;
+SceneRegistry& Scenes() {
+  static SceneRegistry r;
   return r;
 }
 }  // namespace
 
-void SceneManager::Register(std::string name, Builder builder) { R().builders[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) {
+  Scenes().builders[std::move(name)] = std::move(builder);
+}
 
-void SceneManager::SetHomeScene(std::string name) { R().home = std::move(name); }
+void SceneManager::SetHomeScene(std::string name) { Scenes().home = std::move(name); }
 
-bool SceneManager::Has(std::string_view name) { return R().builders.find(name) != R().builders.end(); }
+bool SceneManager::Has(std::string_view name) { return Scenes().builders.find(name) != Scenes().builders.end(); }
 
 std::vector<std::string> SceneManager::Names() {
   std::vector<std::string> names;
-  for (const auto& [name, builder] : R().builders) names.push_back(name);
+  for (const auto& [name, builder] : Scenes().builders) names.push_back(name);
   return names;
 }
 
-void SceneManager::LoadScene(std::string_view name) { R().pending = std::string(name); }
+void SceneManager::LoadScene(std::string_view name) { Scenes().pending = std::string(name); }
 
 bool SceneManager::LoadNow(std::string_view name) {
-  auto it = R().builders.find(name);
-  if (it == R().builders.end()) {
-    const auto home = R().builders.find(R().home);
-    if (home == R().builders.end()) {
-      platform::Log::Line("scene '" + std::string(name) + "' does not exist; staying in '" + R().activeName + "'");
+  auto it = Scenes().builders.find(name);
+  if (it == Scenes().builders.end()) {
+    const auto home = Scenes().builders.find(Scenes().home);
+    if (home == Scenes().builders.end()) {
+      platform::Log::Line("scene '" + std::string(name) + "' does not exist; staying in '" + Scenes().activeName + "'");
       return false;
     }
-    platform::Log::Line("scene '" + std::string(name) + "' does not exist; going to '" + R().home + "'");
+    platform::Log::Line("scene '" + std::string(name) + "' does not exist; going to '" + Scenes().home + "'");
     it = home;
     name = it->first;
   }
   Unload();
   auto scene = std::make_unique<Scene>(std::string(name));
   Scene* raw = scene.get();
-  R().active = std::move(scene);
-  R().activeName = std::string(name);
-  Trace::Event("scene " + R().activeName);
+  Scenes().active = std::move(scene);
+  Scenes().activeName = std::string(name);
+  Trace::Event("scene " + Scenes().activeName);
   it->second(*raw);
   raw->FinishBuilding();
   return true;
 }
 
 bool SceneManager::ApplyPendingLoad() {
-  if (!R().pending) return false;
-  std::string name = std::move(*R().pending);
-  R().pending.reset();
+  if (!Scenes().pending) return false;
+  std::string name = std::move(*Scenes().pending);
+  Scenes().pending.reset();
   return LoadNow(name);
 }
 
 void SceneManager::Unload() {
   // Reset the pointer only after the scene is gone: OnDestroy callbacks may still ask for it.
-  if (R().active) R().active->DestroyAll();
-  R().active.reset();
+  if (Scenes().active) Scenes().active->DestroyAll();
+  Scenes().active.reset();
 }
 
-Scene* SceneManager::ActiveScene() { return R().active.get(); }
-const std::string& SceneManager::ActiveSceneName() { return R().activeName; }
+Scene* SceneManager::ActiveScene() { return Scenes().active.get(); }
+const std::string& SceneManager::ActiveSceneName() { return Scenes().activeName; }
 
 void Destroy(GameObject* object, float delay) {
   if (object && object->scene()) object->scene()->Destroy(object, delay);

@@ -58,7 +58,8 @@ void Show(GameObject* object, Vector3 at) {
   object->SetActive(true);
 }
 
-float F(int n) { return static_cast<float>(n); }
+// A whole number of world units: the offsets of the tables above and the shared draws are integers.
+float Units(int n) { return static_cast<float>(n); }
 
 }  // namespace
 
@@ -194,23 +195,26 @@ void PlatformSetup::SetupZoneItem(Vector3 position, const ZoneInfo& zone) {
   if (Chance(zone.laserUp)) PlaceSounding(tags::LaserUp, position);
   if (Chance(zone.airBullet)) {
     const int i = Random::Range(0, static_cast<int>(kAirBulletHeights.size()));
-    PlaceFlyer(tags::AirBullet, true, {x + 2, y + F(kAirBulletHeights[static_cast<size_t>(i)]), z}, zone);
+    PlaceFlyer(tags::AirBullet, true, {x + 2, y + Units(kAirBulletHeights[static_cast<size_t>(i)]), z}, zone);
   }
   if (Chance(zone.hammerGround)) PlaceSounding(tags::Hammer, position);
   if (Chance(zone.tree)) PlaceSounding(tags::Tree, position);
-  if (Chance(zone.ring)) PlaceSounding(tags::Ring, zone.bulletDirection == 22 ? Vector3{x + 4, y + 6, z} : position);
+  if (Chance(zone.ring)) {
+    const bool lifted = zone.bulletDirection == ZoneInfo::kRingLiftingBulletDirection;
+    PlaceSounding(tags::Ring, lifted ? Vector3{x + 4, y + 6, z} : position);
+  }
   if (Chance(zone.birdIdle)) PlaceSounding(tags::BirdIdle, position);
   if (Chance(zone.coinTree)) Show(Take(tags::CoinTree, true), {x, y + 2, z});
-  if (Chance(zone.crowIdle)) PlaceCrow(Take(tags::CrowIdle, false), {x + F(a), y, z}, zone);
-  if (Chance(zone.crowFly)) PlaceCrow(Take(tags::CrowFly, false), {x + F(b), y + F(c), z}, zone);
+  if (Chance(zone.crowIdle)) PlaceCrow(Take(tags::CrowIdle, false), {x + Units(a), y, z}, zone);
+  if (Chance(zone.crowFly)) PlaceCrow(Take(tags::CrowFly, false), {x + Units(b), y + Units(c), z}, zone);
 
   // A zone with crows puts its single coins beside them (whether or not this tile got its crow);
   // a zone without puts whole patterns. Each test draws its chance first.
-  auto side = [] { return F(kCrowSideCoin[static_cast<size_t>(Random::Range(0, 2))]); };
+  auto side = [] { return Units(kCrowSideCoin[static_cast<size_t>(Random::Range(0, 2))]); };
   if (Chance(zone.coinGround) && zone.crowIdle > 0)
-    if (GameObject* coin = Take(tags::Coin, false)) Show(coin, {x + F(a) + side(), y, z});
+    if (GameObject* coin = Take(tags::Coin, false)) Show(coin, {x + Units(a) + side(), y, z});
   if (Chance(zone.coinAir) && zone.crowFly > 0)
-    if (GameObject* coin = Take(tags::Coin, false)) Show(coin, {x + F(b) + side(), y + F(c), z});
+    if (GameObject* coin = Take(tags::Coin, false)) Show(coin, {x + Units(b) + side(), y + Units(c), z});
   if (Chance(zone.coinGround) && zone.crowIdle == 0) SetupCoinPosition(CoinType::CoinGround, position);
   if (Chance(zone.coinAir) && zone.crowFly == 0) SetupCoinPosition(CoinType::CoinAir, position);
 
@@ -225,6 +229,6 @@ void PlatformSetup::SetupCoinPosition(CoinType coinType, Vector3 position) {
   for (const CoinOffset& offset : pattern) {
     // A coin short of the pattern is left out; the others still go down.
     if (GameObject* coin = Take(tags::Coin, false))
-      Show(coin, {position.x + F(offset.x), position.y + F(offset.y), position.z});
+      Show(coin, {position.x + Units(offset.x), position.y + Units(offset.y), position.z});
   }
 }

@@ -4,6 +4,9 @@
 // The fields follow the columns of a level text row, in the same order; apart from the two
 // positions every value is an int32, most of them percent chances from 0 to 100.
 struct ZoneInfo {
+  // The shot direction that also lifts the zone's rings up beside the floating tiles.
+  static constexpr int kRingLiftingBulletDirection = 22;
+
   int zoneNumber = 0;
   float xPosStartZone = 0.0f;
   float xPosEndZone = 0.0f;
