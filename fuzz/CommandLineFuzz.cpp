@@ -22,8 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<const char*> argv;
   for (const std::string& w : words) argv.push_back(w.c_str());
   app::CommandLineOptions options;
-  bool help = false;
-  const std::string error = app::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), options, help);
+  const std::string error = app::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), options);
   (void)error;
   return 0;
 }

@@ -66,6 +66,13 @@ echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 echo "== the installed game, with the sources gone"
 rm -rf "$src"
 game="$rootfs/usr/games/runner"
+# The program says the package's version, and its manual page (written from its own option
+# table) is installed.
+case "$("$game" --version)" in
+  "runner $version" | "runner $version ("*) echo "version: $("$game" --version)" ;;
+  *) echo "package: the program says '$("$game" --version)', the package is $version" >&2; exit 1 ;;
+esac
+[ -f "$rootfs/usr/share/man/man6/runner.6.gz" ] || { echo "package: no manual page runner.6" >&2; exit 1; }
 data="$out/record"
 "$game" --headless --frames 60 --data-dir "$data"   # the start screen's first run gives the lives
 "$game" --headless --autoplay --seed 3 --frames 600 --trace --data-dir "$data" \

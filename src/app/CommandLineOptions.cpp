@@ -4,6 +4,13 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/CheckTextsCommand.h"
+#include "app/ImportTranslationsCommand.h"
+#include "app/LevelInfoCommand.h"
+#include "app/OptionTable.h"
+#include "app/PrefsCommand.h"
+#include "app/ScoresCommand.h"
+
 namespace app {
 
 namespace {
@@ -15,88 +22,175 @@ bool ParseInt(std::string_view text, int64_t& out) {
   return ec == std::errc() && ptr == end && !text.empty();
 }
 
+using Parsed = CommandLineOptions;
+using S = OptionSection;
+
+constexpr Option kOptions[] = {
+    // The game.
+    {"--help", "", "list the options and subcommands", S::Game, "", [](std::string_view, Parsed& o) { return o.help = true; }},
+    {"--version", "", "print the game's version (and the commit it was built from, when known)", S::Game, "",
+     [](std::string_view, Parsed& o) { return o.version = true; }},
+    {"--help-man", "", "print the manual page (roff), written from the same list as --help", S::Game, "",
+     [](std::string_view, Parsed& o) { return o.manPage = true; }},
+    {"--data-dir", "DIR", "keep the player record and log in DIR (default: the per-user data folder)", S::Game,
+     "a folder", [](std::string_view v, Parsed& o) {
+       o.dataDir = std::string(v);
+       return true;
+     }},
+    {"--window", "WxH", "window size in pixels (default 1280x720); the window can be resized", S::Game,
+     "WIDTHxHEIGHT, for example 1280x720", [](std::string_view v, Parsed& o) {
+       const auto x = v.find('x');
+       int64_t w = 0, h = 0;
+       if (x == std::string_view::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 160 ||
+           h < 120 || w > 16384 || h > 16384)
+         return false;
+       o.width = static_cast<int>(w);
+       o.height = static_cast<int>(h);
+       return true;
+     }},
+    {"--fullscreen", "", "start full screen (F11 toggles)", S::Game, "",
+     [](std::string_view, Parsed& o) { return o.fullscreen = true; }},
+    {"--offline", "", "the device reports no internet connection (no adverts, no pack offers)", S::Game, "",
+     [](std::string_view, Parsed& o) { return o.offline = true; }},
+    {"--level", "FILE",
+     "the level scene plays this level text (a path as given, read from the current folder when relative)", S::Game,
+     "a file", [](std::string_view v, Parsed& o) {
+       o.level = std::string(v);
+       return true;
+     }},
+    {"--scene", "NAME",
+     "start in scene NAME: Scene0 (the start screen, the default) or Scene1 (the level, skipping the start screen "
+     "and its first-run set-up)",
+     S::Game, "a scene name", [](std::string_view v, Parsed& o) {
+       o.scene = std::string(v);
+       return true;
+     }},
+
+    // Tests and level designers.
+    {"--headless", "", "no window, no sound: for tests, benchmarks and servers", S::Testing, "",
+     [](std::string_view, Parsed& o) { return o.headless = true; }},
+    {"--frames", "N", "stop after N frames", S::Testing, "a number of frames from 1 to 9223372036854775807",
+     [](std::string_view v, Parsed& o) { return ParseInt(v, o.frames) && o.frames >= 1; }},
+    {"--seed", "N", "seed of the game's random numbers (same seed, same taps: same run)", S::Testing,
+     "a whole number from 0 to 9223372036854775807", [](std::string_view v, Parsed& o) {
+       int64_t n = 0;
+       if (!ParseInt(v, n) || n < 0) return false;
+       o.seed = static_cast<uint64_t>(n);
+       return true;
+     }},
+    {"--taps", "F1,F2,...", "tap at those frame numbers (the first frame is 1)", S::Testing,
+     "frame numbers, for example 200,260", [](std::string_view v, Parsed& o) {
+       for (size_t start = 0; start <= v.size();) {
+         size_t comma = v.find(',', start);
+         if (comma == std::string_view::npos) comma = v.size();
+         int64_t n = 0;
+         if (!ParseInt(v.substr(start, comma - start), n) || n < 1) return false;
+         o.taps.insert(n);
+         start = comma + 1;
+       }
+       return true;
+     }},
+    {"--autoplay", "",
+     "let the computer play: from the start screen it presses play, taps as a person would, takes every continue "
+     "and goes home from the end board (with --headless and no --frames the run ends once it is back home)",
+     S::Testing, "", [](std::string_view, Parsed& o) { return o.autoplay = true; }},
+    {"--autoplay-error", "MS",
+     "with --autoplay: each tap reaches the game a random 0 to MS milliseconds late, as a person's would (its own "
+     "random numbers: the level stays the seed's); 0 (the default) taps on the frame it decides",
+     S::Testing, "milliseconds from 0 to 1000", [](std::string_view v, Parsed& o) {
+       int64_t n = 0;
+       if (!ParseInt(v, n) || n < 0 || n > 1000) return false;
+       o.autoplayErrorMs = static_cast<int>(n);
+       return true;
+     }},
+    {"--repeat", "", "with --autoplay: back home, play the level again, and again (soak tests)", S::Testing, "",
+     [](std::string_view, Parsed& o) { return o.session.levelAfterLevel = true; }},
+    {"--record-every-frame", "", "save a frame counter into the record every frame (kill tests)", S::Testing, "",
+     [](std::string_view, Parsed& o) { return o.session.recordEveryFrame = true; }},
+    {"--press", "NAME@F,...",
+     "at frame F press the button whose object is named NAME, as a pointer would (pauseButton, pgPlayButton, "
+     "pgRestartButton, pgHomeButton, continueButton, closeButton, winnerHomeButton, playButton, ...); a button that "
+     "is hidden or disabled then is traced \"press NAME ignored\"",
+     S::Testing, "NAME@FRAME, for example pauseButton@300",
+     [](std::string_view v, Parsed& o) { return o.session.AddPresses(v); }},
+    {"--clock-start", "TIME",
+     "the wall clock starts at this local time (YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS, for example "
+     "2026-12-24T09:00:00) and moves on with game time (fixed steps) or real time (in a window): gift timers can be "
+     "started in one run and opened in a later one",
+     S::Testing, "a local date and time YYYY-MM-DDTHH:MM[:SS], for example 2026-12-24T09:00:00",
+     [](std::string_view v, Parsed& o) { return (o.clockStart = platform::DateTime::FromLocalText(v)).has_value(); }},
+    {"--realtime", "", "run on real time (the default in a window)", S::Testing, "", [](std::string_view, Parsed& o) {
+       o.realtime = true;
+       return true;
+     }},
+    {"--fixed-step", "", "every frame lasts exactly 1/60 s (the default with --headless)", S::Testing, "",
+     [](std::string_view, Parsed& o) {
+       o.realtime = false;
+       return true;
+     }},
+    {"--screenshot", "FILE", "write a PNG of the last frame drawn (with --frames N: frame N)", S::Testing, "a file",
+     [](std::string_view v, Parsed& o) {
+       o.screenshot = std::string(v);
+       return true;
+     }},
+    {"--trace", "",
+     "print one line per game event: t=SECONDS frame=N EVENT ... (taps, jumps, hits, pickups, states, \"press "
+     "NAME\", \"board NAME open|close\", \"gift N|full\", \"save total=N score=N best=N\", \"report score=N "
+     "ok|failed|skipped\", ...)",
+     S::Testing, "", [](std::string_view, Parsed& o) { return o.trace = true; }},
+    {"--stats", "", "print frame-time statistics at exit", S::Testing, "",
+     [](std::string_view, Parsed& o) { return o.stats = true; }},
+
+    // The tester's and designer's tools.
+    {"prefs", "[--data-dir DIR] [--set Key=value]... [--reset]",
+     "print the saved record (Key=value, sorted); --set stores a value (a key the game uses takes the type and the "
+     "values the game reads it with; any other key an integer when it parses as one, a text otherwise); --reset "
+     "deletes all",
+     S::Subcommand, "", nullptr, RunPrefsCommand},
+    {"level-info", "FILE",
+     "read a level text with the game's importer and print its zones; exits 1 when the level cannot be finished "
+     "(no zones, or zones not numbered 1..N)",
+     S::Subcommand, "", nullptr, RunLevelInfoCommand},
+    {"import-translations", "DIR",
+     "turn DIR/CSV_Translations.tsv into the text table's source and the fonts' character-set files, written into "
+     "DIR",
+     S::Subcommand, "", nullptr, RunImportTranslationsCommand},
+    {"scores", "[--data-dir DIR]", "print the local leaderboard, best first", S::Subcommand, "", nullptr,
+     RunScoresCommand},
+    {"check-texts", "",
+     "check every text in every language: a glyph for each character in the font it is drawn with, and room in its "
+     "label on 16:9 and tall screens",
+     S::Subcommand, "", nullptr, RunCheckTextsCommand},
+};
+
 }  // namespace
 
-std::string ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& o, bool& help) {
+std::span<const Option> Options() { return kOptions; }
+
+const Option* FindOption(std::string_view name) {
+  for (const Option& option : kOptions)
+    if (option.name == name) return &option;
+  return nullptr;
+}
+
+std::string ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& o) {
   for (int i = 1; i < argc; ++i) {
-    std::string_view a = argv[i];
-    // "--screenshot --trace" is a forgotten file name, not a file named "--trace".
-    auto value = [&](std::string_view& out) {
-      if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) return false;
-      out = argv[++i];
-      return true;
-    };
-    std::string_view v;
-    int64_t n = 0;
-    if (a == "--help" || a == "-h") {
-      help = true;
-    } else if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--fullscreen") {
-      o.fullscreen = true;
-    } else if (a == "--autoplay") {
-      o.autoplay = true;
-    } else if (a == "--autoplay-error") {
-      if (!value(v) || !ParseInt(v, n) || n < 0 || n > 1000) return "--autoplay-error needs milliseconds from 0 to 1000";
-      o.autoplayErrorMs = static_cast<int>(n);
-    } else if (a == "--repeat") {
-      o.session.levelAfterLevel = true;
-    } else if (a == "--record-every-frame") {
-      o.session.recordEveryFrame = true;
-    } else if (a == "--trace") {
-      o.trace = true;
-    } else if (a == "--stats") {
-      o.stats = true;
-    } else if (a == "--realtime") {
-      o.realtime = true;
-    } else if (a == "--fixed-step") {
-      o.realtime = false;
-    } else if (a == "--scene") {
-      if (!value(v)) return "--scene needs a scene name";
-      o.scene = std::string(v);
-    } else if (a == "--level") {
-      if (!value(v)) return "--level needs a file";
-      o.level = std::string(v);
-    } else if (a == "--data-dir") {
-      if (!value(v)) return "--data-dir needs a folder";
-      o.dataDir = std::string(v);
-    } else if (a == "--screenshot") {
-      if (!value(v)) return "--screenshot needs a file";
-      o.screenshot = std::string(v);
-    } else if (a == "--frames") {
-      if (!value(v) || !ParseInt(v, n) || n < 1) return "--frames needs a number of frames from 1 to 9223372036854775807";
-      o.frames = n;
-    } else if (a == "--seed") {
-      if (!value(v) || !ParseInt(v, n) || n < 0) return "--seed needs a whole number from 0 to 9223372036854775807";
-      o.seed = static_cast<uint64_t>(n);
-    } else if (a == "--window") {
-      if (!value(v)) return "--window needs WIDTHxHEIGHT";
-      const auto x = v.find('x');
-      int64_t w = 0, h = 0;
-      if (x == std::string_view::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 160 ||
-          h < 120 || w > 16384 || h > 16384)
-        return "--window needs WIDTHxHEIGHT, for example 1280x720";
-      o.width = static_cast<int>(w);
-      o.height = static_cast<int>(h);
-    } else if (a == "--offline") {
-      o.offline = true;
-    } else if (a == "--clock-start") {
-      if (!value(v) || !(o.clockStart = platform::DateTime::FromLocalText(v)))
-        return "--clock-start needs a local date and time, for example 2026-12-24T09:00:00";
-    } else if (a == "--press") {
-      if (!value(v) || !o.session.AddPresses(v)) return "--press needs NAME@FRAME, for example pauseButton@300";
-    } else if (a == "--taps") {
-      if (!value(v)) return "--taps needs frame numbers, for example 200,260";
-      size_t start = 0;
-      while (start <= v.size()) {
-        size_t comma = v.find(',', start);
-        if (comma == std::string_view::npos) comma = v.size();
-        if (!ParseInt(v.substr(start, comma - start), n) || n < 1) return "--taps needs frame numbers, for example 200,260";
-        o.taps.insert(n);
-        start = comma + 1;
-      }
+    std::string_view name = argv[i];
+    if (name == "-h") name = "--help";  // the one short form, as most programs take it
+    const Option* option = FindOption(name);
+    if (!option || option->section == OptionSection::Subcommand)
+      return "unknown option '" + std::string(name) + "' (see runner --help)";
+    const std::string refusal = std::string(name) + " needs " + std::string(option->needs);
+    std::string_view value;
+    if (!option->value.empty()) {
+      // "--screenshot --trace" is a forgotten file name, not a file named "--trace".
+      if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) return refusal;
+      value = argv[++i];
+      // An empty value names nothing: `--data-dir ''` would otherwise fall back to the player's
+      // own folder and write the real record.
+      if (value.empty() || !option->apply(value, o)) return refusal + ", got \"" + std::string(value) + "\"";
     } else {
-      return "unknown option '" + std::string(a) + "' (see runner --help)";
+      option->apply(value, o);
     }
   }
   return {};

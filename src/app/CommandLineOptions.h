@@ -27,11 +27,13 @@ struct CommandLineOptions {
   TesterSession session;  // --press, and what --autoplay does outside the level
   bool offline = false;                          // the device reports no internet connection
   std::optional<platform::DateTime> clockStart;  // the wall clock's first reading
+  bool help = false, version = false, manPage = false;  // print that instead of playing
 };
 
-// Reads argv[1..argc) into `o`. Returns an error message, or an empty string when the options
-// are fine. A number that does not fit is refused rather than cut down, and an option's value
-// may not start with "--" (that is the next option, given without the value).
-std::string ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& o, bool& help);
+// Reads argv[1..argc) into `o`, recognising the options of app/OptionTable.h. Returns an error
+// message, or an empty string when the options are fine. A number that does not fit is refused
+// rather than cut down, and an option's value may be neither empty nor start with "--" (that
+// is the next option, given without the value).
+std::string ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& o);
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/PrefsCommand.h"
 
+#include "app/OptionTable.h"
 #include "core/PlayerRecord.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -12,9 +13,6 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: runner prefs [--data-dir DIR] [--set Key=value]... [--reset]";
-
 struct Action {
   bool reset = false;  // otherwise a --set of key to value
   std::string key, value;
@@ -24,7 +22,7 @@ struct Action {
 constexpr int kLockWaitMs = 1000;
 
 int UsageError(std::string_view message) {
-  std::cerr << "runner prefs: " << message << "\n" << kUsage << "\n";
+  std::cerr << "runner prefs: " << message << "\n" << app::SubcommandUsage("prefs") << "\n";
   return 2;
 }
 

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <limits>
 
+#include "app/OptionTable.h"
 #include "platform/Device.h"
 #include "platform/GameServices.h"
 #include "platform/LocalLeaderboard.h"
@@ -12,7 +13,7 @@ int RunScoresCommand(const std::vector<std::string>& args) {
     if (args[i] == "--data-dir" && i + 1 < args.size()) {
       platform::Device::SetDataFolder(args[++i]);
     } else {
-      std::cerr << "usage: runner scores [--data-dir DIR]\n";
+      std::cerr << app::SubcommandUsage("scores") << "\n";
       return 2;
     }
   }

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <string>
 
@@ -105,15 +104,22 @@ void Clock::UseSystem(std::optional<DateTime> start) {
 }
 
 std::optional<DateTime> DateTime::FromLocalText(std::string_view text) {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  char separator = 0;
-  int used = 0;
-  const std::string s(text);
-  const int got = std::sscanf(s.c_str(), "%4d-%2d-%2d%c%2d:%2d%n:%2d%n", &year, &month, &day, &separator, &hour,
-                              &minute, &used, &second, &used);
-  if (got < 6 || (separator != 'T' && separator != ' ') || static_cast<size_t>(used) != s.size()) return std::nullopt;
-  if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59 ||
-      hour < 0 || minute < 0 || second < 0)
+  // Field by field rather than with scanf, which would take a leading space, a sign or a single
+  // digit ("2026-1-1T1:1") and so read a mistyped time as some other one.
+  if (text.size() != 16 && text.size() != 19) return std::nullopt;
+  constexpr std::string_view kShape = "dddd-dd-ddTdd:dd:dd";
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return std::nullopt;
+  }
+  auto field = [&](size_t at, size_t digits) {
+    int value = 0;
+    for (size_t i = at; i < at + digits; ++i) value = value * 10 + (text[i] - '0');
+    return value;
+  };
+  const int year = field(0, 4), month = field(5, 2), day = field(8, 2), hour = field(11, 2), minute = field(14, 2);
+  const int second = text.size() == 19 ? field(17, 2) : 0;
+  if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59)
     return std::nullopt;
   tzset();
   std::tm tm{};

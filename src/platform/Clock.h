@@ -45,8 +45,9 @@ struct DateTime {
   struct Local {
     int year, month, day, hour, minute, second;  // month 1..12, day 1..31
   };
-  // A local wall-clock time in the current time zone ("2026-12-23T08:30:00", seconds optional,
-  // 'T' or a space between date and time); nullopt when the text is not one.
+  // A local wall-clock time in the current time zone, exactly YYYY-MM-DDTHH:MM or
+  // YYYY-MM-DDTHH:MM:SS ("2026-12-23T08:30:00"): ASCII digits in every place, no sign, no space,
+  // every field within its range; nullopt for anything else.
   static std::optional<DateTime> FromLocalText(std::string_view text);
   // In the current time zone; re-reads TZ on every call so a changed zone takes effect.
   Local ToLocal() const;

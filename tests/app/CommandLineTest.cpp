@@ -70,6 +70,8 @@ TEST_F(CommandLineTest, ValuesThatDoNotFitOrAreTheNextOptionAreRefusedBeforeAnyt
       {"--level --autoplay", "--level needs a file"},
       {"--autoplay --autoplay-error 1001", "--autoplay-error needs milliseconds"},
       {"--frames 3 --screenshot \"" + shot + "\"", "there is no folder"},
+      {"--clock-start \" 2026-12-24T09:00\"", "--clock-start needs a local date and time"},
+      {"--clock-start 2026-1-1T1:1", "--clock-start needs a local date and time"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
@@ -79,6 +81,26 @@ TEST_F(CommandLineTest, ValuesThatDoNotFitOrAreTheNextOptionAreRefusedBeforeAnyt
   }
   EXPECT_FALSE(std::filesystem::exists("--trace"));
   EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+
+  // An empty folder name is refused before the player's own folder is touched.
+  const std::filesystem::path home = dir / "home";
+  const Outcome empty = Runner("--headless --frames 3 --data-dir ''",
+                               "env HOME=\"" + home.string() + "\" XDG_DATA_HOME=\"" + home.string() + "\"");
+  EXPECT_EQ(empty.status, 2);
+  EXPECT_EQ(empty.out, "runner: --data-dir needs a folder, got \"\"\n");
+  EXPECT_FALSE(std::filesystem::exists(home));
+}
+
+// One version: the project's, which the package's changelog names and --version prints.
+TEST_F(CommandLineTest, VersionIsTheProjectsAndThePackages) {
+  std::ifstream changelog(RUNNER_SOURCE_DIR "/debian/changelog");
+  std::string first;
+  std::getline(changelog, first);
+  const std::string package = first.substr(first.find('(') + 1, first.find(')') - first.find('(') - 1);
+  EXPECT_EQ(package, RUNNER_PROJECT_VERSION) << first;
+  const Outcome r = Runner("--version");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.out == "runner " + package + "\n" || r.out.rfind("runner " + package + " (", 0) == 0) << r.out;
 }
 
 TEST_F(CommandLineTest, TheReadmesAutoplayRunOnAFreshRecordStartsHomeWinsAndIsReported) {

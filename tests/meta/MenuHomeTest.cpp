@@ -174,7 +174,8 @@ TEST_F(MenuHomeTest, AboutAndGiftPagesCloseBackHome) {
   Press("aboutButton");
   Frames(2);
   ASSERT_EQ(sceneName(), "Scene-2");
-  EXPECT_NE(Find("Version")->GetComponent<engine::TextLabel>()->text(), "");
+  EXPECT_EQ(Find("Version")->GetComponent<engine::TextLabel>()->text().rfind(RUNNER_PROJECT_VERSION, 0), 0u)
+      << "the project's version";
   Press("menuClose");
   Frames(2);
   ASSERT_EQ(sceneName(), "Scene0");

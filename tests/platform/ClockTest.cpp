@@ -136,9 +136,17 @@ namespace {
 TEST_F(ClockTimeZoneTest, LocalTextIsReadInTheCurrentZoneAndNonsenseIsRefused) {
   Use("Europe/Berlin");
   EXPECT_EQ(DateTime::FromLocalText("2026-12-24T09:00:00"), FromUtc(2026, 12, 24, 8, 0, 0));
-  EXPECT_EQ(DateTime::FromLocalText("2026-07-01 09:30"), FromUtc(2026, 7, 1, 7, 30, 0)) << "summer time";
-  for (const char* bad : {"", "tomorrow", "2026-02-31T10:00:00", "2026-12-24", "2026-12-24T25:00:00",
-                          "2026-12-24T09:00:00Z", "2026-12-24X09:00"})
+  EXPECT_EQ(DateTime::FromLocalText("2026-07-01T09:30"), FromUtc(2026, 7, 1, 7, 30, 0)) << "summer time";
+  EXPECT_EQ(DateTime::FromLocalText("2028-02-29T23:59:59"), FromUtc(2028, 2, 29, 22, 59, 59)) << "a leap day";
+  // Only the exact shape, each field in its range: a loose form would start the clock at some
+  // other time than the tester meant.
+  for (const char* bad :
+       {"", "tomorrow", "2026-12-24", "2026-12-24T09:00:00Z", "2026-12-24X09:00", " 2026-12-24T09:00",
+        "2026-12-24T09:00 ", "2026-1-1T1:1", "+999-01-01T00:00", "-999-01-01T00:00", "2026-07-01 09:30",
+        "2026-12-24T09:00:0", "2026-12-24T09:00:00.5", "2026-12-24T9:00:00", "0000-01-01T00:00",
+        "2026-00-10T00:00", "2026-13-01T00:00", "2026-12-00T00:00", "2026-12-32T00:00", "2026-02-31T10:00:00",
+        "2027-02-29T00:00", "2026-12-24T24:00", "2026-12-24T25:00:00", "2026-12-24T09:60", "2026-12-24T09:00:60",
+        "2026-12-24T+9:00"})
     EXPECT_FALSE(DateTime::FromLocalText(bad)) << bad;
 }
 
