@@ -45,6 +45,8 @@ const RecordKey* FindRecordKey(std::string_view key) {
   return nullptr;
 }
 
+platform::PreferenceStore& Store() { return platform::PreferenceStore::Instance(); }
+
 void RunHomeFirstRunSetup() {
   auto& store = platform::PreferenceStore::Instance();
   if (store.GetInt(keys::InitialLife) == 0) {

@@ -47,6 +47,12 @@ const std::array<RecordKey, 27>& AllRecordKeys();
 // The entry for `key`, or nullptr for a key the game does not use.
 const RecordKey* FindRecordKey(std::string_view key);
 
+namespace platform {
+class PreferenceStore;
+}
+// The saved record every component reads and writes: the one preference store.
+platform::PreferenceStore& Store();
+
 // First-run set-up, each step guarded by its own marker so it runs once per installation.
 // The home menu calls this when its object is created: five lives, then music and sound on.
 void RunHomeFirstRunSetup();

@@ -142,4 +142,12 @@ void GameObject::SetSceneRecursive(Scene* scene) {
   for (auto& ch : children_) ch->SetSceneRecursive(scene);
 }
 
+void Show(GameObject* object, bool on) {
+  if (object) object->SetActive(on);
+}
+
+void Show(Component* component, bool on) {
+  if (component) component->gameObject()->SetActive(on);
+}
+
 }  // namespace engine

@@ -99,4 +99,9 @@ class GameObject {
   std::shared_ptr<ObjectHandle> handle_;
 };
 
+// Shows or hides an element the screens may leave out: a scene built without it leaves the
+// field that points at it null, and the code that drives it runs all the same.
+void Show(GameObject* object, bool on);
+void Show(Component* component, bool on);
+
 }  // namespace engine

@@ -22,19 +22,10 @@
 #include "platform/PreferenceStore.h"
 #include "world/ZoneManager.h"
 
-namespace {
-platform::PreferenceStore& Store() { return platform::PreferenceStore::Instance(); }
-}  // namespace
+using engine::Show;
 
 void MenuGame::SetLabel(engine::TextLabel* label, const std::string& text) {
   if (label) label->SetText(text);  // an unchanged text costs nothing
-}
-
-void MenuGame::Show(engine::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-void MenuGame::Show(engine::Component* c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
 }
 
 void MenuGame::Start() {

@@ -131,8 +131,6 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
   // The localised score and best-score lines of a board.
   void ShowScores(const ResultWidgets& board) const;
   static void SetLabel(engine::TextLabel* label, const std::string& text);  // skips a missing label
-  static void Show(engine::GameObject* o, bool on);
-  static void Show(engine::Component* c, bool on);
   // Shows or hides a board, tracing "board NAME open" / "board NAME close" when that changes it.
   static void ShowBoard(engine::GameObject* board, bool on);
   // The first x from `from` towards `to` with ground under it (`to` when there is none).

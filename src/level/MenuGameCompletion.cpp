@@ -21,9 +21,7 @@
 #include "platform/PreferenceStore.h"
 #include "world/ZoneManager.h"
 
-namespace {
-platform::PreferenceStore& Store() { return platform::PreferenceStore::Instance(); }
-}  // namespace
+using engine::Show;
 
 void MenuGame::ShowLevelCompleted() {
   const ZoneInfo* last = ZoneManager::AllZone.find(lastZone);
@@ -45,7 +43,7 @@ void MenuGame::ShowLevelCompleted() {
       winnerScreen->transform.SetPosition(pfPlayer->transform.position());
     }
     DelayWinnerResult(2);
-    if (audioWinner && platform::PreferenceStore::Instance().GetInt(keys::Music) == 1) {
+    if (audioWinner && Store().GetInt(keys::Music) == 1) {
       audioWinner->mute = false;
       audioWinner->Play();
     }

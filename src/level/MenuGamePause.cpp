@@ -22,9 +22,7 @@
 #include "localisation/GameLanguage.h"
 #include "platform/PreferenceStore.h"
 
-namespace {
-platform::PreferenceStore& Store() { return platform::PreferenceStore::Instance(); }
-}  // namespace
+using engine::Show;
 
 void MenuGame::ShowScores(const ResultWidgets& board) const {
   SetLabel(board.currentScore, GameLanguage::Format(GameLanguage::LocalizedText("Score: {0}"), currentScore));

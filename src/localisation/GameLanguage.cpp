@@ -59,8 +59,6 @@ State& Built() {
   return state;
 }
 
-platform::PreferenceStore& Store() { return platform::PreferenceStore::Instance(); }
-
 // The stored choice, when the record holds a name that is a member's. A stored text that names
 // no member is treated as absent: the language is then chosen afresh from the device.
 std::optional<LanguageId> StoredChoice() {

@@ -16,13 +16,9 @@
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
 
+using engine::Show;
+
 namespace {
-
-platform::PreferenceStore& Store() { return platform::PreferenceStore::Instance(); }
-
-void Show(engine::Component* c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
 
 void TraceEvent(const std::string& event) {
   if (engine::Trace::Enabled()) engine::Trace::Event(event);

@@ -20,18 +20,11 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 
+using engine::Show;
+
 namespace {
 
 using Status = GiftSlot::SlotStatus;
-
-platform::PreferenceStore& Store() { return platform::PreferenceStore::Instance(); }
-
-void Show(engine::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-void Show(engine::Component* c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
 
 // "1-3": both bounds as the box lists them.
 std::string RangeText(int from, int to) { return std::to_string(from) + "-" + std::to_string(to); }

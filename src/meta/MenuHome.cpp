@@ -17,15 +17,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 
-namespace {
-
-platform::PreferenceStore& Store() { return platform::PreferenceStore::Instance(); }
-
-void Show(engine::Component* c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
-
-}  // namespace
+using engine::Show;
 
 void MenuHome::Awake() { RunHomeFirstRunSetup(); }
 

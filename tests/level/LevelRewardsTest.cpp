@@ -16,8 +16,6 @@
 
 namespace {
 
-platform::PreferenceStore& Store() { return platform::PreferenceStore::Instance(); }
-
 class LevelRewardsTest : public LevelScenario {
  protected:
   void TearDown() override {
