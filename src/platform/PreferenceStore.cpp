@@ -1,6 +1,7 @@
 #include "platform/PreferenceStore.h"
 
 #include "platform/Log.h"
+#include "platform/RecordRecovery.h"
 #include "platform/StorageSync.h"
 
 #include <sqlite3.h>
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <ctime>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -63,99 +63,6 @@ bool Configure(sqlite3* db, int lockWaitMs) {
 // a file moved aside keeps exactly the bytes it had.
 bool UseJournal(sqlite3* db) {
   return RunOnce(db, "PRAGMA journal_mode=WAL") && RunOnce(db, "PRAGMA synchronous=NORMAL");
-}
-
-// Reads every page, so a truncated or damaged file is found now rather than mid-game. On
-// damage that SQLite reports as a result rather than an error, `error` gets its first line and
-// `damaged` is set.
-bool QuickCheck(sqlite3* db, std::string& error, bool& damaged) {
-  sqlite3_stmt* check = Prepare(db, "PRAGMA quick_check");
-  if (!check) return false;
-  bool healthy = false;
-  if (sqlite3_step(check) == SQLITE_ROW) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-    const std::string_view result = text ? text : "";
-    healthy = result == "ok";
-    if (!healthy) {
-      error = "damaged: " + std::string(result.substr(0, result.find('\n')));
-      damaged = true;
-    }
-  }
-  sqlite3_finalize(check);
-  return healthy;
-}
-
-// What SQLite says when it has read the file and found it is no record, or a broken one: not a
-// database, malformed, a format it cannot read, or a database whose tables are not a record's
-// (a plain SQL error: the statements are fixed, so only the file can make them fail). Every
-// other failure (full disk, permissions, locks, I/O, memory) says nothing about the contents.
-bool IsDamage(int code) {
-  switch (code & 0xff) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_FORMAT:
-    case SQLITE_ERROR:
-    case SQLITE_SCHEMA:
-    case SQLITE_MISMATCH:
-    case SQLITE_CONSTRAINT:
-    case SQLITE_TOOBIG:
-    case SQLITE_RANGE:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// A file name as an SQLite URI path: only the characters that URIs give a meaning are escaped.
-std::string UriPath(const fs::path& file) {
-  std::string uri = "file:";
-  for (const char c : fs::absolute(file).string()) {
-    if (c == '%' || c == '?' || c == '#') {
-      static constexpr char kHex[] = "0123456789ABCDEF";
-      uri += '%';
-      uri += kHex[(c >> 4) & 0xf];
-      uri += kHex[c & 0xf];
-    } else {
-      uri += c;
-    }
-  }
-  return uri;
-}
-
-// name.corrupt-20261222T183405 (UTC, so the name does not depend on the zone the game ran in);
-// a second damaged file within the same second gets -2, -3, ... rather than replacing the first.
-fs::path AsideName(const fs::path& file) {
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%S", &tm);
-  fs::path base = file;
-  base += ".corrupt-";
-  base += stamp;
-  fs::path candidate = base;
-  std::error_code ec;
-  for (int n = 2; fs::exists(fs::symlink_status(candidate, ec)); ++n) {
-    candidate = base;
-    candidate += "-" + std::to_string(n);
-  }
-  return candidate;
-}
-
-// A journal left beside the damaged file belongs to it: it goes along, so the pair can still be
-// examined together and SQLite never replays it into the fresh record. The shared-memory index
-// is only a cache and is rebuilt.
-void MoveCompanions(const fs::path& file, const fs::path& aside) {
-  std::error_code ec;
-  for (const char* suffix : {"-wal", "-journal"}) {
-    fs::path from = file, to = aside;
-    from += suffix;
-    to += suffix;
-    if (fs::exists(fs::symlink_status(from, ec))) fs::rename(from, to, ec);
-  }
-  fs::path shm = file;
-  shm += "-shm";
-  fs::remove(shm, ec);
 }
 
 }  // namespace
@@ -217,7 +124,7 @@ PreferenceStore::OpenResult PreferenceStore::OpenDatabase(const fs::path& file,
   }
   // Everything that reads comes before anything that writes (see UseJournal).
   bool readable = code == SQLITE_OK && Configure(db, lockWaitMs_) &&
-                  QuickCheck(db, error, damaged) && LoadValues(db, loaded, ignored);
+                  record::QuickCheck(db, error, damaged) && LoadValues(db, loaded, ignored);
   // SQLite quietly opens a file it may not write for reading only. Either the system forbids
   // writing (kept where it is, like any other failure), or the file's own header asks for a
   // format SQLite cannot write: that file is moved aside, and the values just read go into the
@@ -244,7 +151,7 @@ PreferenceStore::OpenResult PreferenceStore::OpenDatabase(const fs::path& file,
     if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(db);
     if (!carryValues) loaded.clear();
-    return damaged || IsDamage(code) ? OpenResult::Damaged : OpenResult::Unusable;
+    return damaged || record::IsDamage(code) ? OpenResult::Damaged : OpenResult::Unusable;
   }
   db_ = db;
   statements_ = std::move(statements);
@@ -252,35 +159,6 @@ PreferenceStore::OpenResult PreferenceStore::OpenDatabase(const fs::path& file,
     Log::Line("The record file " + file.string() + " has " + std::to_string(ignored) +
               " entries that are neither a 32-bit integer nor a text; they are ignored");
   return OpenResult::Ok;
-}
-
-bool PreferenceStore::ReadWithoutWriting(const fs::path& file) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return false;
-  // A read-only open still wants to create the journal's index beside the file; in a folder
-  // where nothing can be created, the file is read as it stands instead (immutable).
-  const std::string uris[] = {UriPath(file) + "?mode=ro", UriPath(file) + "?immutable=1"};
-  for (const std::string& uri : uris) {
-    sqlite3* db = nullptr;
-    ValueMap loaded;
-    int ignored = 0;
-    bool damaged = false;
-    std::string error;
-    const bool ok =
-        !openFaultReads_ &&
-        sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
-            SQLITE_OK &&
-        sqlite3_busy_timeout(db, lockWaitMs_) == SQLITE_OK && QuickCheck(db, error, damaged) &&
-        LoadValues(db, loaded, ignored);
-    if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_close(db);
-    if (ok) {
-      values_ = std::move(loaded);
-      return true;
-    }
-    if (damaged) return false;
-  }
-  return false;
 }
 
 bool PreferenceStore::LoadValues(sqlite3* db, ValueMap& values, int& ignored) {
@@ -308,106 +186,6 @@ bool PreferenceStore::LoadValues(sqlite3* db, ValueMap& values, int& ignored) {
   }
   sqlite3_finalize(select);
   return rc == SQLITE_DONE;
-}
-
-bool PreferenceStore::Open(const fs::path& file) {
-  Close();
-  wanted_ = file;
-  std::error_code ec;
-  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-
-  std::string error;
-  switch (OpenDatabase(file, error, values_)) {
-    case OpenResult::Ok:
-      file_ = file;
-      return true;
-    case OpenResult::Damaged:
-      return MoveAsideAndStartFresh(file, error);
-    case OpenResult::Unusable:
-      break;
-  }
-  const std::string name = file.string();
-  const bool existed = fs::exists(fs::symlink_status(file, ec));
-  if (!existed) {
-    valuesFromFile_ = true;  // nothing to lose: this session's record is the first one
-    SetProblem("Cannot create the record file " + name + " (" + error +
-               "); this session's progress is kept in memory and saved once it can be",
-               error);
-  } else if ((valuesFromFile_ = readOnly_ = ReadWithoutWriting(file))) {
-    SetProblem("Cannot write the record file " + name + " (" + error +
-               "); it was read, it is left as it is, and this session's progress is kept in "
-               "memory and saved once it can be",
-               error);
-  } else {
-    SetProblem("Cannot read the record file " + name + " (" + error +
-               "); it is left as it is and the game runs on a fresh record in memory until it "
-               "can be read",
-               error);
-  }
-  flushesUntilRetry_ = kRetryFlushes;
-  return false;
-}
-
-bool PreferenceStore::MoveAsideAndStartFresh(const fs::path& file, const std::string& error) {
-  const std::string name = file.string();
-  flushesUntilRetry_ = kRetryFlushes;
-  std::error_code ec;
-  const fs::path aside = AsideName(file);
-  fs::rename(file, aside, ec);
-  if (ec) {
-    valuesFromFile_ = false;
-    SetProblem("The record file " + name + " is damaged (" + error +
-               ") and cannot be moved aside (" + ec.message() +
-               "); it is left as it is and this session's progress will not be saved",
-               ec.message());
-    return false;
-  }
-  MoveCompanions(file, aside);
-
-  // Whatever memory holds goes into the fresh record whole (it is empty on a first open).
-  valuesFromFile_ = true;
-  for (const auto& entry : values_) MarkDirty(entry.first);
-  std::string freshError;
-  ValueMap fresh;
-  if (OpenDatabase(file, freshError, fresh) != OpenResult::Ok) {
-    SetProblem("The record file " + name + " was damaged (" + error + "); it was moved to " +
-               aside.string() + ", but a fresh record cannot be created (" + freshError +
-               "); this session's progress is kept in memory and saved once it can be",
-               freshError);
-    return false;
-  }
-  file_ = file;
-  Log::Line("The record file " + name + " could not be used (" + error + "); it was moved to " +
-            aside.string() + " and a fresh record was started" +
-            (values_.empty() ? "" : " with the values read from it"));
-  SetProblem("", "");
-  return true;
-}
-
-void PreferenceStore::RetryOpen() {
-  std::string error;
-  ValueMap loaded;
-  switch (OpenDatabase(wanted_, error, loaded)) {
-    case OpenResult::Ok:
-      file_ = wanted_;
-      readOnly_ = false;
-      if (!valuesFromFile_) {
-        // This session ran on a fresh record because the real one could not be read: the real
-        // one wins, so no first-run value or progress made on the fresh one overwrites it.
-        values_ = std::move(loaded);
-        dirty_.clear();
-        wipePending_ = false;
-        valuesFromFile_ = true;
-        Log::Line("The record file " + wanted_.string() +
-                  " can be read again; the game goes on with its values");
-      }
-      return;
-    case OpenResult::Damaged:
-      MoveAsideAndStartFresh(wanted_, error);
-      return;
-    case OpenResult::Unusable:
-      return;  // still not: the problem logged already stands
-  }
 }
 
 void PreferenceStore::OpenInMemory() { Close(); }
