@@ -5,20 +5,22 @@
 
 #include "core/SceneNames.h"
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "level/MenuGame.h"
+#include "meta/MenuHome.h"
 #include "platform/PreferenceStore.h"
 
 namespace app {
 
 namespace {
-constexpr std::string_view kPlayButton = "playButton";
 constexpr int64_t kFramesOnHomeBeforePlay = 30;  // long enough to see the home screen
 constexpr int64_t kFramesToWaitForPlay = 600;    // a play button that stays unavailable ends the run
 }  // namespace
@@ -91,7 +93,10 @@ void TesterSession::BeforeUpdate() {
     if (!levelAfterLevel) return;
   }
   if (pressedPlay_ || frame - homeSince_ < kFramesOnHomeBeforePlay) return;
-  if (engine::Canvas::PressNextFrame(*scene, kPlayButton)) {
+  // The home screen's play button, pressed by its object's name as --press would.
+  const auto& homes = scene->ComponentsOfType<MenuHome>();
+  const auto* home = homes.empty() ? nullptr : static_cast<const MenuHome*>(homes.front());
+  if (home && home->playButton && engine::Canvas::PressNextFrame(*scene, home->playButton->gameObject()->name())) {
     pressedPlay_ = true;
   } else if (quitBackHome && frame - homeSince_ > kFramesToWaitForPlay) {
     Fail("the home screen's play button cannot be pressed (no lives left?): no level to play");

@@ -1,7 +1,7 @@
 #pragma once
 // What the command line adds to a run for testers, from outside the game's scenes: the button
-// presses of --press, the computer player's start from the home screen (it presses the button
-// named "playButton", as a player would), and the end of a headless computer-played run once it
+// presses of --press, the computer player's start from the home screen (it presses the home
+// screen's play button, as a player would), and the end of a headless computer-played run once it
 // is back on the home screen after a level, with an error for a run that cannot end.
 #include <cstdint>
 #include <map>

@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "level/MenuGame.h"
 #include "engine/physics/Collider2D.h"
@@ -314,13 +315,20 @@ AutoPlayer::Outcome AutoPlayer::Continue(const World& world, const Body& body, R
   return out;
 }
 
+namespace {
+// Presses a board's button by its object's name, as the tester's --press would.
+void PressNextFrame(engine::Scene& scene, const engine::Button* button) {
+  if (button) engine::Canvas::PressNextFrame(scene, button->gameObject()->name());
+}
+}  // namespace
+
 bool AutoPlayer::AnswerBoards() {
   if (!menu) return false;
   const PlayState s = GameState::GameStateInstance->currentState;
   engine::Scene& scene = *gameObject()->scene();
   // Offered a continue, the computer takes it, as a keen player would.
   if (s == PlayState::Continue && menu->continueBoard && menu->continueBoard->activeInHierarchy()) {
-    engine::Canvas::PressNextFrame(scene, "continueButton");
+    PressNextFrame(scene, menu->continueButton);
     return true;
   }
   const bool won = s == PlayState::Winner && menu->winnerBoard && menu->winnerBoard->activeInHierarchy();
@@ -332,7 +340,7 @@ bool AutoPlayer::AnswerBoards() {
   }
   const double now = engine::Time::timeAsDouble();
   if (boardSince_ < 0) boardSince_ = now;
-  if (now - boardSince_ >= kEndBoardSeconds - 1e-6) engine::Canvas::PressNextFrame(scene, won ? "winnerHomeButton" : "pgHomeButton");
+  if (now - boardSince_ >= kEndBoardSeconds - 1e-6) PressNextFrame(scene, won ? menu->winnerHomeButton : menu->pgHomeButton);
   return true;
 }
 
