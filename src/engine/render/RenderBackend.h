@@ -14,6 +14,11 @@ class RenderBackend {
   // Writes a PNG of the last frame drawn; false (with a log line) when it cannot.
   virtual bool SaveScreenshot(const std::string& path) = 0;
   virtual void ToggleFullscreen() {}
+  // Whether frames are shown to someone (a window): those are kept to the display's pace even
+  // in fixed-step mode, so a scripted press lands at the moment it names.
+  virtual bool ShowsWindow() const { return false; }
+  // How long one refresh of the display lasts; 1/60 s where it is unknown or there is none.
+  virtual double RefreshSeconds() const { return 1.0 / 60.0; }
 };
 
 class NullRenderer final : public RenderBackend {

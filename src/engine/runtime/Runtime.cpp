@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "engine/Application.h"
 #include "engine/Scene.h"
@@ -32,6 +33,13 @@ int64_t SteadyNanos() {
       .count();
 }
 
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 float Percentile(std::vector<float> v, double p) {
   if (v.empty()) return 0;
   const size_t k = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
@@ -43,26 +51,41 @@ float Percentile(std::vector<float> v, double p) {
 std::string FrameStats::Summary() const {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  char line[256];
+  char line[320];
   std::snprintf(line, sizeof line,
                 "frames=%zu update_ms_p50=%.3f update_ms_p99=%.3f render_ms_p50=%.3f render_ms_p99=%.3f "
-                "frame_ms_p50=%.3f frame_ms_p99=%.3f frame_ms_max=%.3f peak_rss_mb=%.1f",
+                "frame_ms_p50=%.3f frame_ms_p99=%.3f frame_ms_max=%.3f peak_rss_mb=%.1f cpu_percent=%.1f",
                 updateMs.size(), Percentile(updateMs, 0.5), Percentile(updateMs, 0.99), Percentile(renderMs, 0.5),
                 Percentile(renderMs, 0.99), Percentile(frameMs, 0.5), Percentile(frameMs, 0.99),
                 frameMs.empty() ? 0.0f : *std::max_element(frameMs.begin(), frameMs.end()),
-                static_cast<double>(usage.ru_maxrss) / 1024.0);
+                static_cast<double>(usage.ru_maxrss) / 1024.0, CpuPercent());
   return line;
+}
+
+double FrameStats::CpuPercent() const {
+  const double wall = static_cast<double>(SteadyNanos() - startNanos) * 1e-9;
+  return wall > 0 ? 100.0 * (ProcessCpuSeconds() - startCpuSeconds) / wall : 0.0;
+}
+
+void Runtime::ResetStats() {
+  stats_.updateMs.clear();
+  stats_.renderMs.clear();
+  stats_.frameMs.clear();
+  stats_.startCpuSeconds = ProcessCpuSeconds();
+  stats_.startNanos = SteadyNanos();
 }
 
 Runtime::Runtime(RuntimeConfig config)
     : config_(std::move(config)), input_(std::make_unique<NullInput>()), renderer_(std::make_unique<NullRenderer>()) {
   Application::ClearQuit();
   if (!config_.clock) config_.clock = SteadyNanos;
+  if (!config_.sleep) config_.sleep = [](int64_t nanos) { std::this_thread::sleep_for(std::chrono::nanoseconds(nanos)); };
   if (config_.collectStats) {
     stats_.updateMs.reserve(1 << 16);
     stats_.renderMs.reserve(1 << 16);
     stats_.frameMs.reserve(1 << 16);
   }
+  ResetStats();
 }
 
 Runtime::~Runtime() = default;

@@ -20,6 +20,8 @@ namespace engine {
 // Monotonic time in nanoseconds, read once at the start of every frame (and for the frame
 // statistics). Tests script it to play stalls and slow frames.
 using FrameClock = std::function<int64_t()>;
+// Waits the given nanoseconds between frames (tests record the waits instead).
+using FrameSleep = std::function<void(int64_t)>;
 
 struct RuntimeConfig {
   bool fixedStep = true;
@@ -27,6 +29,7 @@ struct RuntimeConfig {
   std::set<int64_t> scriptedTaps;      // frame numbers (1 = first frame) with a tap
   bool collectStats = false;
   FrameClock clock;                    // empty: the system's steady clock
+  FrameSleep sleep;                    // empty: the thread sleeps
   bool interpolate = true;             // real time: moving bodies drawn between physics steps
 };
 
@@ -34,9 +37,15 @@ struct FrameStats {
   std::vector<float> updateMs;  // input, physics and update phases
   std::vector<float> renderMs;
   std::vector<float> frameMs;   // the whole frame, end-of-frame saving included
+  // Where the measurement started: the process's CPU seconds and the steady clock, for the
+  // CPU the game takes per second of play (waits between frames included, as a player's
+  // battery sees it).
+  double startCpuSeconds = 0;
+  int64_t startNanos = 0;
   // "frames=N update_ms_p50=... update_ms_p99=... render_ms_p50=... render_ms_p99=...
-  //  frame_ms_p50=... frame_ms_p99=... frame_ms_max=... peak_rss_mb=..."
+  //  frame_ms_p50=... frame_ms_p99=... frame_ms_max=... peak_rss_mb=... cpu_percent=..."
   std::string Summary() const;
+  double CpuPercent() const;
 };
 
 class Runtime {
@@ -61,11 +70,7 @@ class Runtime {
   const FrameStats& stats() const { return stats_; }
   // Starts the frame statistics afresh, to measure one phase (a level in play) on its own.
   // (The figures keep their room: measuring allocates nothing.)
-  void ResetStats() {
-    stats_.updateMs.clear();
-    stats_.renderMs.clear();
-    stats_.frameMs.clear();
-  }
+  void ResetStats();
 
  private:
   RuntimeConfig config_;

@@ -151,8 +151,20 @@ bool SdlRenderer::Init(const WindowOptions& options, std::string* error) {
   sprites_ = std::make_unique<SpriteCache>(renderer_, surface_ ? surface_->format->format : SDL_GetWindowPixelFormat(window_));
   ui_ = std::make_unique<UiRenderer>(renderer_, *sprites_);
   SyncSize();
+  ReadRefreshRate();
   StartupTimes::Mark("renderer");
   return true;
+}
+
+void SdlRenderer::ReadRefreshRate() {
+  if (!window_) return;
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+    refreshSeconds_ = 1.0 / mode.refresh_rate;
+  } else {
+    refreshSeconds_ = 1.0 / 60.0;
+  }
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -299,6 +311,7 @@ void SdlRenderer::ToggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
     platform::Log::Line(std::string("render: cannot switch fullscreen: ") + SDL_GetError());
+  ReadRefreshRate();  // full screen may be on another display, or in another mode
 }
 
 }  // namespace engine

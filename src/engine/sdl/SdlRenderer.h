@@ -41,6 +41,8 @@ class SdlRenderer final : public RenderBackend {
   void Render(Scene& scene) override;
   bool SaveScreenshot(const std::string& path) override;
   void ToggleFullscreen() override;
+  bool ShowsWindow() const override { return window_ != nullptr; }
+  double RefreshSeconds() const override { return refreshSeconds_; }
 
   bool headless() const { return window_ == nullptr; }
   SDL_Window* window() const { return window_; }  // nullptr when headless
@@ -53,6 +55,8 @@ class SdlRenderer final : public RenderBackend {
   SdlRenderer() = default;
   bool Init(const WindowOptions& options, std::string* error);
   void SyncSize();
+  // Reads the refresh rate of the display the window is on (60 Hz where SDL does not know it).
+  void ReadRefreshRate();
   void DrawFrame(Scene& scene);
   // The camera's background art and the rectangle where it covers the screen; nullptr if none.
   SDL_Texture* Background(const Camera& camera, SDL_Rect& cover);
@@ -70,6 +74,7 @@ class SdlRenderer final : public RenderBackend {
   Vector2 backgroundSize_;
   int width_ = 0, height_ = 0;
   uint64_t framesDrawn_ = 0;
+  double refreshSeconds_ = 1.0 / 60.0;
 };
 
 }  // namespace engine
