@@ -39,15 +39,15 @@ std::optional<int> ParseInt(std::string_view text) {
   return value;
 }
 
-// The value a --set stores: a key the game uses gets the type the game reads it as, so a typo
-// cannot leave the game reading 0 lives; any other key keeps the guess (an integer when the
-// value is wholly one, a text otherwise). Returns the reason when the value does not fit.
+// The value a --set stores: a key the game uses takes the type the game reads it as and only
+// values the game makes sense of, so a typo cannot leave the game reading 0 lives or a gift
+// slot locked for good; any other key keeps the guess (an integer when the value is wholly one,
+// a text otherwise). Returns the reason when the value does not fit.
 std::optional<std::string> Apply(platform::PreferenceStore& store, const Action& action) {
   const std::optional<int> number = ParseInt(action.value);
   const RecordKey* known = FindRecordKey(action.key);
-  if (known && known->isInt && !number)
-    return action.key + " takes a whole number from -2147483648 to 2147483647, got \"" +
-           action.value + "\"";
+  if (known && !(known->isInt ? number && known->Accepts(*number) : known->Accepts(action.value)))
+    return action.key + " takes " + known->Allowed() + ", got \"" + action.value + "\"";
   if (number && (!known || known->isInt))
     store.SetInt(action.key, *number);
   else

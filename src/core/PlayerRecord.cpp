@@ -1,10 +1,19 @@
 #include "core/PlayerRecord.h"
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "core/GiftBoxes.h"
 #include "platform/PreferenceStore.h"
 
 namespace keys {
 std::string Slot(std::string_view word, int slot) { return std::string(word) + std::to_string(slot); }
 }  // namespace keys
+
+namespace {
+constexpr RecordValues kRange = RecordValues::Range;
+}  // namespace
 
 const std::array<RecordKey, 27>& AllRecordKeys() {
   static const std::array<RecordKey, 27> all{{
@@ -14,22 +23,22 @@ const std::array<RecordKey, 27>& AllRecordKeys() {
       {keys::CurrentCrow, true, 0, std::nullopt},
       {keys::CurrentScore, true, 0, std::nullopt},
       {keys::BestScore, true, 0, std::nullopt},
-      {keys::Music, true, 0, 1},
-      {keys::Sound, true, 0, 1},
-      {keys::InitialLife, true, 0, 1},
-      {keys::InitialAudio, true, 0, 1},
-      {keys::InitialRewardGiftBox, true, 0, 1},
-      {keys::RewardGiftBox, true, 0, 1},
-      {"SlotGift1", true, 0, std::nullopt},
-      {"SlotGift2", true, 0, std::nullopt},
-      {"SlotGift3", true, 0, std::nullopt},
-      {"SlotGift4", true, 0, std::nullopt},
-      {keys::SlotNumberInProgress, true, 0, std::nullopt},
-      {keys::LevelNumber, true, 0, std::nullopt},
-      {"SlotStatus1", false, 0, std::nullopt},
-      {"SlotStatus2", false, 0, std::nullopt},
-      {"SlotStatus3", false, 0, std::nullopt},
-      {"SlotStatus4", false, 0, std::nullopt},
+      {keys::Music, true, 0, 1, kRange, 0, 1},
+      {keys::Sound, true, 0, 1, kRange, 0, 1},
+      {keys::InitialLife, true, 0, 1, kRange, 0, 1},
+      {keys::InitialAudio, true, 0, 1, kRange, 0, 1},
+      {keys::InitialRewardGiftBox, true, 0, 1, kRange, 0, 1},
+      {keys::RewardGiftBox, true, 0, 1, RecordValues::GiftBox},
+      {"SlotGift1", true, 0, std::nullopt, RecordValues::GiftBox},
+      {"SlotGift2", true, 0, std::nullopt, RecordValues::GiftBox},
+      {"SlotGift3", true, 0, std::nullopt, RecordValues::GiftBox},
+      {"SlotGift4", true, 0, std::nullopt, RecordValues::GiftBox},
+      {keys::SlotNumberInProgress, true, 0, std::nullopt, kRange, 0, keys::kSlotCount},  // 0: no timer runs
+      {keys::LevelNumber, true, 0, std::nullopt, kRange, 0, std::numeric_limits<int>::max()},
+      {"SlotStatus1", false, 0, std::nullopt, RecordValues::SlotStatus},
+      {"SlotStatus2", false, 0, std::nullopt, RecordValues::SlotStatus},
+      {"SlotStatus3", false, 0, std::nullopt, RecordValues::SlotStatus},
+      {"SlotStatus4", false, 0, std::nullopt, RecordValues::SlotStatus},
       {"UnlockTimer1", false, 0, std::nullopt},
       {"UnlockTimer2", false, 0, std::nullopt},
       {"UnlockTimer3", false, 0, std::nullopt},
@@ -46,6 +55,49 @@ const RecordKey* FindRecordKey(std::string_view key) {
 }
 
 platform::PreferenceStore& Store() { return platform::PreferenceStore::Instance(); }
+
+bool RecordKey::Accepts(int value) const {
+  switch (values) {
+    case RecordValues::Any: return isInt;
+    case RecordValues::Range: return value >= min && value <= max;
+    case RecordValues::GiftBox: return value == 0 || FindGiftBox(value) != nullptr;
+    case RecordValues::SlotStatus: return false;
+  }
+  return false;
+}
+
+bool RecordKey::Accepts(std::string_view text) const {
+  if (values == RecordValues::SlotStatus)
+    return std::find(keys::kSlotStatusNames.begin(), keys::kSlotStatusNames.end(), text) !=
+           keys::kSlotStatusNames.end();
+  return !isInt;
+}
+
+std::string RecordKey::Allowed() const {
+  // Names listed as "a, b or c".
+  auto list = [](const auto& names) {
+    std::string out;
+    for (size_t i = 0; i < names.size(); ++i) out += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    return out;
+  };
+  switch (values) {
+    case RecordValues::Any:
+      return isInt ? "a whole number from " + std::to_string(std::numeric_limits<int>::min()) + " to " +
+                         std::to_string(std::numeric_limits<int>::max())
+                   : "any text";
+    case RecordValues::Range:
+      if (max == min + 1) return std::to_string(min) + " or " + std::to_string(max);
+      return "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+    case RecordValues::GiftBox: {
+      std::vector<std::string> numbers = {"0 (no box)"};
+      for (const GiftBoxKind& box : kGiftBoxes) numbers.push_back(std::to_string(box.number));
+      return list(numbers);
+    }
+    case RecordValues::SlotStatus:
+      return "one of " + list(std::vector<std::string>(keys::kSlotStatusNames.begin(), keys::kSlotStatusNames.end()));
+  }
+  return {};
+}
 
 void RunHomeFirstRunSetup() {
   auto& store = platform::PreferenceStore::Instance();

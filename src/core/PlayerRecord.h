@@ -31,15 +31,32 @@ inline constexpr std::string_view UnlockTimer = "UnlockTimer";  // text: packed 
 inline constexpr std::string_view LocalizerDefLang = "Localizer_defLang";
 
 inline constexpr int kSlotCount = 4;
+// What "SlotStatus1".."SlotStatus4" hold: the gift slot's states, in the order of its enum.
+inline constexpr std::array<std::string_view, 5> kSlotStatusNames = {"Unlock", "InProgress", "Locked", "Open", "Done"};
 // "SlotGift" + 3 → "SlotGift3": the word and the slot number with no separator.
 std::string Slot(std::string_view word, int slot);
 }  // namespace keys
+
+// The values the game makes sense of in a key; `runner prefs --set` refuses any other.
+enum class RecordValues {
+  Any,         // any 32-bit integer (amounts, scores) or any text
+  Range,       // an integer from `min` to `max`
+  GiftBox,     // 0 (no box) or the number of one of the game's gift boxes
+  SlotStatus,  // one of keys::kSlotStatusNames
+};
 
 struct RecordKey {
   std::string_view key;
   bool isInt;
   int absentInt;                // the value read when the key is missing (texts read as "")
   std::optional<int> firstRun;  // the value the first-run set-up writes, if any
+  RecordValues values = RecordValues::Any;
+  int min = 0, max = 0;  // for RecordValues::Range
+
+  bool Accepts(int value) const;
+  bool Accepts(std::string_view text) const;
+  // What Accepts takes, for a message: "0 or 1", "a whole number from 0 to 4", ...
+  std::string Allowed() const;
 };
 
 // Every key the game reads: the fixed keys, the four slots' composed keys and the language.

@@ -39,14 +39,10 @@ int Draw(int from, int to) {
 }  // namespace
 
 const char* GiftSlot::Name(SlotStatus status) {
-  switch (status) {
-    case Status::Unlock: return "Unlock";
-    case Status::InProgress: return "InProgress";
-    case Status::Locked: return "Locked";
-    case Status::Open: return "Open";
-    case Status::Done: return "Done";
-  }
-  return "Done";
+  // The record's words for the states, which `runner prefs --set` also checks against.
+  static_assert(static_cast<size_t>(Status::Done) + 1 == keys::kSlotStatusNames.size());
+  const auto index = static_cast<size_t>(status);
+  return (index < keys::kSlotStatusNames.size() ? keys::kSlotStatusNames[index] : keys::kSlotStatusNames.back()).data();
 }
 
 std::string GiftSlot::TimerText(platform::TimeSpan span) {

@@ -97,36 +97,72 @@ TEST_F(PrefsCommandTest, BadUsageSaysWhyAndChangesNothing) {
   EXPECT_EQ(Run({}).out, "Kept=1\n");
 }
 
-TEST_F(PrefsCommandTest, KeysTheGameUsesTakeTheTypeTheGameReads) {
+TEST_F(PrefsCommandTest, KeysTheGameUsesTakeTheTypeAndTheValuesTheGameReads) {
   struct Case {
     std::string set;
-    int code;
-    std::string stored;  // as listed afterwards; "" when refused
+    std::string allowed;  // what the refusal names; "" when the value is stored
   };
+  const std::string amount = "a whole number from -2147483648 to 2147483647";
+  const std::string boxes = "0 (no box), 1, 2, 3, 4 or 5";
+  const std::string states = "one of Unlock, InProgress, Locked, Open or Done";
   const Case cases[] = {
-      {"LifeNumber=five", 2, ""},
-      {"TotalCoin=99999999999", 2, ""},
-      {"TotalCoin=2147483647", 0, "TotalCoin=2147483647"},
-      {"LifeNumber=-3", 0, "LifeNumber=-3"},
-      {"SlotStatus1=5", 0, "SlotStatus1=5"},  // a text key keeps a number as text
-      {"Localizer_defLang=French", 0, "Localizer_defLang=French"},
-      {"MyOwnKey=12", 0, "MyOwnKey=12"},
+      // Amounts: any 32-bit number, as the wallet and the scores hold them.
+      {"LifeNumber=five", amount},
+      {"TotalCoin=99999999999", amount},
+      {"TotalCoin=2147483647", ""},
+      {"LifeNumber=-3", ""},
+      {"BestScore=-2147483648", ""},
+      // The slot whose timer runs: none or one of the four.
+      {"SlotNumberInProgress=0", ""},
+      {"SlotNumberInProgress=4", ""},
+      {"SlotNumberInProgress=7", "a whole number from 0 to 4"},
+      {"SlotNumberInProgress=-1", "a whole number from 0 to 4"},
+      {"SlotNumberInProgress=two", "a whole number from 0 to 4"},
+      // A slot's state: the five the slot code knows, spelled as it writes them.
+      {"SlotStatus1=Open", ""},
+      {"SlotStatus4=Done", ""},
+      {"SlotStatus2=open", states},
+      {"SlotStatus3=5", states},
+      {"SlotStatus1=", states},
+      // Flags.
+      {"Music=0", ""},
+      {"Sound=1", ""},
+      {"InitialLife=1", ""},
+      {"Music=2", "0 or 1"},
+      {"InitialAudio=-1", "0 or 1"},
+      {"InitialRewardGiftBox=yes", "0 or 1"},
+      // Gift boxes: none or one of the game's.
+      {"RewardGiftBox=0", ""},
+      {"SlotGift2=5", ""},
+      {"RewardGiftBox=6", boxes},
+      {"SlotGift1=-1", boxes},
+      {"LevelNumber=0", ""},
+      {"LevelNumber=-1", "a whole number from 0 to 2147483647"},
+      // Keys without a range of their own, and keys the game does not use.
+      {"UnlockTimer1=5", ""},  // a text key keeps a number as text
+      {"Localizer_defLang=French", ""},
+      {"MyOwnKey=12", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.set);
-    ASSERT_EQ(Run({"--reset"}).code, 0);
+    ASSERT_EQ(Run({"--reset", "--set", "Kept=1"}).code, 0);
     const Result result = Run({"--set", c.set});
-    EXPECT_EQ(result.code, c.code);
-    EXPECT_EQ(Run({}).out, c.stored.empty() ? "" : c.stored + "\n");
-    if (c.code != 0) {
-      const std::string key = c.set.substr(0, c.set.find('='));
-      EXPECT_THAT(result.err, HasSubstr(key + " takes a whole number"));
+    const std::string key = c.set.substr(0, c.set.find('='));
+    const std::string value = c.set.substr(c.set.find('=') + 1);
+    if (c.allowed.empty()) {
+      EXPECT_EQ(result.code, 0) << result.err;
+      EXPECT_THAT(Run({}).out, HasSubstr(key + "=" + value + "\n"));
+    } else {
+      EXPECT_EQ(result.code, 2);
+      EXPECT_EQ(result.err,
+                "runner prefs: " + key + " takes " + c.allowed + ", got \"" + value + "\"; nothing was changed\n");
+      EXPECT_EQ(Run({}).out, "Kept=1\n");
     }
   }
-  ASSERT_EQ(Run({"--set", "SlotStatus1=5", "--set", "MyOwnKey=12"}).code, 0);
+  ASSERT_EQ(Run({"--set", "UnlockTimer1=5", "--set", "MyOwnKey=12"}).code, 0);
   platform::PreferenceStore store;
   ASSERT_TRUE(store.Open(folder / "record.sqlite"));
-  EXPECT_EQ(store.GetString("SlotStatus1"), "5");
+  EXPECT_EQ(store.GetString("UnlockTimer1"), "5");
   EXPECT_EQ(store.GetInt("MyOwnKey"), 12);
 }
 
