@@ -11,6 +11,8 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "platform/Log.h"
+#include "localisation/GameLanguage.h"
 #include "platform/PreferenceStore.h"
 #include "world/ZoneManager.h"
 
@@ -87,9 +90,26 @@ std::string MenuGame::ProgressText(float x, float end) {
   return std::to_string(std::lround(std::clamp(ratio * 100.0, -1e9, 1e9))) + "%";
 }
 
+namespace {
+// How long "GO!" stays once play has begun, in seconds of game time.
+constexpr float kGoSeconds = 0.8f;
+
+void PlayCue(std::string_view clip) {
+  if (const engine::AudioClip* sound = engine::AudioClips::Get(clip)) engine::Audio::PlayOneShot(*sound);
+}
+}  // namespace
+
 void MenuGame::Update() {
   const PlayState state = GameState::GameStateInstance->currentState;
+  if (state != PlayState::Play && state != PlayState::Wait && goHidesAt_ >= 0) {
+    Show(tmReadyGo, false);  // a hit or a pause in the first moment of play takes "GO!" away
+    goHidesAt_ = -1;
+  }
   if (state == PlayState::Play) {
+    if (goHidesAt_ >= 0 && engine::Time::time() >= goHidesAt_) {
+      Show(tmReadyGo, false);
+      goHidesAt_ = -1;
+    }
     timer += engine::Time::deltaTime();
     currentDistance = timeDistance * static_cast<int>(std::trunc(timer));
     SetLabel(tmDistance, std::to_string(currentDistance));
@@ -132,16 +152,28 @@ void MenuGame::Update() {
 void MenuGame::ReadyCountDown() {
   currentTime = platform::Clock::Now();
   t = readyTimer - currentTime;
-  SetLabel(tmReadyCounter, std::to_string(t.Seconds()));
+  const int second = t.Seconds();
+  SetLabel(tmReadyCounter, std::to_string(second));
   if (t.TotalSeconds() < 1.0) {
     GameState::GameStateInstance->currentState = PlayState::Play;
-    Show(tmReadyGo, false);
+    // The number goes and "GO!" takes the place of "READY" for a moment, with the start's sound.
+    SetLabel(tmReadyGo, std::string(GameLanguage::LocalizedText(txtGo)));
+    Show(tmReadyGo, true);
     Show(tmReadyCounter, false);
+    goHidesAt_ = engine::Time::time() + kGoSeconds;
+    countdownSecondShown_ = -1;
+    PlayCue("go");
     if (auto* rb = pfPlayer->GetComponent<engine::Rigidbody2D>()) rb->SetConstraints(engine::RigidbodyConstraints2D::None);
   } else {
     GameState::GameStateInstance->currentState = PlayState::Wait;
     Show(tmReadyGo, true);
     Show(tmReadyCounter, true);
+    if (second != countdownSecondShown_) {
+      // A countdown's first frame puts "READY" back where the last one left "GO!".
+      if (countdownSecondShown_ < 0) SetLabel(tmReadyGo, std::string(GameLanguage::LocalizedText(txtReady)));
+      countdownSecondShown_ = second;
+      PlayCue("countdown");
+    }
   }
 }
 

@@ -33,6 +33,8 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
   std::string txtYouWin = "YOU WIN!";
   std::string txtPause = "Pause";
   std::string txtProgress = "Progress";
+  std::string txtReady = "READY";  // beside the countdown's number
+  std::string txtGo = "GO!";       // where "READY" stood, for a moment as play begins
   engine::TextLabel* tmLifeNumber = nullptr;
   engine::TextLabel* tmCoin = nullptr;
   engine::TextLabel* tmDistance = nullptr;
@@ -136,4 +138,6 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
   // The first x from `from` towards `to` with ground under it (`to` when there is none).
   float GroundFrom(float from, float to) const;
   std::vector<engine::GameObject*> scratch_;  // reused by the per-frame clean-up
+  int countdownSecondShown_ = -1;  // the number last shown, so each new one beeps once
+  float goHidesAt_ = -1;           // game time at which "GO!" goes; -1 when not shown
 };

@@ -45,6 +45,7 @@ const CodeText kCodeTexts[] = {
     {"Title", [] { return Text("Pause"); }},
     {"Title", [] { return Text("YOU WIN!"); }},
     {"Title", [] { return Text("Progress"); }},
+    {"ReadyGo", [] { return Text("GO!"); }},
     {"Message", [] { return Text("Tap to Unlock"); }},
     {"Message", [] { return Text("In Progress"); }},
     {"Message", [] { return Text("Locked"); }},

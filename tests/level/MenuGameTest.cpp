@@ -4,6 +4,7 @@
 
 #include "LevelScenario.h"
 #include "core/ObjectPooler.h"
+#include "engine/audio/Audio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 
@@ -29,6 +30,27 @@ TEST_F(MenuGameTest, CountdownShowsThreeTwoOneThenPlayAfterAboutThreeSeconds) {
   EXPECT_NEAR(frames, 180, 2);
   EXPECT_FALSE(menu()->tmReadyCounter->gameObject()->activeSelf());
   EXPECT_EQ(Count("state Wait->Play"), 1);
+}
+
+TEST_F(MenuGameTest, PlayBeginsWithGoAndEachNumberAndTheStartHaveTheirSound) {
+  Start();
+  const int soundsBefore = engine::Audio::oneShotsPlayed();
+  RunUntil(PlayState::Play);
+  EXPECT_EQ(engine::Audio::oneShotsPlayed() - soundsBefore, 4);  // 3, 2, 1 and the start
+  engine::TextLabel* label = menu()->tmReadyGo;
+  EXPECT_TRUE(label->gameObject()->activeSelf());
+  EXPECT_EQ(label->text(), "GO!");
+  Frames(30);
+  EXPECT_TRUE(label->gameObject()->activeSelf());
+  Frames(30);  // a second into play it has gone
+  EXPECT_FALSE(label->gameObject()->activeSelf());
+
+  // The next countdown (after a continue) says "READY" again, not "GO!".
+  menu()->readyTimer = platform::Clock::Now() + platform::TimeSpan::FromSeconds(4);
+  GameState::GameStateInstance->currentState = PlayState::Wait;
+  Frames(2);
+  EXPECT_TRUE(label->gameObject()->activeSelf());
+  EXPECT_EQ(label->text(), "READY");
 }
 
 TEST_F(MenuGameTest, DistanceCountsWholeSecondsOfPlayAndProgressIsXOverTheEnd) {
