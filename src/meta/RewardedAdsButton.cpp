@@ -60,13 +60,15 @@ void RewardedAdsButton::OnShowClick(const std::string&) {}
 
 void RewardedAdsButton::OnShowComplete(const std::string& adUnitId, platform::AdsShowCompletionState state) {
   if (adUnitId != _adUnitId) return;
-  if (state != platform::AdsShowCompletionState::Completed) {
+  if (state == platform::AdsShowCompletionState::Completed) {
+    platform::Log::Line("Rewarded advert completed");
+    engine::Trace::Event("ad completed");
+    GoldReward();
+  } else {
     engine::Trace::Event(state == platform::AdsShowCompletionState::Skipped ? "ad skipped" : "ad failed");
-    return;
   }
-  platform::Log::Line("Rewarded advert completed");
-  engine::Trace::Event("ad completed");
-  GoldReward();
+  // A shown advert is used up however it ended: the next one is loaded now, so the button
+  // works again without leaving the home screen.
   LoadAd();
 }
 

@@ -1,5 +1,5 @@
 // The rewarded advert through the embedded house-advert service: the load, show and reward
-// cycle, what a skipped or foreign report does, the running advert itself, and clean-up.
+// cycle, what a skipped or foreign report does (the next advert is loaded after every outcome), the running advert itself, and clean-up.
 #include "HomeScenario.h"
 
 #include "core/ConfigCommon.h"
@@ -49,7 +49,7 @@ TEST_F(RewardedAdsTest, AWatchedAdvertPaysOnceShowsItsMessageForFourSecondsAndLo
   EXPECT_FALSE(Shown("AdMessage"));
 }
 
-TEST_F(RewardedAdsTest, ASkippedAdvertPaysNothingAndLoadsNothing) {
+TEST_F(RewardedAdsTest, ASkippedAdvertPaysNothingAndTheNextOneCanBeWatchedAtOnce) {
   OpenShop(10);
   Press("_showAdButton");
   Frames(60 * 2 + 5);
@@ -58,20 +58,29 @@ TEST_F(RewardedAdsTest, ASkippedAdvertPaysNothingAndLoadsNothing) {
   EXPECT_FALSE(Shown("HouseAdvert"));
   EXPECT_EQ(Count("ad skipped"), 1);
   EXPECT_EQ(Int(keys::TotalCoin), 10);
-  EXPECT_EQ(Loads(), 2);
-  Press("_showAdButton");  // nothing loaded any more: the service refuses, the game only logs
+  EXPECT_EQ(Loads(), 3) << "the next advert is loaded after a skip too";
   Frames(2);
-  EXPECT_EQ(Count("ad failed"), 1);
-  EXPECT_EQ(LogCount("Error showing Ad Unit Rewarded_Android: NOT_READY"), 1);
+  Press("_showAdButton");  // without leaving the home screen
+  Frames(2);
+  EXPECT_EQ(Count("ad shown"), 2);
+  EXPECT_EQ(LogCount("Error showing Ad Unit Rewarded_Android: NOT_READY"), 0);
+  Frames(60 * 5 + 2);
+  EXPECT_EQ(Count("ad completed"), 1);
+  EXPECT_EQ(Int(keys::TotalCoin), 10 + adCoin());
 }
 
 TEST_F(RewardedAdsTest, ACompletionForAnotherAdUnitChangesNothing) {
   OpenShop(10);
   ads().OnShowComplete("Interstitial_Android", platform::AdsShowCompletionState::Completed);
-  ads().OnShowComplete("Rewarded_Android", platform::AdsShowCompletionState::Unknown);
   Frames(2);
   EXPECT_EQ(Int(keys::TotalCoin), 10);
   EXPECT_EQ(Loads(), 2);
+  // An advert of ours that ended in an unknown way pays nothing; the next is loaded.
+  ads().OnShowComplete("Rewarded_Android", platform::AdsShowCompletionState::Unknown);
+  Frames(2);
+  EXPECT_EQ(Int(keys::TotalCoin), 10);
+  EXPECT_EQ(Count("ad failed"), 1);
+  EXPECT_EQ(Loads(), 3);
 }
 
 TEST_F(RewardedAdsTest, OfflineTheButtonSaysNoAdvertIsAvailable) {
