@@ -124,7 +124,7 @@ PreferenceStore::OpenResult PreferenceStore::OpenDatabase(const fs::path& file,
   }
   // Everything that reads comes before anything that writes (see UseJournal).
   bool readable = code == SQLITE_OK && Configure(db, lockWaitMs_) &&
-                  record::QuickCheck(db, error, damaged) && LoadValues(db, loaded, ignored);
+                  record::QuickCheck(db, error, damaged) && LoadValues(db, loaded, ignored, error, damaged);
   // SQLite quietly opens a file it may not write for reading only. Either the system forbids
   // writing (kept where it is, like any other failure), or the file's own header asks for a
   // format SQLite cannot write: that file is moved aside, and the values just read go into the
@@ -161,11 +161,24 @@ PreferenceStore::OpenResult PreferenceStore::OpenDatabase(const fs::path& file,
   return OpenResult::Ok;
 }
 
-bool PreferenceStore::LoadValues(sqlite3* db, ValueMap& values, int& ignored) {
+bool PreferenceStore::LoadValues(sqlite3* db, ValueMap& values, int& ignored, std::string& error,
+                                 bool& damaged) {
   sqlite3_stmt* select = Prepare(db, "SELECT key, value FROM prefs");
   if (!select) {
-    // A record that never got its table (created, then the disk filled) is an empty record.
-    return std::string_view(sqlite3_errmsg(db)).starts_with("no such table");
+    if (!std::string_view(sqlite3_errmsg(db)).starts_with("no such table")) return false;
+    // A record that never got its table (created, then the disk filled) has no tables at all and
+    // is an empty record. A database with tables of its own but no prefs table (another
+    // program's file, a leaderboard copied over it) is not the player's record: adopting it
+    // would write into someone else's data.
+    sqlite3_stmt* tables = Prepare(db, "SELECT 1 FROM sqlite_schema LIMIT 1");
+    const int rc = tables ? sqlite3_step(tables) : SQLITE_ERROR;
+    sqlite3_finalize(tables);
+    if (rc == SQLITE_DONE) return true;
+    if (rc == SQLITE_ROW) {
+      error = "it is a database but not a record: it has no prefs table";
+      damaged = true;
+    }
+    return false;
   }
   int rc;
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {

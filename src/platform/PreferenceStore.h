@@ -113,7 +113,9 @@ private:
   bool ReadWithoutWriting(const std::filesystem::path& file);
   bool MoveAsideAndStartFresh(const std::filesystem::path& file, const std::string& error);
   void RetryOpen();
-  static bool LoadValues(sqlite3* db, ValueMap& values, int& ignored);
+  // False on failure; a database that is not a record sets `damaged` and `error`.
+  static bool LoadValues(sqlite3* db, ValueMap& values, int& ignored, std::string& error,
+                         bool& damaged);
   void CloseDatabase();
   bool WriteQueued(std::string& error);
   void MarkDirty(std::string_view key);

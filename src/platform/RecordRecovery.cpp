@@ -172,7 +172,7 @@ bool PreferenceStore::ReadWithoutWriting(const fs::path& file) {
         sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
             SQLITE_OK &&
         sqlite3_busy_timeout(db, lockWaitMs_) == SQLITE_OK && record::QuickCheck(db, error, damaged) &&
-        LoadValues(db, loaded, ignored);
+        LoadValues(db, loaded, ignored, error, damaged);
     if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(db);
     if (ok) {

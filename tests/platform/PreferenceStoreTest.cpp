@@ -461,6 +461,19 @@ const DamageCase kDamageCases[] = {
        sqlite3_close(db);
      },
      true},
+    {"ALeaderboardCopiedOverIt",  // a valid database of another kind: no prefs table at all
+     [](const fs::path& file) {
+       sqlite3* db = nullptr;
+       ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+       ASSERT_EQ(sqlite3_exec(db,
+                              "CREATE TABLE scores (id INTEGER PRIMARY KEY, leaderboard TEXT, "
+                              "player TEXT, score INTEGER, reported_utc INTEGER);"
+                              "INSERT INTO scores VALUES (1, 'main', 'ann', 4200, 1766000000)",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+       sqlite3_close(db);
+     },
+     true},
     {"DirectoryInTheWay",
      [](const fs::path& file) {
        fs::create_directories(file / "inside");
@@ -502,6 +515,30 @@ TEST_P(PreferenceStoreDamageTest, IsMovedAsideLoggedOnceAndReplacedByAFreshRecor
 
 INSTANTIATE_TEST_SUITE_P(Damage, PreferenceStoreDamageTest, ::testing::ValuesIn(kDamageCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A record cut short before it got its table (created, then the disk filled) is no damage: it is
+// an empty record, used where it is.
+TEST_F(PreferenceStoreTest, ADatabaseWithNoTablesAtAllIsAnEmptyRecord) {
+  for (const bool zeroBytes : {true, false}) {
+    SCOPED_TRACE(zeroBytes ? "zero bytes" : "a header and no tables");
+    fs::remove(file);
+    if (zeroBytes) {
+      WriteAll(file, "");
+    } else {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version = 3", nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(db);
+    }
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(file));
+    store.SetInt("Coins", 5);
+    store.Close();
+    EXPECT_THAT(AsideFiles(file), SizeIs(0));
+    EXPECT_THAT(OnDisk(), ElementsAre(IntEntry("Coins", 5)));
+  }
+  EXPECT_THAT(log, ::testing::IsEmpty());
+}
 
 TEST_F(PreferenceStoreTest, AJournalBesideADamagedFileGoesWithItAndIsNotReplayed) {
   fs::path wal = file;
