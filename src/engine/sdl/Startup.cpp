@@ -52,8 +52,9 @@ std::unique_ptr<Runtime> StartEngine(const StartupOptions& options, std::string*
   platform::PreferenceStore::Instance().Open(options.recordFile);
   StartupTimes::Mark("record");
 
-  std::signal(SIGINT, QuitOnSignal);
-  std::signal(SIGTERM, QuitOnSignal);
+  // A closed terminal (SIGHUP) ends the game as Ctrl+C and a system shutdown do: through the
+  // end of the frame and the exit path, so the last writes are saved.
+  for (const int stop : {SIGINT, SIGTERM, SIGHUP}) std::signal(stop, QuitOnSignal);
   return runtime;
 }
 

@@ -30,8 +30,8 @@ struct StartupOptions {
 };
 
 // The runtime, ready for a scene; nullptr, with the reason in *error, when the window or its
-// renderer cannot start. Also: the random source seeded, the record opened, and SIGINT or
-// SIGTERM turned into a clean quit at the end of the frame.
+// renderer cannot start. Also: the random source seeded, the record opened, and SIGINT,
+// SIGTERM or SIGHUP turned into a clean quit at the end of the frame.
 std::unique_ptr<Runtime> StartEngine(const StartupOptions& options, std::string* error);
 // Unloads the scene and closes the record, so every write of the last frame is on disk.
 void StopEngine();
