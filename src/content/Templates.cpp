@@ -94,7 +94,7 @@ void Register(const char* name, std::unique_ptr<GameObject> (*build)()) {
 // A short burst of particles: what spawns when the character is hit or a pickup is taken.
 std::unique_ptr<GameObject> Burst(const char* name, const char* art, int count, float lifetime, float speed,
                                   engine::Color start, engine::Color end, float size) {
-  auto o = Make(name, "Untagged", kLayerDefault);
+  auto o = Make(name, tags::Untagged, kLayerDefault);
   auto* ps = o->AddComponent<engine::ParticleSystem>();
   ps->sprite = art;
   ps->burstCount = count;

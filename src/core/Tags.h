@@ -4,9 +4,12 @@
 // how a contact tells a hazard from a pickup; the texts are fixed, scenes and templates carry them.
 #include <string_view>
 
+#include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 
 namespace tags {
+// An object given no tag, such as a particle burst.
+inline constexpr std::string_view Untagged = engine::GameObject::kUntagged;
 // The scene's main camera; its first child is the point hazards measure their range from.
 inline constexpr std::string_view MainCamera = engine::Camera::kMainCameraTag;
 // The counter icons of the HUD and the home screen, which pulse when lives or coins are gained.

@@ -23,6 +23,9 @@ struct ObjectHandle {
 
 class GameObject {
  public:
+  // The tag of an object given no tag.
+  static constexpr std::string_view kUntagged = "Untagged";
+
   explicit GameObject(std::string name = "GameObject");
   ~GameObject();
   GameObject(const GameObject&) = delete;
@@ -88,7 +91,7 @@ class GameObject {
   void RefreshActiveInHierarchy(bool parentActive);
 
   std::string name_;
-  std::string tag_ = "Untagged";
+  std::string tag_{kUntagged};
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // true only inside a running scene
   GameObject* parent_ = nullptr;
