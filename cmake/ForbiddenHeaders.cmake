@@ -5,7 +5,8 @@
 # default path, and our own headers all live under src/: the stand-ins catch those too.
 #
 # Groups: SDL, BOX2D, SQLITE (third-party libraries), ENGINE (all of src/engine), ENGINE_SDL
-# (src/engine/sdl), GAME (every folder of src/ but platform, engine and app), APP (src/app).
+# (src/engine/sdl), GAME (every folder of src/ but platform, engine and app), GAME:FOLDER (one game
+# folder, src/FOLDER), APP (src/app).
 
 find_path(RUNNER_BOX2D_INCLUDE_DIR box2d/box2d.h)
 find_path(RUNNER_SQLITE3_INCLUDE_DIR sqlite3.h HINTS ${SQLITE3_INCLUDE_DIRS})
@@ -46,6 +47,9 @@ function(_runner_forbidden_names group out_names out_reason)
       endif()
     endforeach()
     set(reason "game code is a layer above this one")
+  elseif(group MATCHES "^GAME:(.+)$")
+    file(GLOB_RECURSE names CONFIGURE_DEPENDS RELATIVE "${src}" "${src}/${CMAKE_MATCH_1}/*.h")
+    set(reason "a game folder includes only the folders of the ranks below its own (core; actors, localisation; world, meta; level; content), and level and meta meet only through the record")
   elseif(group STREQUAL "APP")
     file(GLOB_RECURSE names CONFIGURE_DEPENDS RELATIVE "${src}" "${src}/app/*.h")
     set(reason "the command line is the top layer")

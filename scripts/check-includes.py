@@ -5,6 +5,8 @@ Prints the graph of folders (an edge A -> B: a file of A includes a header of B,
 of such lines) and fails when an include points up a layer, joins two folders that must stay
 apart, names its header with '..', or when the folders form a cycle.
 
+    scripts/check-includes.py [--quiet] [SRC]    # --quiet: the problems only; SRC: src/
+
 Each include is resolved as the compiler resolves it: "quoted" relative to the including file
 first, then on the include path (src/); <angled> on the include path only. An include that lands
 in src/ is an edge whichever way it is written; one that does not (the standard library, a
@@ -151,14 +153,18 @@ def cycles(edges):
 
 
 def main():
+    args = sys.argv[1:]
+    quiet = "--quiet" in args  # the problems only (the build runs it so)
+    args = [a for a in args if a != "--quiet"]
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
-    root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else root)
+    root = os.path.normpath(args[0] if args else root)
     problems = []
     edges = scan(root, problems)
 
-    print("folder graph (from -> to, include lines):")
-    for (a, b), where in sorted(edges.items()):
-        print(f"  {a:18} -> {b:18} {len(where)}")
+    if not quiet:
+        print("folder graph (from -> to, include lines):")
+        for (a, b), where in sorted(edges.items()):
+            print(f"  {a:18} -> {b:18} {len(where)}")
 
     for (a, b), where in sorted(edges.items()):
         reason = why_not(a, b)
@@ -169,11 +175,12 @@ def main():
         problems.append("cycle between folders: " + " -> ".join(cycle))
 
     if problems:
-        print(f"\n{len(problems)} layering problem(s):")
+        print(("" if quiet else "\n") + f"{len(problems)} layering problem(s):")
         for p in problems:
             print("  " + p)
         return 1
-    print("\nno cycles, no include points up a layer or across a rank")
+    if not quiet:
+        print("\nno cycles, no include points up a layer or across a rank")
     return 0
 
 
