@@ -218,7 +218,7 @@ GiftSlot::SlotItem BuildSlot(GameObject* row, int n, float x) {
 void BuildRewardBoard(GameObject* canvas, GiftSlot& slots) {
   // The whole shade is a button: a tap anywhere closes the board.
   GameObject* shade = Fill(canvas, "slotOpenBoard");
-  shade->AddComponent<engine::Image>()->color = {0.05f, 0.04f, 0.12f, 0.6f};
+  shade->AddComponent<engine::Image>()->color = Shade(0.6f);
   slots.slotOpenBoard = shade->AddComponent<Button>();
   engine::Image* panel = Picture(shade, "Panel", "panel", kCentre, {0, 0}, {900, 700});
   GameObject* p = panel->gameObject();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/UiNode.h"
+#include "content/Widgets.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -22,15 +22,15 @@
 namespace {
 
 constexpr const char* kScreenName = "leaderboard";
-constexpr engine::Color kInk{0.22f, 0.16f, 0.35f, 1};
-constexpr engine::Color kGold{1.0f, 0.84f, 0.25f, 1};
+using content::kGold;
+using content::kInk;
 
 
 void Line(engine::GameObject* panel, const char* name, const std::string& text, float y, float size,
           engine::Color color = kInk, engine::TextAlign align = engine::TextAlign::Left, float x = 0,
           float width = 820, bool outline = false) {
   auto* label =
-      content::UiNode(panel, name, {0.5f, 0.5f}, {x, y}, {width, size * 1.3f})->AddComponent<engine::TextLabel>();
+      content::widgets::Node(panel, name, {0.5f, 0.5f}, {x, y}, {width, size * 1.3f})->AddComponent<engine::TextLabel>();
   label->SetText(text);
   label->fontSize = size;
   label->color = color;
@@ -64,10 +64,10 @@ void OpenLeaderboardScreen(engine::Scene& scene) {
   canvas->blocksPressesBelow = true;
   auto* screen = root->AddComponent<LeaderboardScreen>();
 
-  engine::GameObject* dim = UiNode(root, "Dim", {0.5f, 0.5f}, {0, 0}, {0, 0});
+  engine::GameObject* dim = widgets::Node(root, "Dim", {0.5f, 0.5f}, {0, 0}, {0, 0});
   dim->GetComponent<engine::RectTransform>()->stretch = true;
-  dim->AddComponent<engine::Image>()->color = {0.05f, 0.04f, 0.12f, 0.6f};
-  engine::GameObject* panel = UiNode(dim, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 900});
+  dim->AddComponent<engine::Image>()->color = Shade(0.6f);
+  engine::GameObject* panel = widgets::Node(dim, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 900});
   panel->AddComponent<engine::Image>()->sprite = "panel";
   Line(panel, "Title", std::string(GameLanguage::LocalizedText("Leaderboard")), 318, 64, kGold,
        engine::TextAlign::Center, 0, 820, true);
@@ -83,7 +83,7 @@ void OpenLeaderboardScreen(engine::Scene& scene) {
   for (const auto& s : top) {
     // Columns: rank, score (right-aligned, so the digits line up), player, date. The player's
     // own scores stand out in red.
-    const engine::Color ink = s.player == player ? engine::Color{0.75f, 0.2f, 0.1f, 1} : kInk;
+    const engine::Color ink = s.player == player ? content::kHighlight : kInk;
     Line(panel, "Rank", std::to_string(++rank) + ".", y, 36, ink, TextAlign::Right, -360, 100);
     Line(panel, "Score", std::to_string(s.score), y, 36, ink, TextAlign::Right, -200, 220);
     Line(panel, "Player", s.player, y, 36, ink, TextAlign::Left, 60, 240);
@@ -99,7 +99,7 @@ void OpenLeaderboardScreen(engine::Scene& scene) {
                : std::string(GameLanguage::LocalizedText(player.empty() ? "Not signed in" : "No score of yours yet"));
   Line(panel, "Best", best, -300, 44, kInk, engine::TextAlign::Center);
 
-  engine::GameObject* close = UiNode(panel, "closeOverlay", {1, 1}, {-40, -40}, {120, 120});
+  engine::GameObject* close = widgets::Node(panel, "closeOverlay", {1, 1}, {-40, -40}, {120, 120});
   close->AddComponent<engine::Image>()->sprite = "btn_close";
   screen->closeButton = close->AddComponent<engine::Button>();
   if (engine::Trace::Enabled()) engine::Trace::Event(std::string("board ") + kScreenName + " open");

@@ -1,7 +1,5 @@
 #include "content/Widgets.h"
 
-#include "content/UiNode.h"
-
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,7 +13,13 @@ using engine::Vector2;
 namespace content::widgets {
 
 GameObject* Node(GameObject* parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size, Vector2 pivot) {
-  return UiNode(parent, name, anchor, pos, size, pivot);
+  GameObject* o = parent->CreateChild(name);
+  auto* rt = o->AddComponent<engine::RectTransform>();
+  rt->anchor = anchor;
+  rt->pivot = pivot;
+  rt->anchoredPosition = pos;
+  rt->sizeDelta = size;
+  return o;
 }
 
 GameObject* Fill(GameObject* parent, const char* name, Vector2 inset) {
@@ -81,16 +85,17 @@ engine::Button* MakeButton(GameObject* parent, const char* name, const std::stri
 }
 
 GameObject* Board(GameObject* canvas, const char* name, const char* title, Vector2 size,
-                  engine::TextLabel** titleLabel) {
+                  engine::TextLabel** titleLabel, const BoardLook& look) {
   GameObject* shade = Fill(canvas, name);
-  shade->AddComponent<engine::Image>()->color = {0.05f, 0.04f, 0.12f, 0.55f};
+  shade->AddComponent<engine::Image>()->color = Shade(look.shade);
   engine::Image* panel = Picture(shade, "Panel", "panel", kCentre, {0, 0}, size);
   panel->preserveAspect = false;
   // Both take the presses that land on them, so nothing under the board is pressed through it;
   // the shade's button is what a tap beside the panel presses (an overlay closes on it).
   for (GameObject* o : {shade, panel->gameObject()}) o->AddComponent<engine::Button>()->pressedColor = kWhite;
-  engine::TextLabel* t = Label(panel->gameObject(), "Title", title, kTop, {0, -85}, {size.x - 260, 100}, 70,
-                               engine::TextAlign::Center, kGold);
+  engine::TextLabel* t = Label(panel->gameObject(), "Title", title, kTop, {0, look.titleY},
+                               {size.x - look.titleInset, look.titleHeight},
+                               look.titleSize, engine::TextAlign::Center, kGold);
   if (titleLabel) *titleLabel = t;
   return panel->gameObject();
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Small builders for the screens' widgets: a placed node, a label, a picture, a button, a panel
-// and a full-screen shade. Sizes and positions are reference pixels of the canvas (y up).
+// The widget kit every screen is built from, the menus' and the level's alike: a placed node, a
+// label, a picture, a button, and a board (a panel over a full-screen shade). Sizes and
+// positions are reference pixels of the canvas (y up); colours come from the palette.
 #include <string>
 
+#include "content/Palette.h"
 #include "engine/Vector.h"
 #include "engine/ui/TextAlign.h"
 
@@ -17,10 +19,8 @@ namespace content::widgets {
 
 inline constexpr engine::Vector2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kLeft{0, 0.5f},
     kCentre{0.5f, 0.5f}, kRight{1, 0.5f}, kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
-inline constexpr engine::Color kInk{0.22f, 0.16f, 0.35f, 1};  // dark text on the cream panels
-inline constexpr engine::Color kWhite{1, 1, 1, 1};
-inline constexpr engine::Color kGold{1.0f, 0.84f, 0.25f, 1};
 
+// A child of `parent` placed by its rect: the one way a screen places an element.
 engine::GameObject* Node(engine::GameObject* parent, const char* name, engine::Vector2 anchor, engine::Vector2 pos,
                          engine::Vector2 size, engine::Vector2 pivot = {0.5f, 0.5f});
 // A node that covers its parent, inset by `inset` on each side.
@@ -49,10 +49,19 @@ engine::Button* MakeButton(engine::GameObject* parent, const char* name, const s
                            engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size,
                            const char* caption = nullptr, float captionSize = 52);
 
+// How a board is drawn. The default is the menus' overlays.
+struct BoardLook {
+  float shade = 0.55f;       // how opaque the shade over what is behind is
+  float titleSize = 70;      // the title's font size (a long translation shrinks to its box)
+  float titleY = -85;        // the title's centre, down from the panel's top edge
+  float titleHeight = 100;   // the title's box
+  float titleInset = 260;    // the panel's width less the title box's: room for a corner button
+};
+
 // A full-screen shade that dims what is behind it, with a framed cream panel in its middle; both
 // take the presses that land on them. Returns the panel; its parent is the shade (show or hide
 // that; its Button is a tap beside the panel).
 engine::GameObject* Board(engine::GameObject* canvas, const char* name, const char* title, engine::Vector2 size,
-                          engine::TextLabel** titleLabel = nullptr);
+                          engine::TextLabel** titleLabel = nullptr, const BoardLook& look = {});
 
 }  // namespace content::widgets
