@@ -91,6 +91,23 @@ TEST_F(CommandLineTest, ValuesThatDoNotFitOrAreTheNextOptionAreRefusedBeforeAnyt
   EXPECT_FALSE(std::filesystem::exists(home));
 }
 
+// A screenshot onto a full disk is a failure, not a truncated picture and exit 0 (root only:
+// the full disk is a tiny tmpfs).
+TEST_F(CommandLineTest, AScreenshotOntoAFullDiskFailsAndLeavesNoHalfFile) {
+  const std::filesystem::path full = dir / "full";
+  std::filesystem::create_directories(full);
+  if (std::system(("mount -t tmpfs -o size=64k tmpfs \"" + full.string() + "\" 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
+  const Outcome r = Runner("--headless --frames 3 --screenshot \"" + (full / "shot.png").string() + "\" " + DataDir());
+  const bool left = std::filesystem::exists(full / "shot.png") || std::filesystem::exists(full / "shot.png.writing");
+  std::system(("umount \"" + full.string() + "\"").c_str());
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("screenshot: cannot save " + (full / "shot.png").string() + ": No space left on device"),
+            std::string::npos)
+      << r.out;
+  EXPECT_FALSE(left);
+}
+
 // One version: the project's, which the package's changelog names and --version prints.
 TEST_F(CommandLineTest, VersionIsTheProjectsAndThePackages) {
   std::ifstream changelog(RUNNER_SOURCE_DIR "/debian/changelog");

@@ -18,10 +18,33 @@
 #include "engine/sdl/UiRenderer.h"
 #include "engine/ui/SvgSize.h"
 #include "platform/Log.h"
+#include "platform/ReplaceFile.h"
 
 namespace engine {
 
 namespace {
+
+// An SDL stream that appends whatever is written to it to a string: the PNG is made in memory
+// and then written to its file in one checked step, since SDL_image does not report a write
+// that the disk refused and would leave a truncated picture behind a success.
+SDL_RWops* StringWriter(std::string& out) {
+  SDL_RWops* stream = SDL_AllocRW();
+  if (!stream) return nullptr;
+  stream->type = SDL_RWOPS_UNKNOWN;
+  stream->hidden.unknown.data1 = &out;
+  stream->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  stream->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return stream;
+}
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -300,9 +323,13 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
   } else {
     SDL_RenderFlush(renderer_);  // drawing is batched: make sure it reached the surface
   }
-  const bool ok = shot && IMG_SavePNG(shot, path.c_str()) == 0;
-  if (!ok) platform::Log::Line("screenshot: cannot save " + path + ": " + SDL_GetError());
+  std::string png, why;
+  SDL_RWops* stream = shot ? StringWriter(png) : nullptr;
+  bool ok = stream && IMG_SavePNG_RW(shot, stream, 1) == 0;
+  if (!ok) why = SDL_GetError();
   if (shot && shot != surface_) SDL_FreeSurface(shot);
+  if (ok) ok = platform::ReplaceFile(path, png, why);
+  if (!ok) platform::Log::Line("screenshot: cannot save " + path + ": " + why);
   return ok;
 }
 

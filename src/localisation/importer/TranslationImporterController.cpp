@@ -1,18 +1,13 @@
 #include "localisation/importer/TranslationImporterController.h"
 
-#include <cerrno>
-#include <cstring>
-#include <system_error>
 #include <unordered_set>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "localisation/GameLanguage.h"
 #include "localisation/UnicodeText.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/RegularFile.h"
+#include "platform/ReplaceFile.h"
 
 namespace {
 
@@ -309,35 +304,12 @@ bool TranslationImporterController::WriteTranslatedTermsToCharacterSetForFontAtl
 }
 
 bool TranslationImporterController::WriteTextToFile(const std::filesystem::path& filePath, std::string_view text) {
-  // Written beside the target and renamed over it: a failed write leaves the old file whole,
-  // and a link standing at either name is replaced or refused, never followed out of the folder.
-  std::filesystem::path temporary = filePath;
-  temporary += ".writing";
-  auto fail = [&](const std::string& why) {
-    error = "cannot write " + filePath.string() + ": " + why;
-    ::unlink(temporary.c_str());
-    return false;
-  };
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = "cannot write " + filePath.string() + ": " + std::strerror(errno);
-    return false;
-  }
+  // Written whole or not at all, and a link standing at either name is replaced or refused,
+  // never followed out of the folder.
   std::string bytes = "\xEF\xBB\xBF";
   bytes += text;
-  for (size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const std::string why = std::strerror(errno);
-      ::close(fd);
-      return fail(why);
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (::close(fd) != 0) return fail(std::strerror(errno));
-  std::error_code ec;
-  std::filesystem::rename(temporary, filePath, ec);
-  if (ec) return fail(ec.message());
-  return true;
+  std::string why;
+  if (platform::ReplaceFile(filePath, bytes, why)) return true;
+  error = "cannot write " + filePath.string() + ": " + why;
+  return false;
 }
