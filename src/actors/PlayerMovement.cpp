@@ -7,6 +7,7 @@
 #include "core/GameState.h"
 #include "core/PlayerRecord.h"
 #include "core/Tags.h"
+#include "core/Wallet.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Trace.h"
@@ -133,9 +134,7 @@ void PlayerMovement::Crash(const std::string& cause) {
 }
 
 void PlayerMovement::HitDamage(int /*damageCount*/) {
-  auto& store = platform::PreferenceStore::Instance();
-  lifeNumber = store.GetInt(keys::LifeNumber) - 1;
-  store.SetInt(keys::LifeNumber, lifeNumber);
+  lifeNumber = Wallet::LoseLife();  // never below none: a hit with no life left is game over
   GameState::GameStateInstance->currentState = lifeNumber == 0 ? PlayState::GameOver : PlayState::Continue;
   if (engine::Trace::Enabled()) engine::Trace::Event("lives " + std::to_string(lifeNumber));
   if (animMenuLife) {

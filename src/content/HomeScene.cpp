@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "content/GiftSlotTable.h"
 #include "content/RecordNotice.h"
 #include "content/Widgets.h"
 #include "core/ConfigCommon.h"
+#include "core/Economy.h"
 #include "core/SceneNames.h"
 #include "core/Tags.h"
 #include "engine/GameObject.h"
@@ -50,18 +50,19 @@ constexpr bool kAdvertTestMode = false;
 // what is anchored to the screen's edges spreads out on wide and on tall screens.
 constexpr Vector2 kReference{1200, 1200};
 
-// The shop's amounts: a life costs about three levels' coins, more lives at once cost less each.
+// The shop's amounts, from the economy table.
 void SetShopAmounts(ConfigCommon& c) {
-  c.lifePack1 = 500;
-  c.lifePack3 = 1300;
-  c.lifePack5 = 2000;
-  c.adCoin = 50;
-  c.coinPack1 = 500;
-  c.coinPack2 = 1500;
-  c.coinPack3 = 4000;
-  c.superGiftLife = 3, c.superGiftCoin = 200;
-  c.fortuneGiftLife = 5, c.fortuneGiftCoin = 600;
-  c.epicGiftLife = 10, c.epicGiftCoin = 1500;
+  using economy::kCoinPacks, economy::kGiftPacks, economy::kLifeOffers;
+  c.lifePack1 = kLifeOffers[0].price;
+  c.lifePack3 = kLifeOffers[1].price;
+  c.lifePack5 = kLifeOffers[2].price;
+  c.adCoin = economy::kAdvertCoins;
+  c.coinPack1 = kCoinPacks[0];
+  c.coinPack2 = kCoinPacks[1];
+  c.coinPack3 = kCoinPacks[2];
+  c.superGiftLife = kGiftPacks[0].lives, c.superGiftCoin = kGiftPacks[0].coins;
+  c.fortuneGiftLife = kGiftPacks[1].lives, c.fortuneGiftCoin = kGiftPacks[1].coins;
+  c.epicGiftLife = kGiftPacks[2].lives, c.epicGiftCoin = kGiftPacks[2].coins;
 }
 
 // A round icon button with a caption under it.
@@ -201,9 +202,9 @@ GiftSlot::SlotItem BuildSlot(GameObject* row, int n, float x) {
   item.bgSlotInProgress = Picture(closed, "bgSlotInProgress", "slot_progress", kCentre, {0, 0}, {270, 340})->gameObject();
   item.unlockGifboxHolder = Picture(closed, "GiftBox", "gift1", kTop, {0, -85}, {140, 140});
   Picture(closed, "LifeIcon", "ui_life", kCentre, {-100, -2}, {42, 42});
-  item.tmLifeRange = Value(closed, "LifeRange", "1-3", kCentre, {-43, -2}, {66, 42}, 30, TextAlign::Left);
+  item.tmLifeRange = Value(closed, "LifeRange", "", kCentre, {-43, -2}, {66, 42}, 30, TextAlign::Left);
   Picture(closed, "CoinIcon", "ui_coin", kCentre, {5, -2}, {42, 42});
-  item.tmCoinRange = Value(closed, "CoinRange", "50-150", kCentre, {78, -2}, {100, 42}, 30, TextAlign::Left);
+  item.tmCoinRange = Value(closed, "CoinRange", "", kCentre, {78, -2}, {100, 42}, 30, TextAlign::Left);
   item.tmUnlockTimer = Value(closed, "Timer", "00:00:00", kCentre, {0, -50}, {240, 54}, 44, TextAlign::Center, kGold);
   item.tmUnlockMessage = Label(closed, "Message", "Tap to Unlock", kBottom, {0, 58}, {236, 84}, 32);
 
@@ -263,22 +264,20 @@ void BuildShop(GameObject* canvas, engine::Scene& scene, Button* opener, MenuOve
 
   // Life offers: coins for lives.
   Label(panel, "LivesCaption", "Lives for coins", kCentre, {0, 320}, {800, 50}, 40, TextAlign::Center, kInk, false);
-  const int lives[] = {1, 3, 5};
-  const int prices[] = {500, 1300, 2000};
   Offer life[3];
+  TextLabel* prices[3];
   for (int i = 0; i < 3; ++i) {
     const float x = -350.0f + 350.0f * static_cast<float>(i);
     life[i] = OfferCard(panel, ("livesPack" + std::to_string(i + 1) + "Button").c_str(), x, 220);
     Picture(life[i].card, "Heart", "ui_life", kCentre, {-70, 28}, {72, 72});
-    Value(life[i].card, "Lives", "+" + std::to_string(lives[i]), kCentre, {40, 28}, {130, 72}, 56, TextAlign::Left,
-          kInk, false);
+    Value(life[i].card, "Lives", "+" + std::to_string(economy::kLifeOffers[i].lives), kCentre, {40, 28}, {130, 72}, 56,
+          TextAlign::Left, kInk, false);
     Picture(life[i].card, "Coin", "ui_coin", kCentre, {-70, -40}, {50, 50});
-    Value(life[i].card, "Price", std::to_string(prices[i]), kCentre, {35, -40}, {150, 54}, 42, TextAlign::Left, kInk,
-          false);
+    prices[i] = Value(life[i].card, "Price", "0", kCentre, {35, -40}, {150, 54}, 42, TextAlign::Left, kInk, false);
   }
-  cart->livesPack1Button = life[0].button, cart->tmMessageNoCoin1 = life[0].message;
-  cart->livesPack2Button = life[1].button, cart->tmMessageNoCoin2 = life[1].message;
-  cart->livesPack3Button = life[2].button, cart->tmMessageNoCoin3 = life[2].message;
+  cart->livesPack1Button = life[0].button, cart->tmMessageNoCoin1 = life[0].message, cart->tmLifePrice1 = prices[0];
+  cart->livesPack2Button = life[1].button, cart->tmMessageNoCoin2 = life[1].message, cart->tmLifePrice2 = prices[1];
+  cart->livesPack3Button = life[2].button, cart->tmMessageNoCoin3 = life[2].message, cart->tmLifePrice3 = prices[2];
 
   // Gift packs: lives and coins.
   GameObject* gifts = Node(panel, "panelGift", kCentre, {0, 20}, {1100, 250});
@@ -291,8 +290,8 @@ void BuildShop(GameObject* canvas, engine::Scene& scene, Button* opener, MenuOve
     const int pack = i + 1;
     Offer o = OfferCard(gifts, ("giftPack" + std::to_string(pack)).c_str(), -350.0f + 350.0f * static_cast<float>(i), -30);
     o.button->AddListener([cart, pack] { cart->AddGifPack(pack); });
-    // The super, fortune and epic packs look like the boxes of those names.
-    Picture(o.card, "Box", std::string(FindGiftBox(pack + 2)->picture), kLeft, {70, 0}, {110, 110});
+    Picture(o.card, "Box", std::string(economy::FindGiftBox(economy::kGiftPacks[i].lookOfBox)->picture), kLeft,
+            {70, 0}, {110, 110});
     Picture(o.card, "Heart", "ui_life", kCentre, {10, 30}, {46, 46});
     giftLives[i] = Value(o.card, "Lives", "0", kCentre, {95, 30}, {110, 50}, 38, TextAlign::Left, kInk, false);
     Picture(o.card, "Coin", "ui_coin", kCentre, {10, -30}, {46, 46});
@@ -357,10 +356,10 @@ void BuildScene0(engine::Scene& scene) {
 
   GameObject* row = Node(canvas, "GiftSlots", kBottom, {0, 200}, {1160, 340});
   for (int n = 1; n <= 4; ++n) slots->totalSlot.push_back(BuildSlot(row, n, -435.0f + 290.0f * static_cast<float>(n - 1)));
-  for (const GiftBoxOpening& o : kGiftBoxOpenings) {
-    const std::string picture(FindGiftBox(o.number)->picture);
+  for (const economy::GiftBoxKind& box : economy::kGiftBoxes) {
+    const std::string picture(box.picture);
     slots->totalGiftBox.push_back(
-        {o.number, o.unlockSeconds, o.livesFrom, o.livesTo, o.coinsFrom, o.coinsTo, picture, picture});
+        {box.number, box.unlockSeconds, box.livesFrom, box.livesTo, box.coinsFrom, box.coinsTo, picture, picture});
   }
 
   BuildShop(canvas, scene, openers.shop, *overlays);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/BuildVersion.h"
-#include "content/GiftSlotTable.h"
 #include "content/Widgets.h"
+#include "core/Economy.h"
 #include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -77,23 +77,24 @@ void BuildSceneGift(engine::Scene& scene) {
   auto* gift = scene.CreateObject("MenuGift")->AddComponent<MenuGift>();
   Label(panel, "Hint", "Win a gift box in a level, tap its slot, open it when the time is up.", kTop, {0, -170},
         {1000, 60}, 36, TextAlign::Center, kInk, false);
-  for (size_t i = 0; i < kGiftBoxOpenings.size(); ++i) {
-    const GiftBoxOpening& o = kGiftBoxOpenings[i];
-    const GiftBoxKind& kind = *FindGiftBox(o.number);
+  for (size_t i = 0; i < economy::kGiftBoxes.size(); ++i) {
+    const economy::GiftBoxKind& kind = economy::kGiftBoxes[i];
     const float x = -440.0f + 220.0f * static_cast<float>(i);
-    engine::Image* card = Picture(panel, "Kind", "shop_card", kCentre, {x, -60}, {210, 440});
+    const std::string name = "GiftKind" + std::to_string(kind.number);
+    engine::Image* card = Picture(panel, name.c_str(), "shop_card", kCentre, {x, -60}, {210, 440});
     card->preserveAspect = false;
     GameObject* c = card->gameObject();
     Picture(c, "Box", std::string(kind.picture), kTop, {0, -90}, {140, 140});
     Label(c, "Name", std::string(kind.name), kTop, {0, -200}, {196, 84}, 32, TextAlign::Center, kInk, false);
     Picture(c, "Heart", "ui_life", kCentre, {-62, -60}, {44, 44});
-    Value(c, "Lives", std::to_string(o.livesFrom) + "-" + std::to_string(o.livesTo - 1), kCentre, {25, -60},
+    // The same ranges as the box's slot card shows: what opening it can grant.
+    Value(c, "Lives", economy::RangeText(economy::GrantRange(kind.livesFrom, kind.livesTo)), kCentre, {25, -60},
           {120, 46}, 34, TextAlign::Left, kInk, false);
     Picture(c, "Coin", "ui_coin", kCentre, {-62, -115}, {44, 44});
-    Value(c, "Coins", std::to_string(o.coinsFrom) + "-" + std::to_string(o.coinsTo - 1), kCentre, {25, -115},
+    Value(c, "Coins", economy::RangeText(economy::GrantRange(kind.coinsFrom, kind.coinsTo)), kCentre, {25, -115},
           {120, 46}, 30, TextAlign::Left, kInk, false);
     Localizer::UseLanguageFont(
-        *Value(c, "Time", Duration(o.unlockSeconds), kBottom, {0, 50}, {190, 56}, 40, TextAlign::Center, kGold));
+        *Value(c, "Time", Duration(kind.unlockSeconds), kBottom, {0, 50}, {190, 56}, 40, TextAlign::Center, kGold));
   }
   gift->menuClose = MakeButton(panel, "menuClose", "btn_close", kTopRight, {-80, -80}, {120, 120});
 }

@@ -10,7 +10,7 @@
 #include "core/CameraPoints.h"
 #include "core/ConfigLevel.h"
 #include "core/GameState.h"
-#include "core/GiftBoxes.h"
+#include "core/Economy.h"
 #include "core/ObjectPooler.h"
 #include "core/Tags.h"
 #include "engine/GameObject.h"
@@ -179,10 +179,9 @@ void BuildFinish(engine::Scene& scene, MenuGame& menu, GameObject* player) {
   menu.pfGate = gate;
   menu.pfPlayer = player;
   menu.winnerScreen = winner;
-  // From the commonest box to the rarest: 55, 25, 12, 6 and 2 in a hundred.
   menu.totalGiftBox.clear();
-  for (const auto& [number, chance] : {std::pair{1, 100}, {2, 45}, {3, 20}, {4, 8}, {5, 2}})
-    menu.totalGiftBox.push_back({number, std::string(FindGiftBox(number)->picture), chance});
+  for (const economy::GiftBoxKind& box : economy::kGiftBoxes)
+    menu.totalGiftBox.push_back({box.number, std::string(box.picture), box.chance});
 }
 
 }  // namespace

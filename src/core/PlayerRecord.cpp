@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "core/GiftBoxes.h"
+#include "core/Economy.h"
 #include "platform/PreferenceStore.h"
 
 namespace keys {
@@ -60,7 +60,7 @@ bool RecordKey::Accepts(int value) const {
   switch (values) {
     case RecordValues::Any: return isInt;
     case RecordValues::Range: return value >= min && value <= max;
-    case RecordValues::GiftBox: return value == 0 || FindGiftBox(value) != nullptr;
+    case RecordValues::GiftBox: return value == 0 || economy::IsGiftBox(value);
     case RecordValues::SlotStatus: return false;
   }
   return false;
@@ -90,7 +90,7 @@ std::string RecordKey::Allowed() const {
       return "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
     case RecordValues::GiftBox: {
       std::vector<std::string> numbers = {"0 (no box)"};
-      for (const GiftBoxKind& box : kGiftBoxes) numbers.push_back(std::to_string(box.number));
+      for (const economy::GiftBoxKind& box : economy::kGiftBoxes) numbers.push_back(std::to_string(box.number));
       return list(numbers);
     }
     case RecordValues::SlotStatus:

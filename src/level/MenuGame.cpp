@@ -8,6 +8,7 @@
 #include "core/ConfigLevel.h"
 #include "core/PlayerRecord.h"
 #include "core/Tags.h"
+#include "core/Wallet.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -178,7 +179,7 @@ void MenuGame::ReadyCountDown() {
 }
 
 void MenuGame::RefreshLifeNumberCoin() {
-  lifeNumber = Store().GetInt(keys::LifeNumber);
+  lifeNumber = Wallet::Lives();
   SetLabel(tmLifeNumber, std::to_string(lifeNumber));
   coinNumber = Store().GetInt(keys::CurrentCoin);
   SetLabel(tmCoin, std::to_string(coinNumber));

@@ -24,7 +24,7 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
  public:
   struct GiftBoxItem {
     int giftBoxNumber = 0;
-    std::string giftBoxImage;  // sprite name of the box's picture (core/GiftBoxes.h)
+    std::string giftBoxImage;  // sprite name of the box's picture (core/Economy.h)
     int giftChance = 0;        // the row matches a draw r (0..99) when r < giftChance
   };
   // Tags of the passed objects a continue clears away.

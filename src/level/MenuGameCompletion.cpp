@@ -1,12 +1,11 @@
 // The finish gate, the win and the winner board.
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 #include <string>
 
-#include "core/GiftBoxes.h"
+#include "core/Economy.h"
 #include "core/PlayerRecord.h"
+#include "core/Wallet.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Trace.h"
@@ -105,7 +104,7 @@ void MenuGame::GetGiftBox() {
   const auto row = std::find_if(totalGiftBox.begin(), totalGiftBox.end(),
                                 [m](const GiftBoxItem& item) { return item.giftBoxNumber == m; });
   const std::string picture = row != totalGiftBox.end() ? row->giftBoxImage : std::string();
-  const GiftBoxKind* kind = FindGiftBox(m);
+  const economy::GiftBoxKind* kind = economy::FindGiftBox(m);
   for (const ResultWidgets* board : {&pg, &wb}) {
     if (board->giftBoxHolder) board->giftBoxHolder->sprite = picture;
     if (kind) SetLabel(board->giftBoxName, std::string(GameLanguage::LocalizedText(kind->name)));
@@ -119,8 +118,7 @@ void MenuGame::GetGiftBox() {
 void MenuGame::SaveProgressScore() {
   currentDistance = timeDistance * static_cast<int>(std::trunc(timer));
   // The level's coins reach the wallet only here, when it is left by the home or restart button.
-  const int64_t total = static_cast<int64_t>(Store().GetInt(keys::CurrentCoin)) + Store().GetInt(keys::TotalCoin);
-  Store().SetInt(keys::TotalCoin, static_cast<int>(std::clamp<int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+  Wallet::AddCoins(Store().GetInt(keys::CurrentCoin));
   currentCrow = Store().GetInt(keys::CurrentCrow);
   UpdateScore();
   if (engine::Trace::Enabled())

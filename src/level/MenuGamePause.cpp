@@ -10,6 +10,7 @@
 #include "core/PlayerRecord.h"
 #include "core/SceneNames.h"
 #include "core/Tags.h"
+#include "core/Wallet.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -108,8 +109,7 @@ void MenuGame::MenuContinue() {
 
 void MenuGame::GotoContinue(PlayState currentState) {
   menuContinueOpened = false;
-  lifeNumber = Store().GetInt(keys::LifeNumber) - 1;
-  Store().SetInt(keys::LifeNumber, lifeNumber);
+  lifeNumber = Wallet::LoseLife();
   RefreshLifeNumberCoin();
   engine::Scene* scene = gameObject()->scene();
   for (std::string_view tag : {tags::Bullet, tags::CrowFly, tags::CrowIdle}) {

@@ -4,8 +4,8 @@
 
 #include "core/AnimatorParameters.h"
 #include "core/ConfigCommon.h"
-#include "core/PlayerRecord.h"
 #include "core/Tags.h"
+#include "core/Wallet.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Trace.h"
@@ -14,7 +14,6 @@
 #include "localisation/GameLanguage.h"
 #include "meta/MetaFeedback.h"
 #include "platform/Device.h"
-#include "platform/PreferenceStore.h"
 
 using engine::Show;
 
@@ -38,15 +37,16 @@ void Cart::Start() {
       {tmFortuneGiftLife, config.fortuneGiftLife}, {tmFortuneGiftCoin, config.fortuneGiftCoin},
       {tmEpicGiftLife, config.epicGiftLife},       {tmEpicGiftCoin, config.epicGiftCoin},
       {tmCoinPack1, config.coinPack1},             {tmCoinPack2, config.coinPack2},
-      {tmCoinPack3, config.coinPack3}};
+      {tmCoinPack3, config.coinPack3},             {tmLifePrice1, config.lifePack1},
+      {tmLifePrice2, config.lifePack3},            {tmLifePrice3, config.lifePack5}};
   for (const auto& [label, amount] : amounts) label->SetText(std::to_string(amount));
 
   livesPack1Button->AddListener([this] { BuyLife(1); });
   livesPack2Button->AddListener([this] { BuyLife(3); });
   livesPack3Button->AddListener([this] { BuyLife(5); });
 
-  lifeNumber = Store().GetInt(keys::LifeNumber);
-  totalCoin = Store().GetInt(keys::TotalCoin);
+  lifeNumber = Wallet::Lives();
+  totalCoin = Wallet::Coins();
   pfMenuLifeImg = gameObject()->scene()->FindWithTag(tags::UILife);
   pfMenuCoinImg = gameObject()->scene()->FindWithTag(tags::UICoin);
 
@@ -55,9 +55,9 @@ void Cart::Start() {
 }
 
 void Cart::RefreshLifeNumberCoin() {
-  lifeNumber = Store().GetInt(keys::LifeNumber);
+  lifeNumber = Wallet::Lives();
   tmLifeNumber->SetText(std::to_string(lifeNumber));
-  totalCoin = Store().GetInt(keys::TotalCoin);
+  totalCoin = Wallet::Coins();
   tmCoin->SetText(std::to_string(totalCoin));
 }
 
@@ -69,8 +69,8 @@ void Cart::ShowMessage(engine::TextLabel* label, const std::string& text) {
 }
 
 void Cart::BuyLife(int packNumber) {
-  lifeNumber = Store().GetInt(keys::LifeNumber);
-  totalCoin = Store().GetInt(keys::TotalCoin);
+  lifeNumber = Wallet::Lives();
+  totalCoin = Wallet::Coins();
   const ConfigCommon& config = *ConfigCommon::ConfigInstance;
   int price = 0;
   engine::TextLabel* label = nullptr;
@@ -80,15 +80,12 @@ void Cart::BuyLife(int packNumber) {
     case 1: price = config.lifePack1, label = tmMessageNoCoin1; break;
     default: RefreshLifeNumberCoin(); return;
   }
-  const int rest = totalCoin - price;
-  if (rest < 0) {
+  if (!Wallet::Pay(price)) {  // too few coins: nothing is stored
     TraceEvent("buy " + std::to_string(packNumber) + " refused");
     ShowMessage(label, std::string(GameLanguage::LocalizedText(txtNoCoin)));
     return;
   }
-  Store().SetInt(keys::TotalCoin, rest);
-  lifeNumber += packNumber;
-  Store().SetInt(keys::LifeNumber, lifeNumber);
+  lifeNumber = Wallet::AddLives(packNumber);
   meta::PlayClip(soundLife);
   meta::Pulse(pfMenuLifeImg, animation::LifeChanged);
   TraceEvent("buy " + std::to_string(packNumber) + " ok");
@@ -96,8 +93,8 @@ void Cart::BuyLife(int packNumber) {
 }
 
 void Cart::AddGifPack(int packNumber) {
-  lifeNumber = Store().GetInt(keys::LifeNumber);
-  totalCoin = Store().GetInt(keys::TotalCoin);
+  lifeNumber = Wallet::Lives();
+  totalCoin = Wallet::Coins();
   const ConfigCommon& config = *ConfigCommon::ConfigInstance;
   int lives = 0, coins = 0;
   engine::TextLabel* label = nullptr;
@@ -107,10 +104,8 @@ void Cart::AddGifPack(int packNumber) {
     case 1: lives = config.superGiftLife, coins = config.superGiftCoin, label = tmGiftMessage1; break;
     default: RefreshLifeNumberCoin(); return;
   }
-  totalCoin += coins;
-  Store().SetInt(keys::TotalCoin, totalCoin);
-  lifeNumber += lives;
-  Store().SetInt(keys::LifeNumber, lifeNumber);
+  totalCoin = Wallet::AddCoins(coins);
+  lifeNumber = Wallet::AddLives(lives);
   meta::PlayClip(soundLife);
   meta::Pulse(pfMenuLifeImg, animation::LifeChanged);
   meta::Pulse(pfMenuCoinImg, animation::CoinCollected);
@@ -121,8 +116,8 @@ void Cart::AddGifPack(int packNumber) {
 }
 
 void Cart::AddCoinPack(int packNumber) {
-  lifeNumber = Store().GetInt(keys::LifeNumber);
-  totalCoin = Store().GetInt(keys::TotalCoin);
+  lifeNumber = Wallet::Lives();
+  totalCoin = Wallet::Coins();
   const ConfigCommon& config = *ConfigCommon::ConfigInstance;
   int coins = 0;
   engine::TextLabel* label = nullptr;
@@ -132,8 +127,7 @@ void Cart::AddCoinPack(int packNumber) {
     case 1: coins = config.coinPack1, label = tmCoinPackMessage1; break;
     default: RefreshLifeNumberCoin(); return;
   }
-  totalCoin += coins;
-  Store().SetInt(keys::TotalCoin, totalCoin);
+  totalCoin = Wallet::AddCoins(coins);
   meta::Pulse(pfMenuCoinImg, animation::CoinCollected);
   meta::PlayClip(soundCoin);
   TraceEvent("pack coin " + std::to_string(packNumber));

@@ -1,6 +1,7 @@
 #pragma once
 // The life shop: three life offers that trade coins for 1, 3 or 5 lives, three gift packs and
-// three coin packs that credit fixed amounts. Every amount and price comes from ConfigCommon.
+// three coin packs that credit fixed amounts. Every amount and price comes from ConfigCommon and
+// is shown on its offer from there.
 // Each action writes a short result next to its offer, hidden again after 2 seconds; without
 // internet reachability the two pack panels are hidden.
 #include <string>
@@ -24,6 +25,10 @@ class Cart : public engine::ComponentBase<Cart> {
   engine::TextLabel* tmMessageNoCoin1 = nullptr;
   engine::TextLabel* tmMessageNoCoin2 = nullptr;
   engine::TextLabel* tmMessageNoCoin3 = nullptr;
+  // The prices on the 1-, 3- and 5-life offers, written from lifePack1, lifePack3 and lifePack5.
+  engine::TextLabel* tmLifePrice1 = nullptr;
+  engine::TextLabel* tmLifePrice2 = nullptr;
+  engine::TextLabel* tmLifePrice3 = nullptr;
   engine::TextLabel* tmSuperGiftLife = nullptr;
   engine::TextLabel* tmSuperGiftCoin = nullptr;
   engine::TextLabel* tmFortuneGiftLife = nullptr;

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "core/AnimatorParameters.h"
+#include "core/Economy.h"
 #include "core/PlayerRecord.h"
 #include "core/Tags.h"
+#include "core/Wallet.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -26,14 +28,13 @@ namespace {
 
 using Status = GiftSlot::SlotStatus;
 
-// "1-3": both bounds as the box lists them.
-std::string RangeText(int from, int to) { return std::to_string(from) + "-" + std::to_string(to); }
+// "1-2": what opening the box can grant, as its range label and the gift page show it.
+std::string RangeText(int from, int to) { return economy::RangeText(economy::GrantRange(from, to)); }
 
-// A draw from a range whose upper bound is left out. A range written the wrong way round
-// draws between the same two bounds; equal bounds give exactly that number.
+// A draw from a box's range: any number its label shows, each as likely.
 int Draw(int from, int to) {
-  const int low = std::min(from, to), high = std::max(from, to);
-  return low == high ? low : engine::Random::Range(low, high);
+  const economy::Grant grant = economy::GrantRange(from, to);
+  return grant.least == grant.most ? grant.least : engine::Random::Range(grant.least, grant.most + 1);
 }
 
 }  // namespace
@@ -43,6 +44,12 @@ const char* GiftSlot::Name(SlotStatus status) {
   static_assert(static_cast<size_t>(Status::Done) + 1 == keys::kSlotStatusNames.size());
   const auto index = static_cast<size_t>(status);
   return (index < keys::kSlotStatusNames.size() ? keys::kSlotStatusNames[index] : keys::kSlotStatusNames.back()).data();
+}
+
+std::optional<GiftSlot::SlotStatus> GiftSlot::ParseStatus(std::string_view text) {
+  for (size_t i = 0; i < keys::kSlotStatusNames.size(); ++i)
+    if (text == keys::kSlotStatusNames[i]) return static_cast<SlotStatus>(i);
+  return std::nullopt;
 }
 
 std::string GiftSlot::TimerText(platform::TimeSpan span) {
@@ -63,8 +70,8 @@ void GiftSlot::Start() {
   localLocked = GameLanguage::LocalizedText(txtLocked);
   localOpen = GameLanguage::LocalizedText(txtOpen);
 
-  lifeNumber = Store().GetInt(keys::LifeNumber);
-  totalCoin = Store().GetInt(keys::TotalCoin);
+  lifeNumber = Wallet::Lives();
+  totalCoin = Wallet::Coins();
   getMenuHome = GetComponent<MenuHome>();
   pfMenuLifeImg = gameObject()->scene()->FindWithTag(tags::UILife);
   pfMenuCoinImg = gameObject()->scene()->FindWithTag(tags::UICoin);
@@ -111,12 +118,9 @@ void GiftSlot::FillSlot() {
 
 void GiftSlot::DrawSlot(int n, const SlotItem& item) {
   auto& store = Store();
-  const SlotKeys& key = keys_[n - 1];
-  const int number = store.GetInt(key.gift);
+  const int number = store.GetInt(keys_[n - 1].gift);
   if (number == 0) {
-    Show(item.btnUnlock, false);
-    Show(item.btnOpen, false);
-    Show(item.blankSlot, true);
+    DrawFree(item);
     return;
   }
   Show(item.blankSlot, false);
@@ -125,81 +129,94 @@ void GiftSlot::DrawSlot(int n, const SlotItem& item) {
   item.tmLifeRange->SetText(box ? RangeText(box->lifeNumberFrom, box->lifeNumberTo) : "?");
   item.tmCoinRange->SetText(box ? RangeText(box->coinNumberFrom, box->coinNumberTo) : "?");
   const platform::TimeSpan full = platform::TimeSpan::FromSeconds(box ? box->unlockTimerInterval : 0);
-  const int running = store.GetInt(keys::SlotNumberInProgress);
 
-  std::string status = store.GetString(key.status);
+  std::optional<SlotStatus> stored = ParseStatus(store.ViewString(keys_[n - 1].status));
   // A filled slot always has a state; one without (a record edited by hand) can be started.
-  if (status != "Unlock" && status != "InProgress" && status != "Locked" && status != "Open") {
+  if (!stored || stored == Status::Done) {
     SetStatus(n, Status::Unlock);
-    status = Name(Status::Unlock);
+    stored = Status::Unlock;
   }
-  if (status == "Unlock") {
-    item.tmUnlockTimer->SetText(TimerText(full));
-    if (running != 0) {
-      SetStatus(n, Status::Locked);
-    } else {
-      item.tmUnlockMessage->SetText(localTapToUnlock);
-      item.btnUnlock->interactable = true;
-      Show(item.bgSlotInProgress, false);
-      Show(item.bgSlotOpen, false);
-      Show(item.btnUnlock, true);
-      Show(item.btnOpen, false);
-    }
-  }
+  // Each step draws its state and may store the next one, which the steps after it draw in the
+  // same frame: an Unlock slot that finds a timer running is drawn Locked at once, an expired
+  // slot is drawn Open at once, while a Locked slot whose wait is over is drawn as Unlock only
+  // on the next frame.
+  SlotStatus status = *stored;
+  if (status == Status::Unlock) status = DrawUnlock(n, item, full);
+  if (status == Status::InProgress) status = DrawInProgress(n, item, full);
+  if (status == Status::Locked) status = DrawLocked(n, item, full);
+  if (status == Status::Open) DrawOpen(n, item, box);
+}
 
-  status = store.GetString(key.status);
-  if (status == "InProgress") {
-    currentTime = platform::Clock::Now();
-    const auto stored = platform::DateTime::FromBinaryText(store.ViewString(key.timer));
-    // The timer never shows more than its box's interval: a moment further ahead (the device
-    // clock was turned back while the game was closed, or the text is damaged) is pulled in.
-    if (!stored || *stored - currentTime > full) {
-      unlockTime = currentTime + full;
-      store.SetString(key.timer, unlockTime.ToBinaryText());
-    } else {
-      unlockTime = *stored;
-    }
-    actualTimer = unlockTime - currentTime;
-    if (actualTimer.ticks < 0) {
-      store.SetInt(keys::SlotNumberInProgress, 0);
-      SetStatus(n, Status::Open);
-    } else {
-      item.tmUnlockTimer->SetText(TimerText(actualTimer));
-      item.tmUnlockMessage->SetText(localInProgress);
-      Show(item.bgSlotInProgress, true);
-      Show(item.bgSlotOpen, false);
-      item.btnUnlock->interactable = false;
-      Show(item.btnUnlock, true);
-      Show(item.btnOpen, false);
-    }
-  }
+void GiftSlot::DrawFree(const SlotItem& item) {
+  Show(item.btnUnlock, false);
+  Show(item.btnOpen, false);
+  Show(item.blankSlot, true);
+}
 
-  status = store.GetString(key.status);
-  if (status == "Locked") {
-    if (store.GetInt(keys::SlotNumberInProgress) != 0) {
-      item.tmUnlockTimer->SetText(TimerText(full));
-      item.tmUnlockMessage->SetText(localLocked);
-      Show(item.bgSlotInProgress, false);
-      Show(item.bgSlotOpen, false);
-      Show(item.btnUnlock, true);
-      Show(item.btnOpen, false);
-      item.btnUnlock->interactable = false;
-    } else {
-      SetStatus(n, Status::Unlock);  // drawn as such on the next frame
-    }
-  }
+// The closed card with its unlock button shown, enabled or not, and the open card hidden.
+void GiftSlot::DrawClosed(const SlotItem& item, const std::string& message, bool inProgress, bool canStart) {
+  item.tmUnlockMessage->SetText(message);
+  Show(item.bgSlotInProgress, inProgress);
+  Show(item.bgSlotOpen, false);
+  item.btnUnlock->interactable = canStart;
+  Show(item.btnUnlock, true);
+  Show(item.btnOpen, false);
+}
 
-  status = store.GetString(key.status);
-  if (status == "Open") {
-    if (store.GetInt(keys::SlotNumberInProgress) == n) store.SetInt(keys::SlotNumberInProgress, 0);
-    Show(item.bgSlotInProgress, false);
-    Show(item.bgSlotOpen, true);
-    item.openGifboxHolder->sprite = box ? box->giftBoxImage : unknownGiftBoxImage;
-    item.tmOpenMessage->SetText(localOpen);
-    Show(item.btnUnlock, false);
-    Show(item.btnOpen, true);
-    store.SetString(key.timer, "");
+GiftSlot::SlotStatus GiftSlot::DrawUnlock(int n, const SlotItem& item, platform::TimeSpan full) {
+  item.tmUnlockTimer->SetText(TimerText(full));
+  if (Store().GetInt(keys::SlotNumberInProgress) != 0) {  // another slot's timer runs: wait
+    SetStatus(n, Status::Locked);
+    return Status::Locked;
   }
+  DrawClosed(item, localTapToUnlock, false, true);
+  return Status::Unlock;
+}
+
+GiftSlot::SlotStatus GiftSlot::DrawInProgress(int n, const SlotItem& item, platform::TimeSpan full) {
+  auto& store = Store();
+  const std::string& timerKey = keys_[n - 1].timer;
+  currentTime = platform::Clock::Now();
+  const auto stored = platform::DateTime::FromBinaryText(store.ViewString(timerKey));
+  // The timer never shows more than its box's interval: a moment further ahead (the device
+  // clock was turned back while the game was closed, or the text is damaged) is pulled in.
+  if (!stored || *stored - currentTime > full) {
+    unlockTime = currentTime + full;
+    store.SetString(timerKey, unlockTime.ToBinaryText());
+  } else {
+    unlockTime = *stored;
+  }
+  actualTimer = unlockTime - currentTime;
+  if (actualTimer.ticks < 0) {
+    store.SetInt(keys::SlotNumberInProgress, 0);
+    SetStatus(n, Status::Open);
+    return Status::Open;
+  }
+  item.tmUnlockTimer->SetText(TimerText(actualTimer));
+  DrawClosed(item, localInProgress, true, false);
+  return Status::InProgress;
+}
+
+GiftSlot::SlotStatus GiftSlot::DrawLocked(int n, const SlotItem& item, platform::TimeSpan full) {
+  if (Store().GetInt(keys::SlotNumberInProgress) == 0) {  // the wait is over
+    SetStatus(n, Status::Unlock);
+    return Status::Unlock;
+  }
+  item.tmUnlockTimer->SetText(TimerText(full));
+  DrawClosed(item, localLocked, false, false);
+  return Status::Locked;
+}
+
+void GiftSlot::DrawOpen(int n, const SlotItem& item, const GiftBoxItem* box) {
+  auto& store = Store();
+  if (store.GetInt(keys::SlotNumberInProgress) == n) store.SetInt(keys::SlotNumberInProgress, 0);
+  Show(item.bgSlotInProgress, false);
+  Show(item.bgSlotOpen, true);
+  item.openGifboxHolder->sprite = box ? box->giftBoxImage : unknownGiftBoxImage;
+  item.tmOpenMessage->SetText(localOpen);
+  Show(item.btnUnlock, false);
+  Show(item.btnOpen, true);
+  store.SetString(keys_[n - 1].timer, "");
 }
 
 void GiftSlot::TapToUnlock(int slotNumber) {
@@ -217,16 +234,16 @@ void GiftSlot::TapToUnlock(int slotNumber) {
 }
 
 void GiftSlot::TapToOpen(int slotNumber) {
-  for (int n = 1; n <= keys::kSlotCount; ++n) slotStatus[n - 1] = Store().GetString(keys_[n - 1].status);
+  for (int n = 1; n <= keys::kSlotCount; ++n) slotStatus[n - 1] = ParseStatus(Store().ViewString(keys_[n - 1].status));
   // Only an open slot opens, and a tap opens it once, however many other slots are open too.
-  if (slotNumber >= 1 && slotNumber <= keys::kSlotCount && slotStatus[slotNumber - 1] == Name(Status::Open))
+  if (slotNumber >= 1 && slotNumber <= keys::kSlotCount && slotStatus[slotNumber - 1] == Status::Open)
     PopulateOpenSlot(slotNumber);
 }
 
 void GiftSlot::PopulateOpenSlot(int slotNumber) {
   auto& store = Store();
-  lifeNumber = store.GetInt(keys::LifeNumber);
-  totalCoin = store.GetInt(keys::TotalCoin);
+  lifeNumber = Wallet::Lives();
+  totalCoin = Wallet::Coins();
   const int number =
       slotNumber >= 1 && slotNumber <= keys::kSlotCount ? store.GetInt(keys_[slotNumber - 1].gift) : 0;
   if (number != 0) {
@@ -236,10 +253,8 @@ void GiftSlot::PopulateOpenSlot(int slotNumber) {
       rewardGiftBoxHolder->sprite = box->rewardGiftBoxImage;
       tmRewardLife->SetText("+" + std::to_string(lives));
       tmRewardCoin->SetText("+" + std::to_string(coins));
-      lifeNumber += lives;
-      totalCoin += coins;
-      store.SetInt(keys::LifeNumber, lifeNumber);
-      store.SetInt(keys::TotalCoin, totalCoin);
+      lifeNumber = Wallet::AddLives(lives);
+      totalCoin = Wallet::AddCoins(coins);
       Show(slotOpenBoard, true);
       if (engine::Trace::Enabled())
         engine::Trace::Event("grant lives=" + std::to_string(lives) + " coins=" + std::to_string(coins));

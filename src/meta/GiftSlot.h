@@ -6,7 +6,9 @@
 // them on a reward board and is free again. The whole display is recomputed from the record
 // every frame.
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -24,9 +26,13 @@ class MenuHome;
 class GiftSlot : public engine::ComponentBase<GiftSlot> {
  public:
   enum class SlotStatus { Unlock = 0, InProgress = 1, Locked = 2, Open = 3, Done = 4 };
+  // The stored text of a state ("InProgress"), and the state of a stored text (none for an empty
+  // or unknown text).
   static const char* Name(SlotStatus status);
+  static std::optional<SlotStatus> ParseStatus(std::string_view text);
 
-  // One kind of gift box. Ranges draw from the lower bound up to the upper bound minus one.
+  // One kind of gift box. Ranges draw from the lower bound up to the upper bound minus one, and
+  // the slot's labels show those numbers ("1-2" for lives 1 to 3).
   struct GiftBoxItem {
     int giftBoxNumber = 0;
     int unlockTimerInterval = 0;  // seconds
@@ -85,7 +91,15 @@ class GiftSlot : public engine::ComponentBase<GiftSlot> {
 
  private:
   const GiftBoxItem* FindBox(int giftBoxNumber) const;
+  // One slot's frame: a free slot, or a filled one drawn by its state.
   void DrawSlot(int n, const SlotItem& item);
+  void DrawFree(const SlotItem& item);
+  void DrawClosed(const SlotItem& item, const std::string& message, bool inProgress, bool canStart);
+  // Each draws its state and answers the state the slot is in afterwards.
+  SlotStatus DrawUnlock(int n, const SlotItem& item, platform::TimeSpan full);
+  SlotStatus DrawInProgress(int n, const SlotItem& item, platform::TimeSpan full);
+  SlotStatus DrawLocked(int n, const SlotItem& item, platform::TimeSpan full);
+  void DrawOpen(int n, const SlotItem& item, const GiftBoxItem* box);
   void SetStatus(int n, SlotStatus status);
 
   std::string txtTapToUnlock = "Tap to Unlock";
@@ -101,7 +115,7 @@ class GiftSlot : public engine::ComponentBase<GiftSlot> {
   std::array<SlotKeys, 4> keys_;
   int lifeNumber = 0;
   int totalCoin = 0;
-  std::array<std::string, 4> slotStatus;  // slotStatus1..4 as read at a tap on an open button
+  std::array<std::optional<SlotStatus>, 4> slotStatus;  // slotStatus1..4 as read at a tap on an open button
   platform::DateTime currentTime;
   platform::DateTime unlockTime;
   platform::TimeSpan actualTimer;

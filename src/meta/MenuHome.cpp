@@ -5,6 +5,7 @@
 #include "core/PlayerRecord.h"
 #include "core/SceneNames.h"
 #include "core/Tags.h"
+#include "core/Wallet.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -39,7 +40,6 @@ void MenuHome::Start() {
 
   pfMenuLifeImg = gameObject()->scene()->FindWithTag(tags::UILife);
 
-  lifeNumber = Store().GetInt(keys::LifeNumber);
   RefreshLifeNumberCoin();
 
   const int best = Store().GetInt(keys::BestScore);
@@ -64,14 +64,14 @@ void MenuHome::Update() {
 }
 
 void MenuHome::RefreshLifeNumberCoin() {
-  lifeNumber = Store().GetInt(keys::LifeNumber);
+  lifeNumber = Wallet::Lives();
   tmLifeNumber->SetText(std::to_string(lifeNumber));
-  totalCoin = Store().GetInt(keys::TotalCoin);
+  totalCoin = Wallet::Coins();
   tmCoin->SetText(std::to_string(totalCoin));
 }
 
 void MenuHome::SetupPlay() {
-  lifeNumber = Store().GetInt(keys::LifeNumber);
+  lifeNumber = Wallet::Lives();
   const bool canPlay = lifeNumber != 0;
   Show(tmPlayMessage, !canPlay);
   playButton->interactable = canPlay;

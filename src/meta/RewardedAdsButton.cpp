@@ -2,8 +2,8 @@
 
 #include "core/AnimatorParameters.h"
 #include "core/ConfigCommon.h"
-#include "core/PlayerRecord.h"
 #include "core/Tags.h"
+#include "core/Wallet.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Trace.h"
@@ -14,7 +14,6 @@
 #include "meta/MetaFeedback.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
-#include "platform/PreferenceStore.h"
 
 void RewardedAdsButton::Awake() { _adUnitId = _androidAdUnitId; }
 
@@ -73,10 +72,8 @@ void RewardedAdsButton::OnShowComplete(const std::string& adUnitId, platform::Ad
 }
 
 void RewardedAdsButton::GoldReward() {
-  auto& store = platform::PreferenceStore::Instance();
   const int adCoin = ConfigCommon::ConfigInstance->adCoin;
-  totalCoin = store.GetInt(keys::TotalCoin) + adCoin;
-  store.SetInt(keys::TotalCoin, totalCoin);
+  totalCoin = Wallet::AddCoins(adCoin);
   tmAdMessage->SetText("+" + std::to_string(adCoin) + " " + std::string(GameLanguage::LocalizedText(txtGoldCoin)));
   tmAdMessage->gameObject()->SetActive(true);
   EndMessage(tmAdMessage, 4);

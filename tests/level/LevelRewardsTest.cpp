@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "LevelScenario.h"
-#include "core/GiftBoxes.h"
+#include "core/Economy.h"
 #include "core/ObjectPooler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -88,7 +88,7 @@ TEST_F(LevelRewardsTest, GameOverDrawsOnceAndTheWinnerBoardDrawsNoMore) {
   EXPECT_TRUE(menu()->pg.giftBoxHolder->gameObject()->activeSelf());
   EXPECT_EQ(menu()->pg.giftBoxHolder->sprite, "gift" + std::to_string(box));
   EXPECT_EQ(menu()->wb.giftBoxHolder->sprite, menu()->pg.giftBoxHolder->sprite);
-  EXPECT_EQ(menu()->wb.giftBoxName->text(), FindGiftBox(box)->name);
+  EXPECT_EQ(menu()->wb.giftBoxName->text(), economy::FindGiftBox(box)->name);
   EXPECT_FALSE(menu()->pg.giftSlotFull->activeSelf());
   EXPECT_EQ(Count("gift " + std::to_string(box)), 1);
   menu()->MenuWinnerBoard();
@@ -155,6 +155,19 @@ TEST_F(LevelRewardsTest, RestartAddsTheLevelsCoinsToTheWalletBeforeTheSceneReloa
   EXPECT_EQ(Count("scene Scene1"), 2);
   EXPECT_EQ(Store().GetInt(keys::CurrentCoin), 0);  // the new level starts from nothing
   EXPECT_EQ(Store().GetInt(keys::TotalCoin), 17);
+}
+
+TEST_F(LevelRewardsTest, TheLevelsCoinsFillAFullWalletAndReplaceADebt) {
+  for (auto [stored, saved] : {std::pair{INT_MAX - 3, INT_MAX}, {INT_MIN, 7}}) {
+    Start("", 3);
+    Store().SetInt(keys::TotalCoin, stored);
+    PlayFor(5.5f, 7, 1);
+    menu()->MenuPauseOrGameOver(PlayState::GameOver);
+    menu()->pgRestartButton->Click();
+    EXPECT_EQ(Store().GetInt(keys::TotalCoin), saved) << stored;
+    EXPECT_EQ(Count("save total=" + std::to_string(saved) + " score=400 best=400"), 1);
+    TearDown();
+  }
 }
 
 TEST_F(LevelRewardsTest, HomeReportsTheLevelsScoreEvenBelowTheBest) {

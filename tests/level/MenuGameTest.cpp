@@ -2,6 +2,8 @@
 // check after a hit, the continue, and the win past the last zone.
 #include "level/MenuGame.h"
 
+#include <climits>
+
 #include "LevelScenario.h"
 #include "core/ObjectPooler.h"
 #include "engine/audio/Audio.h"
@@ -107,6 +109,21 @@ TEST_F(MenuGameTest, HitWithLivesLeftOffersContinueAfterOneSecondAndContinueRest
   EXPECT_NEAR(player()->transform.position().x, hitX - 40, 0.01f);
   EXPECT_FLOAT_EQ(player()->transform.position().y, 1.0f);
   EXPECT_NEAR(RunUntil(PlayState::Play), 180, 3);
+}
+
+TEST_F(MenuGameTest, AContinueOnARecordWithNoLivesLeftStaysAtNone) {
+  Start("", 4);
+  RunUntil(PlayState::Play);
+  Frames(360);
+  engine::GameObject* h = ObjectPooler::SharedInstance->GetPooledObject("Hammer");
+  h->transform.SetPosition({player()->transform.position().x + 2, -0.5f, 0});
+  h->SetActive(true);
+  RunUntil(PlayState::Continue, 120);
+  Frames(65);
+  ASSERT_TRUE(menu()->continueBoard->activeSelf());
+  platform::PreferenceStore::Instance().SetInt(keys::LifeNumber, INT_MIN);  // edited while the board was up
+  menu()->continueButton->Click();
+  EXPECT_EQ(Lives(), 0);
 }
 
 TEST_F(MenuGameTest, AContinueNearTheStartPutsTheCharacterOnGroundNotIntoTheVoid) {

@@ -2,6 +2,7 @@
 #include "actors/PlayerMovement.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "LevelScenario.h"
@@ -140,6 +141,16 @@ TEST_F(PlayerMovementTest, HitTakingTheLastLifeIsGameOverAndOneLeftIsLastLife) {
     EXPECT_EQ(state(), c.after);
     TearDown();
   }
+}
+
+TEST_F(PlayerMovementTest, AHitOnARecordWithNoLivesLeftIsGameOverAtNone) {
+  Start("", 1);
+  PlayAndSettle();
+  platform::PreferenceStore::Instance().SetInt(keys::LifeNumber, INT_MIN);  // a record edited by hand
+  PlaceHazard("Hammer", 2);
+  Frames(30);
+  EXPECT_EQ(Lives(), 0) << "no life below none, and no wrap to the largest count";
+  EXPECT_EQ(state(), PlayState::GameOver);
 }
 
 TEST_F(PlayerMovementTest, TouchingAPickupIsNoHit) {

@@ -2,13 +2,14 @@
 // and the pack panels without reachability.
 #include "HomeScenario.h"
 
-#include "core/ConfigCommon.h"
+#include <climits>
+
+#include "core/Economy.h"
 
 namespace {
 
 class CartTest : public HomeScenario {
  protected:
-  const ConfigCommon& config() { return *ConfigCommon::ConfigInstance; }
   bool MessageShown(engine::TextLabel* label) { return label->gameObject()->activeSelf(); }
   void OpenShop(int lives, int coins) {
     Returning(lives, coins);
@@ -19,23 +20,50 @@ class CartTest : public HomeScenario {
   }
 };
 
-TEST_F(CartTest, ExactlyThePriceBuysAndOneCoinLessIsRefused) {
-  OpenShop(2, 1300);
-  ASSERT_EQ(config().lifePack3, 1300);
-  Press("livesPack2Button");
-  EXPECT_EQ(Int(keys::TotalCoin), 0);
-  EXPECT_EQ(Int(keys::LifeNumber), 5);
-  EXPECT_EQ(cart().tmMessageNoCoin2->text(), "+3 Lives");
-  EXPECT_TRUE(MessageShown(cart().tmMessageNoCoin2));
-  EXPECT_EQ(cart().tmCoin->text(), "0");
-  EXPECT_EQ(Count("buy 3 ok"), 1);
+TEST_F(CartTest, EveryLifeOfferShowsItsPriceSellsAtExactlyThatAndRefusesOneCoinLess) {
+  using Label = engine::TextLabel* Cart::*;
+  const Label prices[] = {&Cart::tmLifePrice1, &Cart::tmLifePrice2, &Cart::tmLifePrice3};
+  const Label messages[] = {&Cart::tmMessageNoCoin1, &Cart::tmMessageNoCoin2, &Cart::tmMessageNoCoin3};
+  for (size_t i = 0; i < economy::kLifeOffers.size(); ++i) {
+    const auto [lives, price] = economy::kLifeOffers[i];
+    const std::string button = "livesPack" + std::to_string(i + 1) + "Button";
+    OpenShop(2, price);
+    EXPECT_EQ((cart().*prices[i])->text(), std::to_string(price)) << button;
+    Press(button);
+    EXPECT_EQ(Int(keys::TotalCoin), 0) << button;
+    EXPECT_EQ(Int(keys::LifeNumber), 2 + lives) << button;
+    EXPECT_EQ((cart().*messages[i])->text(), "+" + std::to_string(lives) + " Lives");
+    EXPECT_TRUE(MessageShown(cart().*messages[i]));
+    EXPECT_EQ(cart().tmCoin->text(), "0");
+    EXPECT_EQ(Count("buy " + std::to_string(lives) + " ok"), 1);
 
-  store().SetInt(keys::TotalCoin, config().lifePack1 - 1);
-  Press("livesPack1Button");
-  EXPECT_EQ(cart().tmMessageNoCoin1->text(), "Not Enough Coin");
-  EXPECT_EQ(Int(keys::TotalCoin), config().lifePack1 - 1);
-  EXPECT_EQ(Int(keys::LifeNumber), 5);
-  EXPECT_EQ(Count("buy 1 refused"), 1);
+    store().SetInt(keys::TotalCoin, price - 1);
+    Press(button);
+    EXPECT_EQ((cart().*messages[i])->text(), "Not Enough Coin") << button;
+    EXPECT_EQ(Int(keys::TotalCoin), price - 1);
+    EXPECT_EQ(Int(keys::LifeNumber), 2 + lives);
+    EXPECT_EQ(Count("buy " + std::to_string(lives) + " refused"), 1);
+  }
+}
+
+TEST_F(CartTest, AWalletAtItsEdgesNeitherWrapsNorBuysOnDebt) {
+  OpenShop(3, 2147483600);
+  Press("coinPack3");
+  ASSERT_EQ(economy::kCoinPacks[2], 4000);
+  EXPECT_EQ(Int(keys::TotalCoin), INT_MAX) << "a full wallet stays full";
+  EXPECT_EQ(cart().tmCoin->text(), "2147483647");
+
+  store().SetInt(keys::TotalCoin, INT_MIN);
+  Press("livesPack3Button");
+  EXPECT_EQ(cart().tmMessageNoCoin3->text(), "Not Enough Coin");
+  EXPECT_EQ(Int(keys::TotalCoin), INT_MIN) << "refused: nothing stored";
+  EXPECT_EQ(Int(keys::LifeNumber), 3);
+  EXPECT_EQ(cart().tmCoin->text(), "0") << "a debt shows as no coins";
+
+  store().SetInt(keys::LifeNumber, INT_MAX - 1);
+  Press("giftPack3");
+  EXPECT_EQ(Int(keys::LifeNumber), INT_MAX);
+  EXPECT_EQ(Int(keys::TotalCoin), economy::kGiftPacks[2].coins) << "added to no coins, not to the debt";
 }
 
 TEST_F(CartTest, AnOfferNumberOutsideTheTableOnlyRefreshes) {
@@ -49,19 +77,39 @@ TEST_F(CartTest, AnOfferNumberOutsideTheTableOnlyRefreshes) {
   EXPECT_EQ(cart().tmCoin->text(), "4000");
 }
 
-TEST_F(CartTest, PacksCreditTheirAmountsWithATwoLineMessage) {
+TEST_F(CartTest, EveryPackShowsAndCreditsItsAmountsWithItsMessage) {
+  using Label = engine::TextLabel* Cart::*;
+  const Label giftLives[] = {&Cart::tmSuperGiftLife, &Cart::tmFortuneGiftLife, &Cart::tmEpicGiftLife};
+  const Label giftCoins[] = {&Cart::tmSuperGiftCoin, &Cart::tmFortuneGiftCoin, &Cart::tmEpicGiftCoin};
+  const Label giftMessages[] = {&Cart::tmGiftMessage1, &Cart::tmGiftMessage2, &Cart::tmGiftMessage3};
+  const Label coinAmounts[] = {&Cart::tmCoinPack1, &Cart::tmCoinPack2, &Cart::tmCoinPack3};
+  const Label coinMessages[] = {&Cart::tmCoinPackMessage1, &Cart::tmCoinPackMessage2, &Cart::tmCoinPackMessage3};
   OpenShop(1, 10);
-  Press("giftPack2");
-  EXPECT_EQ(Int(keys::LifeNumber), 1 + config().fortuneGiftLife);
-  EXPECT_EQ(Int(keys::TotalCoin), 10 + config().fortuneGiftCoin);
-  EXPECT_EQ(cart().tmGiftMessage2->text(), "+" + std::to_string(config().fortuneGiftLife) + " Lives \n +" +
-                                                std::to_string(config().fortuneGiftCoin) + " Gold Coin");
-  EXPECT_EQ(cart().tmFortuneGiftCoin->text(), std::to_string(config().fortuneGiftCoin));
-  Press("coinPack3");
-  EXPECT_EQ(Int(keys::TotalCoin), 10 + config().fortuneGiftCoin + config().coinPack3);
-  EXPECT_EQ(cart().tmCoinPackMessage3->text(), "+" + std::to_string(config().coinPack3) + " Gold Coin");
-  EXPECT_EQ(Count("pack gift 2"), 1);
-  EXPECT_EQ(Count("pack coin 3"), 1);
+  for (size_t i = 0; i < economy::kGiftPacks.size(); ++i) {
+    const economy::GiftPack pack = economy::kGiftPacks[i];
+    const std::string name = "giftPack" + std::to_string(i + 1);
+    EXPECT_EQ((cart().*giftLives[i])->text(), std::to_string(pack.lives)) << name;
+    EXPECT_EQ((cart().*giftCoins[i])->text(), std::to_string(pack.coins)) << name;
+    const int lives = Int(keys::LifeNumber), coins = Int(keys::TotalCoin);
+    Press(name);
+    EXPECT_EQ(Int(keys::LifeNumber) - lives, pack.lives) << name;
+    EXPECT_EQ(Int(keys::TotalCoin) - coins, pack.coins) << name;
+    EXPECT_EQ((cart().*giftMessages[i])->text(),
+              "+" + std::to_string(pack.lives) + " Lives \n +" + std::to_string(pack.coins) + " Gold Coin");
+    EXPECT_EQ(Count("pack gift " + std::to_string(i + 1)), 1);
+  }
+  for (size_t i = 0; i < economy::kCoinPacks.size(); ++i) {
+    const int pack = economy::kCoinPacks[i];
+    const std::string name = "coinPack" + std::to_string(i + 1);
+    EXPECT_EQ((cart().*coinAmounts[i])->text(), std::to_string(pack)) << name;
+    const int lives = Int(keys::LifeNumber), coins = Int(keys::TotalCoin);
+    Press(name);
+    EXPECT_EQ(Int(keys::TotalCoin) - coins, pack) << name;
+    EXPECT_EQ(Int(keys::LifeNumber), lives) << name;
+    EXPECT_EQ((cart().*coinMessages[i])->text(), "+" + std::to_string(pack) + " Gold Coin");
+    EXPECT_EQ(Count("pack coin " + std::to_string(i + 1)), 1);
+  }
+  EXPECT_EQ(cart().tmCoin->text(), std::to_string(Int(keys::TotalCoin)));
 }
 
 TEST_F(CartTest, AMessageIsHiddenTwoSecondsAfterTheTapThatShowedIt) {

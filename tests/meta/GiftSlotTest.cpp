@@ -2,6 +2,12 @@
 // the game is closed), opening and its grant, and the record they leave behind.
 #include "HomeScenario.h"
 
+#include <climits>
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "core/Economy.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -138,6 +144,8 @@ TEST_F(GiftSlotTest, OpeningGrantsWithinTheRangeAndFreesTheSlot) {
     const int box = i % 2 ? 8 : 7;
     PutGift(1, box, "Open");
     Frames(1);
+    EXPECT_EQ(slot(1).tmLifeRange->text(), "1-2") << box;
+    EXPECT_EQ(slot(1).tmCoinRange->text(), box == 7 ? "100" : "5") << "equal bounds grant just that";
     const int before = Int(keys::LifeNumber), coinsBefore = Int(keys::TotalCoin);
     Press("btnOpen1");
     const int got = Int(keys::LifeNumber) - before;
@@ -161,6 +169,80 @@ TEST_F(GiftSlotTest, OpeningGrantsWithinTheRangeAndFreesTheSlot) {
   EXPECT_EQ(Count("grant lives=" + slots().tmRewardLife->text().substr(1) + " coins=100"), 1);
   Press("slotOpen");
   EXPECT_FALSE(Shown("slotOpenBoard"));
+}
+
+// The two ends of a range label ("1-2", or "5" for exactly 5).
+std::pair<int, int> Ends(const std::string& label) {
+  int least = 0, most = 0;
+  const int read = std::sscanf(label.c_str(), "%d-%d", &least, &most);
+  return {least, read == 2 ? most : least};
+}
+
+TEST_F(GiftSlotTest, EveryBoxShowsTheSameRangesOnItsCardAndTheGiftPageAndGrantsJustThose) {
+  Returning(3, 0);
+  ASSERT_TRUE(engine::SceneManager::LoadNow("SceneGift"));
+  Frames(1);
+  std::map<int, std::pair<std::string, std::string>> page;  // box → its lives and coins on the gift page
+  for (const economy::GiftBoxKind& box : economy::kGiftBoxes) {
+    engine::GameObject* card = Find("GiftKind" + std::to_string(box.number));
+    ASSERT_NE(card, nullptr) << box.number;
+    page[box.number] = {card->FindChild("Lives")->GetComponent<engine::TextLabel>()->text(),
+                        card->FindChild("Coins")->GetComponent<engine::TextLabel>()->text()};
+  }
+  EXPECT_EQ(page[1].first, "1-2") << "the upper bounds are never drawn";
+  EXPECT_EQ(page[1].second, "50-149");
+
+  LoadHome();
+  for (const economy::GiftBoxKind& box : economy::kGiftBoxes) {
+    SCOPED_TRACE(box.number);
+    PutGift(1, box.number, "Unlock");
+    Frames(1);
+    EXPECT_EQ(slot(1).tmLifeRange->text(), page[box.number].first);
+    EXPECT_EQ(slot(1).tmCoinRange->text(), page[box.number].second);
+    EXPECT_EQ(TimerLabel(1), GiftSlot::TimerText(platform::TimeSpan::FromSeconds(box.unlockSeconds)));
+
+    const auto [leastLives, mostLives] = Ends(page[box.number].first);
+    const auto [leastCoins, mostCoins] = Ends(page[box.number].second);
+    std::set<int> lives;
+    for (int i = 0; i < 60; ++i) {
+      PutGift(1, box.number, "Open");
+      Frames(1);
+      const int livesBefore = Int(keys::LifeNumber), coinsBefore = Int(keys::TotalCoin);
+      Press("btnOpen1");
+      lives.insert(Int(keys::LifeNumber) - livesBefore);
+      const int coins = Int(keys::TotalCoin) - coinsBefore;
+      EXPECT_GE(coins, leastCoins);
+      EXPECT_LE(coins, mostCoins);
+      Press("slotOpen");
+    }
+    std::set<int> shown;
+    for (int n = leastLives; n <= mostLives; ++n) shown.insert(n);
+    EXPECT_EQ(lives, shown) << "every number the label shows, and no other";
+  }
+}
+
+TEST_F(GiftSlotTest, OpeningIntoAFullWalletHoldsAtTheLargestAmount) {
+  Returning(INT_MAX - 1, INT_MAX - 10);
+  PutGift(1, 5, "Open");
+  LoadHome();
+  Frames(1);
+  Press("btnOpen1");
+  EXPECT_EQ(Int(keys::LifeNumber), INT_MAX);
+  EXPECT_EQ(Int(keys::TotalCoin), INT_MAX);
+  EXPECT_EQ(home().tmCoin->text(), "2147483647");
+  EXPECT_EQ(Gift(1), 0) << "the box is opened all the same";
+}
+
+TEST_F(GiftSlotTest, AFilledSlotWithoutAStateItKnowsCanBeStarted) {
+  for (const char* stored : {"", "Done", "unlock", "Opened"}) {
+    Returning(3, 0);
+    PutGift(1, 2, stored);
+    LoadHome();
+    Frames(1);
+    EXPECT_EQ(Status(1), "Unlock") << '"' << stored << '"';
+    EXPECT_EQ(MessageLabel(1), "Tap to Unlock") << '"' << stored << '"';
+    EXPECT_TRUE(UnlockEnabled(1));
+  }
 }
 
 TEST_F(GiftSlotTest, ATapWithSeveralSlotsOpenGrantsOnce) {

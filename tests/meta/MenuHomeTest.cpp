@@ -38,7 +38,7 @@ TEST_F(MenuHomeTest, FirstLaunchSetsUpTheRecordOnceAndASecondLaunchKeepsIt) {
   EXPECT_EQ(home().tmLifeNumber->text(), "2");
 }
 
-TEST_F(MenuHomeTest, PlayIsDisabledAtNoLivesAndComesBackWithAnyOtherCount) {
+TEST_F(MenuHomeTest, PlayIsDisabledWithoutALifeAndComesBackWithOne) {
   Returning(0);
   LoadHome();
   Frames(1);
@@ -50,14 +50,16 @@ TEST_F(MenuHomeTest, PlayIsDisabledAtNoLivesAndComesBackWithAnyOtherCount) {
   Frames(1);
   EXPECT_EQ(sceneName(), "Scene0") << "a disabled play button does nothing";
 
-  for (int lives : {1, -1}) {
+  // A negative count (a record edited by hand) is no life, as the level would find it.
+  for (auto [lives, canPlay] : {std::pair{1, true}, {-1, false}, {7, true}}) {
     store().SetInt(keys::LifeNumber, 0);
     Frames(1);
     store().SetInt(keys::LifeNumber, lives);  // as the shop or a gift would
     Frames(1);
-    EXPECT_TRUE(home().playButton->interactable) << lives;
-    EXPECT_EQ(image->color.r, 1);
-    EXPECT_FALSE(Shown("PlayMessage"));
+    EXPECT_EQ(home().playButton->interactable, canPlay) << lives;
+    EXPECT_EQ(image->color.r, canPlay ? 1 : 0) << lives;
+    EXPECT_EQ(Shown("PlayMessage"), !canPlay) << lives;
+    EXPECT_EQ(home().tmLifeNumber->text(), std::to_string(canPlay ? lives : 0));
   }
 }
 

@@ -2,6 +2,8 @@
 // cycle, what a skipped or foreign report does (the next advert is loaded after every outcome), the running advert itself, and clean-up.
 #include "HomeScenario.h"
 
+#include <climits>
+
 #include "core/ConfigCommon.h"
 #include "meta/RewardedAdsButton.h"
 #include "platform/HouseAdvertService.h"
@@ -67,6 +69,16 @@ TEST_F(RewardedAdsTest, ASkippedAdvertPaysNothingAndTheNextOneCanBeWatchedAtOnce
   Frames(60 * 5 + 2);
   EXPECT_EQ(Count("ad completed"), 1);
   EXPECT_EQ(Int(keys::TotalCoin), 10 + adCoin());
+}
+
+TEST_F(RewardedAdsTest, ARewardIntoAFullWalletHoldsAtTheLargestAmountAndReplacesADebt) {
+  for (int stored : {INT_MAX - 10, INT_MIN}) {
+    OpenShop(stored);
+    ads().OnShowComplete("Rewarded_Android", platform::AdsShowCompletionState::Completed);
+    const int after = stored < 0 ? adCoin() : INT_MAX;  // a debt counts as no coins
+    EXPECT_EQ(Int(keys::TotalCoin), after) << stored;
+    EXPECT_EQ(cart().tmCoin->text(), std::to_string(after));
+  }
 }
 
 TEST_F(RewardedAdsTest, ACompletionForAnotherAdUnitChangesNothing) {
