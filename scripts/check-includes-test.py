@@ -80,7 +80,7 @@ CASES = [
 ]
 
 
-def run_check(extra):
+def run_check(extra, *options):
     with tempfile.TemporaryDirectory() as root:
         files = dict(TREE)
         for path, line in extra.items():
@@ -89,7 +89,7 @@ def run_check(extra):
             os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
             with open(os.path.join(root, path), "w", encoding="utf-8") as f:
                 f.write(text)
-        done = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
+        done = subprocess.run([sys.executable, CHECK, *options, root], capture_output=True, text=True)
     marker = "layering problem(s):"
     out = done.stdout
     problems = [line.strip() for line in out[out.index(marker) + len(marker):].splitlines()
@@ -104,6 +104,11 @@ class CheckIncludesTest(unittest.TestCase):
         # Includes resolved beside the file and angled ones both make edges.
         self.assertRegex(out, r"core\s+-> engine\s+1")
         self.assertRegex(out, r"level\s+-> core\s+1")
+        # The build runs it quiet: nothing at all when the tree is clean, the problems when not.
+        self.assertEqual(run_check({}, "--quiet")[:2], (0, ""))
+        code, out, problems = run_check(CASES[0][1], "--quiet")
+        self.assertEqual((code, sorted(problems)), (1, sorted(CASES[0][2])), out)
+        self.assertNotIn("folder graph", out)
 
     def test_each_break_is_refused_with_its_line(self):
         for what, extra, expected in CASES:
