@@ -120,9 +120,6 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
   void SaveProgressScore();
   void SaveToGameCenter();
 
-  // The score of a level: distance × (coins + birds), held at the largest 32-bit value rather
-  // than wrapping round to a negative score on a very long level.
-  static int LevelScore(int distance, int coins, int birds);
   // The box a draw of r (0..99) gives: the last row with r < giftChance, else box 1.
   static int DrawGiftBox(const std::vector<GiftBoxItem>& table, int r);
   // The progress label for a character at x in a level whose last zone ends at `end` ("45%").

@@ -1,7 +1,4 @@
 // The pause/game-over board, the continue offer and the clean-up of passed objects.
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -19,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+#include "level/LevelScore.h"
 #include "level/MenuGame.h"
 #include "localisation/GameLanguage.h"
 #include "platform/PreferenceStore.h"
@@ -28,11 +26,6 @@ using engine::Show;
 void MenuGame::ShowScores(const ResultWidgets& board) const {
   SetLabel(board.currentScore, GameLanguage::Format(GameLanguage::LocalizedText("Score: {0}"), currentScore));
   SetLabel(board.bestScore, GameLanguage::Format(GameLanguage::LocalizedText("Best Score: {0}"), bestScore));
-}
-
-int MenuGame::LevelScore(int distance, int coins, int birds) {
-  const int64_t score = static_cast<int64_t>(distance) * (static_cast<int64_t>(coins) + birds);
-  return static_cast<int>(std::clamp<int64_t>(score, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void MenuGame::UpdateScore() {

@@ -1,6 +1,6 @@
 // The ways out of a level and what they leave in the record: the boards' results, the gift-box
 // draw, the coins saved into the wallet, the score and its leaderboard report.
-#include <climits>
+
 #include <memory>
 
 #include "LevelScenario.h"
@@ -53,13 +53,6 @@ TEST(GiftBoxDraw, TheLastMatchingRowWinsAndNoMatchGivesBoxOne) {
   const std::pair<int, int> cases[] = {{0, 3}, {9, 3}, {10, 2}, {39, 2}, {40, 1}, {99, 1}};
   for (const auto& [r, box] : cases) EXPECT_EQ(MenuGame::DrawGiftBox(table, r), box) << "r=" << r;
   EXPECT_EQ(MenuGame::DrawGiftBox({{2, "gift2", 40}, {3, "gift3", 10}}, 70), 1);
-}
-
-TEST(LevelScore, IsDistanceTimesCatchAndHoldsAtTheLargestValue) {
-  EXPECT_EQ(MenuGame::LevelScore(120, 3, 2), 600);
-  EXPECT_EQ(MenuGame::LevelScore(5000, 0, 0), 0);
-  EXPECT_EQ(MenuGame::LevelScore(1000000, 3000, 0), INT_MAX);  // 3e9 does not wrap to a negative
-  EXPECT_EQ(MenuGame::LevelScore(INT_MAX, INT_MAX, INT_MAX), INT_MAX);
 }
 
 TEST_F(LevelRewardsTest, PauseShowsTheResultSoFarStoresTheScoreAndDrawsNoGift) {
