@@ -1,4 +1,4 @@
-#include "level/AutoPlayer.h"
+#include "level/autoplay/AutoPlayer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,8 +6,8 @@
 
 #include "engine/Assets.h"
 #include "engine/Random.h"
-#include "level/AutoPlayer.h"
-#include "LevelScenario.h"
+#include "level/LevelScenario.h"
+#include "level/autoplay/AutoPlayer.h"
 
 namespace {
 
