@@ -2,7 +2,7 @@
 # Installs what is needed, checks the include structure, builds the game and its tests twice —
 # once with warnings as errors, once under AddressSanitizer and UndefinedBehaviorSanitizer — and
 # runs every test in both; then runs each fuzz target briefly (RUNNER_FUZZ_SECONDS, 30) and a
-# short kill test (RUNNER_KILL_ROUNDS, 10).
+# short kill test (RUNNER_KILL_ROUNDS, 10) and eight levels played on a 1 MB data folder.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -29,6 +29,8 @@ echo "== fuzzing (each target ${RUNNER_FUZZ_SECONDS:-30} s)"
 "$root/scripts/fuzz.sh" "${RUNNER_FUZZ_SECONDS:-30}"
 echo "== kill test (the game killed mid-save ${RUNNER_KILL_ROUNDS:-10} times)"
 "$root/scripts/kill-test.sh" "${RUNNER_KILL_ROUNDS:-10}"
+echo "== the record on a nearly full disk (eight levels on a 1 MB data folder)"
+"$root/scripts/record-full-disk.sh"
 
 # The browser build: its libraries from Debian's sources (built once, cached in build/web-deps),
 # the game for WebAssembly, and a test that plays it in headless Chromium by touch.

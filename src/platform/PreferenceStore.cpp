@@ -61,8 +61,26 @@ bool Configure(sqlite3* db, int lockWaitMs) {
 // may lose the last commits on power loss, never consistency; a killed game loses nothing.
 // Switching writes the file's header, so it comes after the file has been read and found whole:
 // a file moved aside keeps exactly the bytes it had.
+//
+// The journal is kept small: the record is a few pages, but every commit appends a page to the
+// journal, and SQLite's default lets it grow to a thousand pages (4 MB) before copying it back,
+// more than a nearly full disk has. Copied back every kCheckpointPages pages, and cut back to
+// kJournalBytes each time it starts over, it stays under about 150 KB.
+constexpr int kCheckpointPages = 32;
+constexpr int kJournalBytes = 64 * 1024;
+
 bool UseJournal(sqlite3* db) {
-  return RunOnce(db, "PRAGMA journal_mode=WAL") && RunOnce(db, "PRAGMA synchronous=NORMAL");
+  static const std::string limits = "PRAGMA wal_autocheckpoint=" + std::to_string(kCheckpointPages);
+  static const std::string size = "PRAGMA journal_size_limit=" + std::to_string(kJournalBytes);
+  return RunOnce(db, "PRAGMA journal_mode=WAL") && RunOnce(db, "PRAGMA synchronous=NORMAL") &&
+         RunOnce(db, limits.c_str()) && RunOnce(db, size.c_str());
+}
+
+// Copies the journal into the record and empties it, giving its space back to the disk. Waits
+// for the lock as long as the connection's busy timeout allows. True when the journal is empty.
+bool EmptyJournal(sqlite3* db) {
+  return sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+         SQLITE_OK;
 }
 
 }  // namespace
@@ -205,6 +223,9 @@ void PreferenceStore::OpenInMemory() { Close(); }
 
 void PreferenceStore::CloseDatabase() {
   statements_.reset();
+  // At exit the journal is emptied even when another program (runner prefs) has the record
+  // open too, which would otherwise keep it at its size.
+  if (db_) EmptyJournal(db_);
   // Closing the last connection also checkpoints the WAL into the main file and removes it.
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
@@ -292,7 +313,7 @@ void PreferenceStore::MarkDirty(std::string_view key) {
   if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
 }
 
-bool PreferenceStore::WriteQueued(std::string& error) {
+int PreferenceStore::WriteQueued(std::string& error) {
   Statements& s = *statements_;
   int statement = 0, injected = 0;
   auto step = [&](sqlite3_stmt* stmt) {
@@ -321,11 +342,11 @@ bool PreferenceStore::WriteQueued(std::string& error) {
     ok = step(stmt);
   }
   if (ok) ok = step(s.commit);
-  if (!ok) {
-    error = injected ? sqlite3_errstr(injected) : sqlite3_errmsg(db_);
-    if (!sqlite3_get_autocommit(db_)) Step(s.rollback);  // still inside the transaction
-  }
-  return ok;
+  if (ok) return SQLITE_OK;
+  const int code = injected ? injected : sqlite3_extended_errcode(db_);
+  error = injected ? sqlite3_errstr(injected) : sqlite3_errmsg(db_);
+  if (!sqlite3_get_autocommit(db_)) Step(s.rollback);  // still inside the transaction
+  return code == SQLITE_OK ? SQLITE_ERROR : code;
 }
 
 bool PreferenceStore::Flush() {
@@ -342,7 +363,13 @@ bool PreferenceStore::Flush() {
   }
   if (!wipePending_ && dirty_.empty()) return true;
   std::string error;
-  if (!WriteQueued(error)) {
+  int code = WriteQueued(error);
+  if ((code & 0xff) == SQLITE_FULL && EmptyJournal(db_)) {
+    // The disk is full: the record's own journal is what it can give back. Emptied, it leaves
+    // room for this commit on a disk that has none to spare.
+    code = WriteQueued(error);
+  }
+  if (code != SQLITE_OK) {
     // Kept queued: a later Flush retries with these writes and any newer ones.
     SetProblem("Cannot save the record to " + file_.string() + " (" + error +
                "); this session's progress is kept in memory and saved once it can be",

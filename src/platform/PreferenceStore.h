@@ -117,7 +117,7 @@ private:
   static bool LoadValues(sqlite3* db, ValueMap& values, int& ignored, std::string& error,
                          bool& damaged);
   void CloseDatabase();
-  bool WriteQueued(std::string& error);
+  int WriteQueued(std::string& error);  // SQLite's result code; SQLITE_OK when committed
   void MarkDirty(std::string_view key);
   void SetProblem(std::string problem, std::string cause);
 

@@ -234,7 +234,7 @@ void PrintTo(const FlushFaultCase& c, std::ostream* os) { *os << c.name; }
 
 
 const FlushFaultCase kFlushFaultCases[] = {
-    {"DiskFullAtTheSecondWrite", 2, SQLITE_FULL},
+    {"OutOfMemoryAtTheSecondWrite", 2, SQLITE_NOMEM},
     {"IoErrorAtTheLastWrite", 3, SQLITE_IOERR_WRITE},
     {"IoErrorAtTheCommit", 4, SQLITE_IOERR_FSYNC},
     {"LockedAtTheBegin", 0, SQLITE_BUSY},
@@ -268,6 +268,136 @@ TEST_P(PreferenceStoreFlushFaultTest, NoneOfTheFramesWritesReachTheFile) {
 INSTANTIATE_TEST_SUITE_P(Fault, PreferenceStoreFlushFaultTest,
                          ::testing::ValuesIn(kFlushFaultCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- A nearly full disk ------------------------------------------------------------------------
+
+// A disk with little room, as SQLite sees it: the default file system, except that files may grow
+// by no more than `free` bytes in all (shrinking or deleting one gives its bytes back). Installed
+// as SQLite's default for as long as it lives.
+class SmallDisk {
+public:
+  explicit SmallDisk(sqlite3_int64 freeBytes) {
+    free_ = freeBytes;
+    real_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *real_;
+    vfs_.zName = "small-disk";
+    vfs_.xOpen = Open;
+    vfs_.xDelete = Delete;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~SmallDisk() {
+    sqlite3_vfs_unregister(&vfs_);
+    sqlite3_vfs_register(real_, 1);
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  static void SetFree(sqlite3_int64 bytes) { free_ = bytes; }
+
+private:
+  // SQLite gives the record and its journals different methods (locking or not): each real table
+  // gets its twin, whose writes and truncations count against the free space.
+  struct Methods {  // zero (unused) until a file of its kind opens: static storage
+    const sqlite3_io_methods* real;
+    sqlite3_io_methods ours;
+  };
+  static const sqlite3_io_methods& Real(sqlite3_file* file) {
+    for (const Methods& m : methods_)
+      if (&m.ours == file->pMethods) return *m.real;
+    std::abort();
+  }
+  static sqlite3_int64 SizeOf(sqlite3_file* file) {
+    sqlite3_int64 size = 0;
+    Real(file).xFileSize(file, &size);
+    return size;
+  }
+  static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out) {
+    const int rc = real_->xOpen(real_, name, file, flags, out);
+    if (rc != SQLITE_OK || !file->pMethods) return rc;
+    for (Methods& m : methods_) {
+      if (m.real == nullptr) {
+        m.real = file->pMethods;
+        m.ours = *m.real;
+        m.ours.xWrite = Write;
+        m.ours.xTruncate = Truncate;
+      }
+      if (m.real == file->pMethods) {
+        file->pMethods = &m.ours;
+        return rc;
+      }
+    }
+    std::abort();  // more kinds of file than SQLite has
+  }
+  static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+    const sqlite3_int64 growth = std::max<sqlite3_int64>(0, offset + amount - SizeOf(file));
+    if (growth > free_) return SQLITE_FULL;
+    const int rc = Real(file).xWrite(file, data, amount, offset);
+    if (rc == SQLITE_OK) free_ -= growth;
+    return rc;
+  }
+  static int Truncate(sqlite3_file* file, sqlite3_int64 size) {
+    const sqlite3_int64 before = SizeOf(file);
+    const int rc = Real(file).xTruncate(file, size);
+    if (rc == SQLITE_OK) free_ += std::max<sqlite3_int64>(0, before - SizeOf(file));
+    return rc;
+  }
+  static int Delete(sqlite3_vfs*, const char* name, int syncDir) {
+    std::error_code ec;
+    const auto size = fs::file_size(name, ec);
+    const int rc = real_->xDelete(real_, name, syncDir);
+    if (rc == SQLITE_OK && !ec) free_ += static_cast<sqlite3_int64>(size);
+    return rc;
+  }
+
+  static inline sqlite3_vfs* real_ = nullptr;
+  static inline sqlite3_vfs vfs_{};
+  static inline Methods methods_[4];
+  static inline sqlite3_int64 free_ = 0;
+};
+
+// A game saving a changed coin count every frame for 2,000 frames, on a disk with 256 KB free:
+// every frame is saved, because the journal never grows to more than the disk has.
+TEST_F(PreferenceStoreTest, EveryFrameIsSavedOnADiskWithAQuarterMegabyteFree) {
+  SmallDisk disk(256 * 1024);
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(file));
+  int saved = 0;
+  for (int frame = 1; frame <= 2000; ++frame) {
+    store.SetInt("TotalCoin", frame);
+    saved += store.Flush();
+  }
+  EXPECT_EQ(saved, 2000);
+  EXPECT_THAT(log, ::testing::IsEmpty());
+  store.Close();
+  EXPECT_THAT(OnDisk(), ElementsAre(IntEntry("TotalCoin", 2000)));
+}
+
+// The disk fills up (another program took the last byte) while the record's journal holds
+// pages already copied into the record: the store gives those back and saves the frame.
+TEST_F(PreferenceStoreTest, ACommitThatFindsTheDiskFullEmptiesTheRecordsJournalAndSaves) {
+  SmallDisk disk(16 * 1024 * 1024);
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(file));
+  store.SetInt("TotalCoin", 1);
+  store.Close();  // an earlier run: its pages are in the record file itself
+  ASSERT_TRUE(store.Open(file));
+  {
+    // Another program's commits, which it does not copy back: the journal grows by 20 pages.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    sqlite3_exec(other, "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
+    for (int i = 0; i < 20; ++i)
+      ASSERT_EQ(sqlite3_exec(other, "UPDATE prefs SET value = value + 1 WHERE key = 'TotalCoin'",
+                             nullptr, nullptr, nullptr),
+                SQLITE_OK);
+    sqlite3_close(other);
+  }
+  SmallDisk::SetFree(0);
+  store.SetInt("TotalCoin", 2);
+  EXPECT_TRUE(store.Flush());
+  EXPECT_EQ(store.Problem(), "");
+  SmallDisk::SetFree(16 * 1024 * 1024);
+  EXPECT_THAT(OnDisk(), ElementsAre(IntEntry("TotalCoin", 2)));
+}
 
 // --- A healthy record that cannot be used right now -------------------------------------------
 
