@@ -28,7 +28,7 @@ TextTable MakeDefaultTexts() {
   return {
       {"ENGLISH",
        {{L::Spanish, "ESPAÑOL"}, {L::ChineseSimplified, "简体中文"}, {L::ChineseTraditional, "繁體中文"},
-        {L::French, "FRANÇAIS"}, {L::Japanese, "日本語"}, {L::German, "DEUTSCHE"}, {L::Dutch, "NEDERLANDS"},
+        {L::French, "FRANÇAIS"}, {L::Japanese, "日本語"}, {L::German, "DEUTSCH"}, {L::Dutch, "NEDERLANDS"},
         {L::Portuguese, "PORTUGUÊS"}, {L::Italian, "ITALIANO"}, {L::Korean, "한국어"}, {L::Russian, "РУССКИЙ"}}},
       {"LANGUAGE",
        {{L::Spanish, "IDIOMA"}, {L::ChineseSimplified, "语言"}, {L::ChineseTraditional, "語言"},

@@ -72,14 +72,17 @@ TEST_F(GeneratedTableTest, TranslationsThatPlayersKnow) {
     const char* shown;
   };
   const Case cases[] = {
-      {L::German, "Score: {0}", "{0}"},  // the score line shows only the number
+      {L::German, "Score: {0}", "PUNKTE: {0}"},  // the score line names what the number is
       {L::ChineseSimplified, "Score: {0}", "成绩： {0}"},
       {L::Dutch, "Score: {0}", "SCORE: {0}"},
       {L::Italian, "Loading", "IN\nCARICAMENTO"},
-      {L::French, "GO", "PARTEZ"},
+      {L::French, "GO", "EN ROUTE"},
       {L::French, "GO!", "GO !"},
       {L::Spanish, "Best Score:", "Mejor puntuación:"},
-      {L::Spanish, "Best Score: {0}", "Mejor banda sonora: {0}"},
+      {L::Spanish, "Best Score: {0}", "Mejor puntuación: {0}"},
+      {L::Korean, "Best Score: {0}", "최고 점수: {0}"},
+      {L::Japanese, "Watch AD to get FREE coin", "広告を見て無料コインをゲット"},
+      {L::German, "ENGLISH", "DEUTSCH"},
       {L::Dutch, "LANGUAGE", "TAAL"},
       {L::Portuguese, "LANGUAGE", "LÍNGUA"},  // the sheet's row replaces the default "IDIOMA"
       {L::Italian, "LANGUAGE", "LINGUAGGIO"},

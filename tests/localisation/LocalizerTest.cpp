@@ -53,7 +53,7 @@ TEST_F(LocalizerTest, SwitchesToTheLanguagesFontThenTranslates) {
       {L::Japanese, "NotoSans-Bold SDF", "Fonts/NotoSansCJKjp-RegularSDF", "ポーズ"},
       {L::Japanese, "NotoSansCJKsc-Bold SDF", "Fonts/NotoSansCJKsc-Bold SDF", "ポーズ"},  // not the base font: kept
       {L::ChineseTraditional, "NotoSans-Bold SDF", "Fonts/NotoSansCJKtc-RegularSDF", "暫停"},
-      {L::Korean, "NotoSans-Bold SDF", "Fonts/NotoSansCJKkr-RegularSDF", "중지하기"},
+      {L::Korean, "NotoSans-Bold SDF", "Fonts/NotoSansCJKkr-RegularSDF", "일시 정지"},
       {L::Russian, "NotoSans-Bold SDF", "Fonts/NotoSans-RegularRussianSDF", "ПАУЗА"},
       {L::Spanish, "NotoSans-Bold SDF", "Fonts/NotoSans-Bold SDF", "PAUSA"},
       {L::English, "NotoSans-Bold SDF", "Fonts/NotoSans-Bold SDF", "PAUSE"},
@@ -118,10 +118,10 @@ TEST_F(LocalizerTest, ASecondLoadTranslatesFromTheEnglishKey) {
   Select(L::French);
   Localizer& localizer = Label("Tap to Unlock");
   localizer.LoadLocalizedText();
-  EXPECT_EQ(label->text(), "Appuyez sur pour déverrouiller");
+  EXPECT_EQ(label->text(), "Touche pour déverrouiller");
   Select(L::German);
   localizer.LoadLocalizedText();
-  EXPECT_EQ(label->text(), "Tippen Sie auf Entsperren");
+  EXPECT_EQ(label->text(), "Zum Entsperren tippen");
   Select(L::Italian);
   Localizer& loading = Label("Loading");
   loading.LoadLocalizedText();

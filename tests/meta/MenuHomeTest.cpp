@@ -166,7 +166,7 @@ TEST_F(MenuHomeTest, TheLanguageListOffersTwelveLanguagesByTheirOwnNames) {
   EXPECT_EQ(Count("scene Scene0"), 1);
   EXPECT_EQ(GameLanguage::SelectedLanguage(), LanguageId::French);
   EXPECT_EQ(Text(keys::LocalizerDefLang), "French");
-  EXPECT_EQ(Find("playButton")->GetComponentInChildren<engine::TextLabel>()->text(), "DÉBUT");
+  EXPECT_EQ(Find("playButton")->GetComponentInChildren<engine::TextLabel>()->text(), "JOUER");
 }
 
 TEST_F(MenuHomeTest, AboutAndGiftPagesCloseBackHome) {
