@@ -135,7 +135,7 @@ void BuildLanguageList(GameObject* canvas, Button* opener, MenuHome& home, MenuO
     const float x = -330.0f + 330.0f * static_cast<float>(i % 3);
     const float y = 200.0f - 130.0f * static_cast<float>(i / 3);
     const std::string name = "language-" + std::string(LanguageName(language));
-    Button* b = MakeButton(panel, name.c_str(), language == selected ? "slot_open" : "btn_wide", kCentre, {x, y - 40},
+    Button* b = MakeButton(panel, name.c_str(), language == selected ? "btn_wide_selected" : "btn_wide", kCentre, {x, y - 40},
                            {300, 105});
     b->gameObject()->GetComponent<engine::Image>()->preserveAspect = false;
     LanguageCaption(b->gameObject(), language, {250, 60}, 40);
