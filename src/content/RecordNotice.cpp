@@ -1,11 +1,10 @@
 #include "content/RecordNotice.h"
 
+#include "content/Widgets.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "localisation/GameLanguage.h"
-#include "localisation/Localizer.h"
 #include "platform/PreferenceStore.h"
 
 void RecordNotice::Start() { tmNotice->gameObject()->SetActive(false); }
@@ -30,15 +29,8 @@ namespace content {
 
 void AddRecordNotice(engine::GameObject* canvas) {
   auto* notice = canvas->AddComponent<RecordNotice>();  // the canvas is never hidden
-  engine::GameObject* node = canvas->CreateChild("RecordNotice");
-  auto* rt = node->AddComponent<engine::RectTransform>();
-  rt->anchor = {0.5f, 0};
-  rt->anchoredPosition = {0, 60};
-  rt->sizeDelta = {1800, 70};
-  notice->tmNotice = node->AddComponent<engine::TextLabel>();
-  notice->tmNotice->fontSize = 40;
-  notice->tmNotice->outline = true;
-  Localizer::AddTo(*notice->tmNotice);  // in the language's font when the message comes
+  // Empty until a problem comes; then in the language's font, as every label of the kit.
+  notice->tmNotice = widgets::Label(canvas, "RecordNotice", "", widgets::kBottom, {0, 60}, {1800, 70}, 40);
 }
 
 }  // namespace content
