@@ -1,28 +1,55 @@
 #include "app/ScoresCommand.h"
 
+#include <cstdint>
 #include <iostream>
-#include <limits>
 
 #include "app/OptionTable.h"
 #include "platform/Device.h"
 #include "platform/GameServices.h"
 #include "platform/LocalLeaderboard.h"
 
+namespace {
+
+// How many scores the command lists unless told --all: a screenful or two, read by index, so
+// a file of millions of rows answers as fast as a small one.
+constexpr int64_t kListedByDefault = 100;
+// A command can afford to wait a moment for the game's write to finish.
+constexpr int kLockWaitMs = 1000;
+
+}  // namespace
+
 int RunScoresCommand(const std::vector<std::string>& args) {
+  bool all = false;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--data-dir" && i + 1 < args.size()) {
       platform::Device::SetDataFolder(args[++i]);
+    } else if (args[i] == "--all") {
+      all = true;
     } else {
       std::cerr << app::SubcommandUsage("scores") << "\n";
       return 2;
     }
   }
-  platform::LocalLeaderboard board;
-  const auto scores = board.TopScores(GPGSIds::leaderboard_high_score, std::numeric_limits<int>::max());
-  if (scores.empty()) std::cout << "no scores yet\n";
-  int rank = 0;
-  for (const auto& s : scores)
-    std::cout << ++rank << ". " << s.score << "  " << s.player << "  " << platform::LocalLeaderboard::LocalTimeText(s.reportedUtc)
-              << '\n';
+  const auto file = platform::Device::DataFolder() / "leaderboard.sqlite";
+  // One more than is listed tells whether there are more.
+  const int64_t limit = all ? -1 : kListedByDefault + 1;
+  int64_t rank = 0;
+  std::string error;
+  const bool read = platform::LocalLeaderboard::ReadScores(
+      file, GPGSIds::leaderboard_high_score, limit, kLockWaitMs,
+      [&](const platform::LocalLeaderboard::Score& s) {
+        if (++rank > kListedByDefault && !all) return;
+        std::cout << rank << ". " << s.score << "  " << s.player << "  "
+                  << platform::LocalLeaderboard::LocalTimeText(s.reportedUtc) << '\n';
+      },
+      error);
+  if (!read) {
+    std::cout.flush();
+    std::cerr << "runner scores: cannot read the leaderboard " << file.string() << ": " << error << '\n';
+    return 1;
+  }
+  if (rank == 0) std::cout << "no scores yet\n";
+  if (rank > kListedByDefault && !all)
+    std::cout << "(the best " << kListedByDefault << " of more; runner scores --all lists every one)\n";
   return 0;
 }

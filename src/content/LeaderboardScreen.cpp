@@ -26,7 +26,7 @@ using content::kGold;
 using content::kInk;
 
 
-void Line(engine::GameObject* panel, const char* name, const std::string& text, float y, float size,
+engine::TextLabel* Line(engine::GameObject* panel, const char* name, const std::string& text, float y, float size,
           engine::Color color = kInk, engine::TextAlign align = engine::TextAlign::Left, float x = 0,
           float width = 820, bool outline = false) {
   auto* label =
@@ -38,6 +38,7 @@ void Line(engine::GameObject* panel, const char* name, const std::string& text, 
   label->outline = outline;
   // The screen opens during a frame: the label takes its language's font before it is drawn.
   Localizer::AddTo(*label).LoadLocalizedText();
+  return label;
 }
 
 }  // namespace
@@ -91,13 +92,27 @@ void OpenLeaderboardScreen(engine::Scene& scene) {
     y -= 52;
   }
   if (top.empty()) Line(panel, "Row", std::string(GameLanguage::LocalizedText("No scores yet")), 150, 44);
-  const auto standing =
-      player.empty() || !board ? std::nullopt : board->StandingOf(GPGSIds::leaderboard_high_score, player);
-  const std::string best =
-      standing ? GameLanguage::Format(GameLanguage::LocalizedText("Best Score: {0}"), standing->best.score) +
-                     "   #" + std::to_string(standing->rank)
-               : std::string(GameLanguage::LocalizedText(player.empty() ? "Not signed in" : "No score of yours yet"));
-  Line(panel, "Best", best, -300, 44, kInk, engine::TextAlign::Center);
+  // The player's best is a look-up; the rank under it is counted over the next frames, away
+  // from this one, and shown when it is ready.
+  const bool signedIn = board && !player.empty();
+  engine::TextLabel* bestLine =
+      Line(panel, "Best", signedIn ? std::string() : std::string(GameLanguage::LocalizedText("Not signed in")), -300,
+           44, kInk, engine::TextAlign::Center);
+  if (signedIn) {
+    board->RequestStanding(GPGSIds::leaderboard_high_score, player,
+                           [line = bestLine, alive = screen->alive](
+                               std::optional<platform::LocalLeaderboard::Standing> standing) {
+                             if (!*alive) return;  // closed before the count was done
+                             line->SetText(
+                                 standing ? GameLanguage::Format(GameLanguage::LocalizedText("Best Score: {0}"),
+                                                                 standing->best.score) +
+                                                "   #" + std::to_string(standing->rank)
+                                          : std::string(GameLanguage::LocalizedText("No score of yours yet")));
+                             auto* localizer = line->gameObject()->GetComponent<Localizer>();
+                             localizer->originalText = line->text();
+                             localizer->LoadLocalizedText();
+                           });
+  }
 
   engine::GameObject* close = widgets::Node(panel, "closeOverlay", {1, 1}, {-40, -40}, {120, 120});
   close->AddComponent<engine::Image>()->sprite = "btn_close";

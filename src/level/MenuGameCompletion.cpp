@@ -136,6 +136,11 @@ void MenuGame::SaveToGameCenter() {
     if (engine::Trace::Enabled()) engine::Trace::Event(score + " skipped");
     return;  // nothing is queued or retried
   }
+  if (currentScore < 1) {  // a level left before it scored is no result for the leaderboard
+    platform::Log::Line("no score to report");
+    if (engine::Trace::Enabled()) engine::Trace::Event(score + " skipped");
+    return;
+  }
   leaderBoardId = GPGSIds::leaderboard_high_score;
   // The answer comes on a later frame, perhaps after this scene is gone: it captures no part of it.
   services.ReportScore(currentScore, leaderBoardId, [score](bool success) {

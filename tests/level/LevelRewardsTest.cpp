@@ -180,6 +180,20 @@ TEST_F(LevelRewardsTest, HomeReportsTheLevelsScoreEvenBelowTheBest) {
   EXPECT_EQ(top[0].score, 600);
 }
 
+// Paused at the start and taken home: nothing was scored, and nothing reaches the leaderboard.
+TEST_F(LevelRewardsTest, ALevelLeftBeforeItScoredReportsNothing) {
+  Start();
+  platform::LocalLeaderboard& board = SignedIn();
+  PlayFor(0, 0, 0);
+  menu()->MenuPauseOrGameOver(PlayState::Pause);
+  menu()->pgHomeButton->Click();
+  EXPECT_EQ(Count("save total=0 score=0 best=0"), 1);
+  Frames(1);
+  EXPECT_EQ(Count("report score=0 skipped"), 1);
+  EXPECT_EQ(Count("report score=0 ok"), 0);
+  EXPECT_TRUE(board.TopScores(GPGSIds::leaderboard_high_score, 10).empty());
+}
+
 TEST_F(LevelRewardsTest, ResumingByAPressOnTheBoardDoesNotMakeTheCharacterJump) {
   Start();
   RunUntil(PlayState::Play);

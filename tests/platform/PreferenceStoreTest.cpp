@@ -1,5 +1,6 @@
 #include "platform/PreferenceStore.h"
 
+#include "platform/LocalLeaderboard.h"
 #include "platform/Log.h"
 #include "platform/TempFolder.h"
 
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -669,6 +671,47 @@ TEST_F(PreferenceStoreTest, ADatabaseWithNoTablesAtAllIsAnEmptyRecord) {
   }
   EXPECT_THAT(log, ::testing::IsEmpty());
 }
+
+// The leaderboard file beside the record meets the same damage the same way: moved aside under
+// the same naming with its bytes kept, one log line, and a fresh file that records scores.
+class LeaderboardDamageTest : public PreferenceStoreTest,
+                              public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(LeaderboardDamageTest, IsMovedAsideLoggedOnceAndReplacedByAFreshFile) {
+  const fs::path board = folder / "leaderboard.sqlite";
+  GetParam().make(board);
+  const std::string before = fs::is_regular_file(board) ? ReadAll(board) : "";
+  log.clear();
+
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(file));
+  platform::LocalLeaderboard leaderboard{board, &store};
+  leaderboard.Authenticate(nullptr);
+  leaderboard.Poll();
+  std::optional<bool> recorded;
+  leaderboard.ReportScore(1200, "high_score", [&](bool ok) { recorded = ok; });
+  store.Flush();
+  leaderboard.Poll();
+  leaderboard.Poll();
+  EXPECT_EQ(recorded, true);
+  const auto top = leaderboard.TopScores("high_score", 10);
+  ASSERT_THAT(top, SizeIs(1));
+  EXPECT_EQ(top[0].score, 1200);
+
+  const std::vector<fs::path> aside = AsideFiles(board);
+  ASSERT_THAT(aside, SizeIs(1));
+  EXPECT_THAT(aside[0].filename().string(),
+              ::testing::MatchesRegex("leaderboard\\.sqlite\\.corrupt-[0-9]{8}T[0-9]{6}"));
+  if (GetParam().keepsBytes)
+    EXPECT_EQ(ReadAll(aside[0]), before);
+  else
+    EXPECT_EQ(ReadAll(aside[0] / "inside" / "keep.txt"), "player data");
+  ASSERT_THAT(log, SizeIs(1));
+  EXPECT_THAT(log[0], HasSubstr(aside[0].string()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, LeaderboardDamageTest, ::testing::ValuesIn(kDamageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferenceStoreTest, AJournalBesideADamagedFileGoesWithItAndIsNotReplayed) {
   fs::path wal = file;
