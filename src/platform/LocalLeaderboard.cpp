@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -470,8 +471,14 @@ void LocalLeaderboard::RequestStanding(std::string_view leaderboardId, std::stri
 
 void LocalLeaderboard::StepRank() {
   if (!rank_) return;
+  // Each row is a step of its own (an aggregate cannot stop and go on later), so the slice is
+  // held to a time as well as a count: a slow machine counts fewer rows a frame, not longer.
+  const auto deadline = std::chrono::steady_clock::now() + kRankSliceTime;
   int rc = SQLITE_ROW;
-  for (int n = 0; n < kRankRowsPerPoll && (rc = sqlite3_step(rank_->stmt)) == SQLITE_ROW; ++n) ++rank_->above;
+  for (int n = 1; n <= kRankRowsPerPoll && (rc = sqlite3_step(rank_->stmt)) == SQLITE_ROW; ++n) {
+    ++rank_->above;
+    if (n % 256 == 0 && std::chrono::steady_clock::now() >= deadline) break;
+  }
   if (rc == SQLITE_ROW) return;  // more next frame
   std::optional<Standing> standing;
   if (rc == SQLITE_DONE) {

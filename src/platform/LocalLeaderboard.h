@@ -13,9 +13,10 @@
 // one started. Callbacks are delivered on the game thread, on a later Poll than the call.
 //
 // Reads take what they show by index: the ten best, and the player's best, are look-ups; the
-// player's rank is a count over every better score, which Poll does in slices of a few
-// thousand rows a frame so even a file of millions of rows costs no frame more than a
-// millisecond or two.
+// player's rank is a count over every better score, which Poll does in slices (at most 20,000
+// rows or 1.5 ms a frame), so even a file of millions of rows costs no frame more than that;
+// the board shows the rank when the count is done.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -88,8 +89,9 @@ class LocalLeaderboard final : public GameServices {
   static constexpr std::string_view kPendingKey = "PendingScores";
   // How many Polls pass between two tries to open a file that could not be opened.
   static constexpr int kRetryPolls = 60;
-  // How many rows one Poll counts towards a rank.
+  // How many rows one Poll counts towards a rank at most, and for how long at most.
   static constexpr int kRankRowsPerPoll = 20000;
+  static constexpr std::chrono::microseconds kRankSliceTime{1500};
 
   // The in-game screen the game shows for ShowLeaderboardUI (set by the game's content).
   static inline std::function<void()> showScreen;
