@@ -1,5 +1,6 @@
 // The translators' sheet is outside input: the importer reads any bytes without crashing, and
-// writes only its seven outputs, only into its working folder.
+// writes only its seven outputs, only into its working folder, and its generated source holds
+// every text as a well-formed literal.
 #include <unistd.h>
 
 #include <cstdint>
@@ -47,6 +48,13 @@ bool LineIsSafe(std::string_view line) {
     size_t i = prefix.size();
     for (; i < line.size() && line[i] != '"'; ++i) {
       if (static_cast<unsigned char>(line[i]) < 0x20) return false;
+      // No bidirectional control as itself (U+200E/F, U+202A-E, U+2066-9 in UTF-8): it would
+      // make the source read other than it compiles, and the compiler refuses it.
+      const std::string_view rest = line.substr(i);
+      if (rest.size() >= 3 && rest[0] == '\xE2' &&
+          ((rest[1] == '\x80' && (rest[2] == '\x8E' || rest[2] == '\x8F' || (rest[2] >= '\xAA' && rest[2] <= '\xAE'))) ||
+           (rest[1] == '\x81' && rest[2] >= '\xA6' && rest[2] <= '\xA9')))
+        return false;
       if (line[i] == '\\' && ++i == line.size()) return false;
     }
     return i < line.size() && line.substr(i + 1) == suffix;

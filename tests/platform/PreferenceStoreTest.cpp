@@ -614,6 +614,23 @@ const DamageCase kDamageCases[] = {
      false},
 };
 
+// `file` was moved aside once, next to itself, as NAME.corrupt-STAMP, with what it held, and one
+// log line says where.
+void ExpectMovedAsideOnce(const fs::path& file, const DamageCase& damage, const std::string& before,
+                          const std::vector<std::string>& log) {
+  const std::vector<fs::path> aside = AsideFiles(file);
+  ASSERT_THAT(aside, SizeIs(1));
+  const std::string name = aside[0].filename().string();
+  EXPECT_EQ(name.substr(0, name.find(".corrupt-")), file.filename().string());
+  EXPECT_THAT(name.substr(name.find(".corrupt-")), ::testing::MatchesRegex("\\.corrupt-[0-9]{8}T[0-9]{6}"));
+  if (damage.keepsBytes)
+    EXPECT_EQ(ReadAll(aside[0]), before);
+  else
+    EXPECT_EQ(ReadAll(aside[0] / "inside" / "keep.txt"), "player data");
+  ASSERT_THAT(log, SizeIs(1));
+  EXPECT_THAT(log[0], HasSubstr(aside[0].string()));
+}
+
 class PreferenceStoreDamageTest : public PreferenceStoreTest,
                                   public ::testing::WithParamInterface<DamageCase> {};
 
@@ -627,16 +644,7 @@ TEST_P(PreferenceStoreDamageTest, IsMovedAsideLoggedOnceAndReplacedByAFreshRecor
   EXPECT_TRUE(store.Entries().empty());
   EXPECT_EQ(store.File(), file);
 
-  const std::vector<fs::path> aside = AsideFiles(file);
-  ASSERT_THAT(aside, SizeIs(1));
-  EXPECT_THAT(aside[0].filename().string(),
-              ::testing::MatchesRegex("record\\.sqlite\\.corrupt-[0-9]{8}T[0-9]{6}"));
-  if (GetParam().keepsBytes)
-    EXPECT_EQ(ReadAll(aside[0]), before);
-  else
-    EXPECT_EQ(ReadAll(aside[0] / "inside" / "keep.txt"), "player data");
-  ASSERT_THAT(log, SizeIs(1));
-  EXPECT_THAT(log[0], HasSubstr(aside[0].string()));
+  ExpectMovedAsideOnce(file, GetParam(), before, log);
 
   // The fresh record is a working one.
   store.SetInt("Coins", 5);
@@ -698,16 +706,7 @@ TEST_P(LeaderboardDamageTest, IsMovedAsideLoggedOnceAndReplacedByAFreshFile) {
   ASSERT_THAT(top, SizeIs(1));
   EXPECT_EQ(top[0].score, 1200);
 
-  const std::vector<fs::path> aside = AsideFiles(board);
-  ASSERT_THAT(aside, SizeIs(1));
-  EXPECT_THAT(aside[0].filename().string(),
-              ::testing::MatchesRegex("leaderboard\\.sqlite\\.corrupt-[0-9]{8}T[0-9]{6}"));
-  if (GetParam().keepsBytes)
-    EXPECT_EQ(ReadAll(aside[0]), before);
-  else
-    EXPECT_EQ(ReadAll(aside[0] / "inside" / "keep.txt"), "player data");
-  ASSERT_THAT(log, SizeIs(1));
-  EXPECT_THAT(log[0], HasSubstr(aside[0].string()));
+  ExpectMovedAsideOnce(board, GetParam(), before, log);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, LeaderboardDamageTest, ::testing::ValuesIn(kDamageCases),
