@@ -709,7 +709,17 @@ TEST_P(LeaderboardDamageTest, IsMovedAsideLoggedOnceAndReplacedByAFreshFile) {
   ExpectMovedAsideOnce(board, GetParam(), before, log);
 }
 
-INSTANTIATE_TEST_SUITE_P(Damage, LeaderboardDamageTest, ::testing::ValuesIn(kDamageCases),
+// The record's damage, less the leaderboard copied over it (a healthy leaderboard here), and a
+// record copied over the leaderboard in its place.
+std::vector<DamageCase> LeaderboardDamageCases() {
+  std::vector<DamageCase> cases;
+  for (const DamageCase& c : kDamageCases)
+    if (std::string_view(c.name) != "ALeaderboardCopiedOverIt") cases.push_back(c);
+  cases.push_back({"ARecordCopiedOverIt", MakeRecordOfManyPages, true});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, LeaderboardDamageTest, ::testing::ValuesIn(LeaderboardDamageCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferenceStoreTest, AJournalBesideADamagedFileGoesWithItAndIsNotReplayed) {
