@@ -41,9 +41,11 @@ public:
   // integrity check) is moved aside next to itself (name + ".corrupt-" + a UTC timestamp like
   // 20261222T183405), reported in one log line and replaced by a fresh record. Every other
   // failure (another program holds the lock, no space, no permission, a read-only folder, an
-  // I/O error) leaves the file where it is: its values are read without writing when that is
-  // possible, the store works in memory, Problem() says why in one log line, and later Flush()es
-  // try the file again. Any record already open is closed first.
+  // I/O error) leaves the file where it is: its values are read without writing when they can be
+  // read whole (a read that would leave out the journal counts as no read: the game then runs
+  // on a fresh record and the file wins once it opens), the store works in memory, Problem()
+  // says why in one log line, and later Flush()es try the file again. Any record already open
+  // is closed first.
   bool Open(const std::filesystem::path& file);
   void OpenInMemory();  // no file at all: tests and headless runs
   void Close();         // flushes and closes; the store is then empty and in memory only
@@ -110,7 +112,9 @@ private:
   enum class OpenResult { Ok, Damaged, Unusable };
   OpenResult OpenDatabase(const std::filesystem::path& file, std::string& error,
                           ValueMap& loaded);
-  bool ReadWithoutWriting(const std::filesystem::path& file);
+  // True when the file's values were read whole. False when they could not be read; `stale`
+  // then names what a read would have left out when the file could be read only without it.
+  bool ReadWithoutWriting(const std::filesystem::path& file, std::string& stale);
   bool MoveAsideAndStartFresh(const std::filesystem::path& file, const std::string& error);
   void RetryOpen();
   // False on failure; a database that is not a record sets `damaged` and `error`.

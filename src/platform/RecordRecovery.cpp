@@ -140,10 +140,16 @@ bool PreferenceStore::Open(const fs::path& file) {
     SetProblem("Cannot create the record file " + name + " (" + error +
                "); this session's progress is kept in memory and saved once it can be",
                error);
-  } else if ((valuesFromFile_ = readOnly_ = ReadWithoutWriting(file))) {
+  } else if (std::string stale; (valuesFromFile_ = readOnly_ = ReadWithoutWriting(file, stale))) {
     SetProblem("Cannot write the record file " + name + " (" + error +
-               "); it was read, it is left as it is, and this session's progress is kept in "
-               "memory and saved once it can be",
+               "); it was read whole, it is left as it is, and this session's progress is kept "
+               "in memory and saved once it can be",
+               error);
+  } else if (!stale.empty()) {
+    SetProblem("Cannot open the record file " + name + " (" + error + "); it can be read only " +
+               "without " + stale + ", so its latest values may be missing: it is not used, it "
+               "is left as it is, and the game runs on a fresh record in memory until it can be "
+               "read whole",
                error);
   } else {
     SetProblem("Cannot read the record file " + name + " (" + error +
@@ -155,13 +161,28 @@ bool PreferenceStore::Open(const fs::path& file) {
   return false;
 }
 
-bool PreferenceStore::ReadWithoutWriting(const fs::path& file) {
+bool PreferenceStore::ReadWithoutWriting(const fs::path& file, std::string& stale) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) return false;
-  // A read-only open still wants to create the journal's index beside the file; in a folder
-  // where nothing can be created, the file is read as it stands instead (immutable).
-  const std::string uris[] = {record::UriPath(file) + "?mode=ro", record::UriPath(file) + "?immutable=1"};
-  for (const std::string& uri : uris) {
+  // Read-only, SQLite still reads the journal and honours other programs' locks, so the values
+  // are the record's latest. It cannot when the journal's index cannot be created beside the
+  // file (a read-only folder), the journal cannot be opened, or another program holds the
+  // record locked; the file is then read as it stands (immutable), which leaves out whatever
+  // a journal beside it holds. Such a read is whole only when there is no journal with content:
+  // values that may be old must never become the base of a write over newer ones.
+  for (const bool asItStands : {false, true}) {
+    if (asItStands) {
+      for (const char* suffix : {"-wal", "-journal"}) {
+        fs::path journal = file;
+        journal += suffix;
+        if (fs::exists(fs::symlink_status(journal, ec)) &&
+            (!fs::is_regular_file(journal, ec) || fs::file_size(journal, ec) != 0 || ec)) {
+          stale = "its journal " + journal.string();
+          return false;
+        }
+      }
+    }
+    const std::string uri = record::UriPath(file) + (asItStands ? "?immutable=1" : "?mode=ro");
     sqlite3* db = nullptr;
     ValueMap loaded;
     int ignored = 0;

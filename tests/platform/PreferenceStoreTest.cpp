@@ -479,6 +479,42 @@ TEST_F(PreferenceStoreTest, ARecordThatCouldNotBeReadWinsOverTheFreshOneOnceItCa
   EXPECT_THAT(AsideFiles(file), SizeIs(0));
 }
 
+// Another program holds the record locked while the game starts. The file itself still holds an
+// old coin count; the truth (9,999) is in the journal a killed game left beside it. Whatever the
+// game reads then, the truth must still be there after it played on and saved.
+TEST_F(PreferenceStoreTest, AReadThatLeavesOutTheJournalIsNeverTheBaseOfAWrite) {
+  {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(file));
+    store.SetInt("TotalCoin", 4358);
+  }
+  sqlite3* killed = nullptr;  // a game killed after saving 9,999: its commit only in the journal
+  ASSERT_EQ(sqlite3_open(file.c_str(), &killed), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(killed, "UPDATE prefs SET value = 9999 WHERE key = 'TotalCoin'", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_db_config(killed, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_close(killed);
+  sqlite3* other = nullptr;  // then another program takes the record for itself
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+
+  PreferenceStore store;
+  EXPECT_FALSE(store.Open(file));
+  EXPECT_NE(store.GetInt("TotalCoin"), 4358) << "an old value is not shown as the record's";
+  ASSERT_THAT(log, ElementsAre(HasSubstr("its latest values may be missing")));
+  store.SetInt("TotalCoin", store.GetInt("TotalCoin") + 25);  // coins won meanwhile
+
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  for (int frame = 0; frame < PreferenceStore::kRetryFlushes; ++frame) store.Flush();
+  EXPECT_EQ(store.GetInt("TotalCoin"), 9999) << "the record wins once it can be read";
+  store.Close();
+  EXPECT_THAT(OnDisk(), ElementsAre(IntEntry("TotalCoin", 9999)));
+}
+
 // Runs `body` in a child process as a user who owns none of the test's files (as the test's own
 // user when that is not root, since then permissions already bind it). The child's exit code.
 int AsAnotherUser(const std::function<int()>& body) {
