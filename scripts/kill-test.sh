@@ -6,7 +6,10 @@
 # the record opens, passes SQLite's integrity check, was not moved aside, and holds an unbroken
 # prefix of the saves: the counter of one frame under both its keys, the last eight counters in
 # their slots without a gap, and never less than the round before left. All rounds share one
-# record, so each run reopens what the last killed one left. RUNNER=path picks the program.
+# record, so each run reopens what the last killed one left. In each round a second copy starts
+# on the same data folder just before the kill: while the first runs it must refuse in one line,
+# and if the first is gone by then it takes over and is killed in its turn. RUNNER=path picks the
+# program.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 rounds="${1:-20}"
@@ -20,13 +23,37 @@ trap 'rm -rf "$data"' EXIT
 
 last=0
 killed=0
+refused=0
+took_over=0
+game=("$runner" --headless --autoplay --repeat --record-every-frame --data-dir "$data")
 for ((round = 1; round <= rounds; ++round)); do
-  "$runner" --headless --autoplay --repeat --record-every-frame --data-dir "$data" >/dev/null 2>&1 &
+  "${game[@]}" >/dev/null 2>&1 &
   pid=$!
   # 50 to 1500 ms: from the record's opening to well into a level.
   sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.3f", 0.05 + (r % 1450) / 1000 }')"
+  "${game[@]}" >/dev/null 2>"$data/second.err" &
+  second=$!
+  # 0 to 30 ms later, often while the second copy is still starting.
+  sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.3f", (r % 30) / 1000 }')"
   if kill -KILL "$pid" 2>/dev/null; then killed=$((killed + 1)); fi
   wait "$pid" 2>/dev/null || true
+  sleep 0.3
+  if kill -0 "$second" 2>/dev/null; then
+    # The first copy was gone before the second looked: the second owns the folder now.
+    took_over=$((took_over + 1))
+    sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.3f", (r % 500) / 1000 }')"
+    kill -KILL "$second" 2>/dev/null || true
+    wait "$second" 2>/dev/null || true
+  else
+    status=0
+    wait "$second" 2>/dev/null || status=$?
+    if [ "$status" = 0 ] || ! grep -q "is in use by another copy of the game" "$data/second.err" ||
+       [ "$(wc -l <"$data/second.err")" != 1 ]; then
+      echo "kill-test: round $round: a second copy did not refuse in one line (status $status):"
+      cat "$data/second.err"; exit 1
+    fi
+    refused=$((refused + 1))
+  fi
 
   if ! "$runner" prefs --data-dir "$data" >/dev/null 2>"$data/prefs.err"; then
     echo "kill-test: round $round: the game cannot open the record: $(cat "$data/prefs.err")"; exit 1
@@ -59,4 +86,4 @@ PY
   fi
   last="$counter"
 done
-echo "kill-test: $rounds rounds ($killed killed mid-run), the record whole each time; $last frames saved in all"
+echo "kill-test: $rounds rounds ($killed killed mid-run; a second copy refused $refused times and took over $took_over times), the record whole each time; $last frames saved in all"

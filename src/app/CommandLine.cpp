@@ -19,6 +19,7 @@
 #include "engine/Trace.h"
 #include "engine/runtime/StartupTimes.h"
 #include "engine/sdl/Startup.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "world/LevelText.h"
@@ -87,6 +88,13 @@ int RunCommandLine(int argc, char** argv) {
   }
   if (o.dataDir) platform::Device::SetDataFolder(*o.dataDir);
   if (o.offline) platform::Device::OverrideReachability(false);
+  // Before anything is written there, the log included: a second copy leaves the folder alone.
+  const platform::DataFolderLock folderLock(platform::Device::DataFolder(), "game");
+  if (folderLock.HeldByAnother()) {
+    std::fprintf(stderr, "runner: the data folder %s is in use by %s; one copy of the game runs on a data folder at a time\n",
+                 platform::Device::DataFolder().string().c_str(), folderLock.Holder().c_str());
+    return 1;
+  }
   platform::Log::OpenFile(platform::Device::DataFolder() / "runner.log");
   engine::Trace::Enable(o.trace);
 

@@ -2,6 +2,7 @@
 
 #include "app/OptionTable.h"
 #include "core/PlayerRecord.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -87,6 +88,18 @@ int RunPrefsCommand(const std::vector<std::string>& args) {
   // its one message.
   platform::Log::SetQuiet(true);
   const int status = [&] {
+    // Changing the record while the game runs would be undone by the game's next save, or undo
+    // its progress: a change waits until the game is closed. Listing needs no lock.
+    std::optional<platform::DataFolderLock> folderLock;
+    if (!actions.empty()) {
+      folderLock.emplace(platform::Device::DataFolder(), "prefs");
+      if (folderLock->HeldByAnother()) {
+        std::cerr << "runner prefs: the data folder " << platform::Device::DataFolder().string()
+                  << " is in use by " << folderLock->Holder()
+                  << "; close it first; nothing was changed\n";
+        return 1;
+      }
+    }
     // A store of its own rather than the game's: the command must leave no state behind.
     platform::PreferenceStore store;
     store.SetLockWait(kLockWaitMs);

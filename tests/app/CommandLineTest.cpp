@@ -1,4 +1,5 @@
 // The runner program as players and testers start it.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,7 +8,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+
+#include "platform/DataFolderLock.h"
 
 namespace {
 
@@ -39,6 +43,18 @@ class CommandLineTest : public ::testing::Test {
   std::string DataDir() const { return "--data-dir \"" + dir.string() + "\""; }
   std::filesystem::path dir;
 };
+
+TEST_F(CommandLineTest, ASecondCopyOnTheSameDataFolderSaysSoInOneLineAndStops) {
+  std::optional<platform::DataFolderLock> first(std::in_place, dir, "game");  // the first copy
+  const Outcome second = Runner("--headless --frames 3 " + DataDir());
+  EXPECT_EQ(second.status, 1);
+  EXPECT_THAT(second.out, ::testing::MatchesRegex("runner: the data folder .* is in use by another copy "
+                                                  "of the game, process [0-9]+; one copy of the game "
+                                                  "runs on a data folder at a time\n"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "record.sqlite")) << "the second copy touched nothing";
+  first.reset();
+  EXPECT_EQ(Runner("--headless --frames 3 " + DataDir()).status, 0);
+}
 
 TEST_F(CommandLineTest, HelpListsTheOptionsAndBadOptionsAreRefused) {
   Outcome help = Runner("--help");

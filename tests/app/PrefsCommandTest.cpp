@@ -1,5 +1,7 @@
 #include "app/PrefsCommand.h"
 
+#include "platform/DataFolderLock.h"
+
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -181,6 +183,21 @@ TEST_F(PrefsCommandTest, ASetThatCannotBeSavedFailsWithOneLineNamingTheCause) {
                               "runner prefs: cannot save the record .*: database is locked; "
                               "nothing was changed\n"));
   EXPECT_EQ(Run({}).out, "TotalCoin=500\n") << "not saved behind the message's back at exit";
+}
+
+TEST_F(PrefsCommandTest, WhileTheGameRunsTheRecordIsListedButNotChanged) {
+  ASSERT_EQ(Run({"--set", "TotalCoin=500"}).code, 0);
+  const platform::DataFolderLock game(folder.Path(), "game");
+
+  const Result set = Run({"--set", "TotalCoin=9"});
+  EXPECT_EQ(set.code, 1);
+  EXPECT_THAT(set.err, ::testing::MatchesRegex("runner prefs: the data folder .* is in use by another "
+                                               "copy of the game, process [0-9]+; close it first; "
+                                               "nothing was changed\n"));
+  EXPECT_EQ(Run({"--reset"}).code, 1);
+  const Result list = Run({});
+  EXPECT_EQ(list.code, 0);
+  EXPECT_EQ(list.out, "TotalCoin=500\n");
 }
 
 }  // namespace
