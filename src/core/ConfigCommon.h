@@ -1,5 +1,6 @@
 #pragma once
-// Amounts of the life shop and the pack grants, set in the scene that holds the shop.
+// Amounts of the life shop and the pack grants, set in the scene that holds the shop from the
+// economy table (core/Economy.h).
 #include "engine/Component.h"
 
 class ConfigCommon : public engine::ComponentBase<ConfigCommon> {
