@@ -5,6 +5,7 @@
 
 #include "core/Economy.h"
 #include "core/PlayerRecord.h"
+#include "core/WaitingGiftBox.h"
 #include "core/Wallet.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -125,6 +126,8 @@ void MenuGame::SaveProgressScore() {
     engine::Trace::Event("save total=" + std::to_string(Store().GetInt(keys::TotalCoin)) +
                          " score=" + std::to_string(currentScore) + " best=" + std::to_string(bestScore));
   SaveToGameCenter();
+  // A box the board showed goes to its slot now: a restarted level would clear it as it starts.
+  PlaceWaitingGiftBox();
 }
 
 void MenuGame::SaveToGameCenter() {

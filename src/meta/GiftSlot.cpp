@@ -7,6 +7,7 @@
 #include "core/AnimatorParameters.h"
 #include "core/Economy.h"
 #include "core/PlayerRecord.h"
+#include "core/WaitingGiftBox.h"
 #include "core/Tags.h"
 #include "core/Wallet.h"
 #include "engine/GameObject.h"
@@ -103,16 +104,7 @@ void GiftSlot::SetStatus(int n, SlotStatus status) {
 }
 
 void GiftSlot::FillSlot() {
-  auto& store = Store();
-  // A pending gift goes to the lowest free slot, at most one a frame.
-  for (int n = 1; n <= keys::kSlotCount; ++n) {
-    const int pending = store.GetInt(keys::RewardGiftBox);
-    if (pending != 0 && store.GetInt(keys_[n - 1].gift) == 0) {
-      store.SetInt(keys_[n - 1].gift, pending);
-      SetStatus(n, Status::Unlock);
-      store.SetInt(keys::RewardGiftBox, 0);
-    }
-  }
+  PlaceWaitingGiftBox();  // a pending gift goes to the lowest free slot
   for (int n = 1; n <= keys::kSlotCount; ++n) DrawSlot(n, totalSlot[n - 1]);
 }
 

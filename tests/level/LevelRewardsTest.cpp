@@ -150,6 +150,24 @@ TEST_F(LevelRewardsTest, RestartAddsTheLevelsCoinsToTheWalletBeforeTheSceneReloa
   EXPECT_EQ(Store().GetInt(keys::TotalCoin), 17);
 }
 
+TEST_F(LevelRewardsTest, TheGiftBoxOfALostRunReachesASlotWhenTheLevelIsRestarted) {
+  Start("", 3);
+  Store().SetInt(keys::Slot(keys::SlotGift, 1), 2);  // slot 1 already holds a box
+  PlayFor(5.5f, 7, 1);
+  menu()->MenuPauseOrGameOver(PlayState::GameOver);
+  const int won = Store().GetInt(keys::RewardGiftBox);
+  ASSERT_NE(won, 0) << "the board shows a box";
+  EXPECT_TRUE(menu()->pg.giftBoxHolder->gameObject()->activeSelf());
+  menu()->pgRestartButton->Click();
+  Frames(2);  // the level has restarted, and cleared the waiting box as it began
+  EXPECT_EQ(Count("scene Scene1"), 2);
+  EXPECT_EQ(Store().GetInt(keys::RewardGiftBox), 0);
+  EXPECT_EQ(Store().GetInt(keys::Slot(keys::SlotGift, 2)), won) << "the box is in the first free slot";
+  EXPECT_EQ(Store().GetString(keys::Slot(keys::SlotStatus, 2)), "Unlock");
+  EXPECT_EQ(Count("slot 2 Unlock"), 1);
+  EXPECT_EQ(Store().GetInt(keys::Slot(keys::SlotGift, 1)), 2);
+}
+
 TEST_F(LevelRewardsTest, TheLevelsCoinsFillAFullWalletAndReplaceADebt) {
   for (auto [stored, saved] : {std::pair{INT_MAX - 3, INT_MAX}, {INT_MIN, 7}}) {
     Start("", 3);
