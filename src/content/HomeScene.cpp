@@ -25,6 +25,7 @@
 #include "meta/ATT.h"
 #include "meta/Cart.h"
 #include "meta/GiftSlot.h"
+#include "meta/LivesTimer.h"
 #include "meta/MenuHome.h"
 #include "meta/MenuOverlays.h"
 #include "meta/RewardedAdsButton.h"
@@ -351,6 +352,9 @@ void BuildScene0(engine::Scene& scene) {
   auto* home = menu->AddComponent<MenuHome>();
   auto* slots = menu->AddComponent<GiftSlot>();
   auto* overlays = menu->AddComponent<MenuOverlays>();
+  // Under the lives counter: the time until a life comes back, while there are fewer than five.
+  menu->AddComponent<LivesTimer>()->tmLifeTimer =
+      Value(canvas, "LifeTimer", "", kTopLeft, {210, -160}, {240, 56}, 40);
 
   const OverlayButtons openers = BuildHomeButtons(canvas, *home);
 

@@ -15,8 +15,8 @@ namespace {
 constexpr RecordValues kRange = RecordValues::Range;
 }  // namespace
 
-const std::array<RecordKey, 27>& AllRecordKeys() {
-  static const std::array<RecordKey, 27> all{{
+const std::array<RecordKey, 28>& AllRecordKeys() {
+  static const std::array<RecordKey, 28> all{{
       {keys::LifeNumber, true, 0, 5},
       {keys::TotalCoin, true, 0, std::nullopt},
       {keys::CurrentCoin, true, 0, std::nullopt},
@@ -44,6 +44,7 @@ const std::array<RecordKey, 27>& AllRecordKeys() {
       {"UnlockTimer3", false, 0, std::nullopt},
       {"UnlockTimer4", false, 0, std::nullopt},
       {keys::LocalizerDefLang, false, 0, std::nullopt},
+      {keys::LifeRefillAt, false, 0, std::nullopt},
   }};
   return all;
 }

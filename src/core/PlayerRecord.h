@@ -29,6 +29,9 @@ inline constexpr std::string_view SlotStatus = "SlotStatus";    // text
 inline constexpr std::string_view UnlockTimer = "UnlockTimer";  // text: packed date-time
 // Texts
 inline constexpr std::string_view LocalizerDefLang = "Localizer_defLang";
+// When the next life comes back while the player has fewer than five: packed date-time, "" when
+// no life is on its way.
+inline constexpr std::string_view LifeRefillAt = "LifeRefillAt";
 
 inline constexpr int kSlotCount = 4;
 // What "SlotStatus1".."SlotStatus4" hold: the gift slot's states, in the order of its enum.
@@ -60,7 +63,7 @@ struct RecordKey {
 };
 
 // Every key the game reads: the fixed keys, the four slots' composed keys and the language.
-const std::array<RecordKey, 27>& AllRecordKeys();
+const std::array<RecordKey, 28>& AllRecordKeys();
 // The entry for `key`, or nullptr for a key the game does not use.
 const RecordKey* FindRecordKey(std::string_view key);
 
