@@ -87,7 +87,7 @@ void RewardedAdsButton::EndMessage(engine::TextLabel* tmMessage, float sec) {
 }
 
 void RewardedAdsButton::DisableNoInternet() {
-  if (platform::Device::InternetReachable()) return;
+  if (platform::Device::InternetReachable() || !platform::AdvertisingService::Instance().NeedsNetwork()) return;
   tmAdMessage->SetText(std::string(GameLanguage::LocalizedText("AD not available, try later")));
   tmAdMessage->gameObject()->SetActive(true);
 }

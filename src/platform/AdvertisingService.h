@@ -56,6 +56,9 @@ class AdvertisingService {
   // Called by the frame loop once a frame with the frame's seconds: delivers the callbacks
   // asked for during the frame before and moves a running advert on.
   virtual void Tick(double seconds) = 0;
+  // Whether adverts need a connection: a network's do; the house advert, drawn by the game
+  // itself, plays offline too. The advert button tells an offline player when there is none.
+  virtual bool NeedsNetwork() const { return true; }
 
   // The service the game uses (the house advert unless another was plugged in).
   static AdvertisingService& Instance();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Device.h"
 
 namespace platform {
 
@@ -32,10 +31,6 @@ void HouseAdvertService::Load(const std::string& adUnitId, AdsLoadListener* list
     Queue(listener, [listener, adUnitId] {
       listener->OnAdFailedToLoad(adUnitId, AdsLoadError::InvalidArgument, "no ad unit");
     });
-  } else if (!Device::InternetReachable()) {
-    Queue(listener, [listener, adUnitId] {
-      listener->OnAdFailedToLoad(adUnitId, AdsLoadError::NoConnection, "no internet connection");
-    });
   } else {
     Queue(listener, [this, listener, adUnitId] {
       loaded_.insert(adUnitId);
@@ -50,7 +45,6 @@ void HouseAdvertService::Show(const std::string& adUnitId, AdsShowListener* list
   };
   if (!initializeRequested_) return fail(AdsShowError::NotInitialized, "the service is not initialised");
   if (showing()) return fail(AdsShowError::AlreadyShowing, "an advert is already showing");
-  if (!Device::InternetReachable()) return fail(AdsShowError::NoConnection, "no internet connection");
   if (!loaded_.erase(adUnitId)) return fail(AdsShowError::NotReady, "the ad unit is not loaded");
   if (!listener) return;
   showing_ = {adUnitId, listener, 0};

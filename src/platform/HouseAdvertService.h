@@ -33,6 +33,7 @@ class HouseAdvertService final : public AdvertisingService {
   void Show(const std::string& adUnitId, AdsShowListener* listener) override;
   void Forget(const void* listener) override;
   void Tick(double seconds) override;
+  bool NeedsNetwork() const override { return false; }  // it is the game's own, drawn here
 
   // The presenter's controls: the skip button (once skippable), a tap on the advert itself, and
   // the picture going away before the end (its scene was unloaded).

@@ -218,7 +218,7 @@ TEST_F(CommandLineTest, HeadlessLevelTracesItsEventsAndWritesAScreenshot) {
 }  // namespace
 
 // A gift timer started in one run on a scripted clock opens in a later run after its interval;
-// an offline run offers no adverts.
+// the game's own advert loads offline too.
 TEST_F(CommandLineTest, AGiftTimerStartedInOneRunOpensInALaterOne) {
   Outcome first = Runner("--headless --frames 10 --trace --clock-start 2026-12-24T09:00:00 --press btnUnlock1@5 " +
                          DataDir());
@@ -230,7 +230,7 @@ TEST_F(CommandLineTest, AGiftTimerStartedInOneRunOpensInALaterOne) {
                          "--press btnOpen1@5 " + DataDir());
   EXPECT_NE(later.out.find("frame=1 slot 1 Open"), std::string::npos) << later.out;
   EXPECT_NE(later.out.find("frame=5 grant lives="), std::string::npos) << later.out;
-  EXPECT_NE(later.out.find("Error loading Ad Unit Rewarded_Android: NO_CONNECTION"), std::string::npos) << later.out;
+  EXPECT_NE(later.out.find("Ad Loaded: Rewarded_Android"), std::string::npos) << later.out;
   Outcome prefs = Runner("prefs " + DataDir());
   EXPECT_NE(prefs.out.find("SlotStatus1=Done"), std::string::npos) << prefs.out;
   EXPECT_EQ(prefs.out.find("LifeNumber=5\n"), std::string::npos) << "the gift added lives";

@@ -95,15 +95,35 @@ TEST_F(RewardedAdsTest, ACompletionForAnotherAdUnitChangesNothing) {
   EXPECT_EQ(Loads(), 3);
 }
 
-TEST_F(RewardedAdsTest, OfflineTheButtonSaysNoAdvertIsAvailable) {
+TEST_F(RewardedAdsTest, OfflineTheHouseAdvertStillPlaysAndPays) {
+  platform::Device::OverrideReachability(false);
+  OpenShop(10);
+  EXPECT_FALSE(Shown("AdMessage")) << "the game's own advert needs no connection";
+  Press("_showAdButton");
+  Frames(2);
+  EXPECT_EQ(Count("ad shown"), 1);
+  Frames(60 * 5 + 2);
+  EXPECT_EQ(Count("ad completed"), 1);
+  EXPECT_EQ(Int(keys::TotalCoin), 10 + adCoin());
+}
+
+TEST_F(RewardedAdsTest, OfflineTheButtonSaysSoWhenTheAdvertsNeedANetwork) {
+  // The house advert, as a network's adverts would be: unreachable offline.
+  struct NetworkAdverts : platform::AdvertisingService {
+    platform::HouseAdvertService house;
+    void Initialize(const std::string& id, bool test, platform::AdsInitializationListener* l) override {
+      house.Initialize(id, test, l);
+    }
+    void Load(const std::string& unit, platform::AdsLoadListener* l) override { house.Load(unit, l); }
+    void Show(const std::string& unit, platform::AdsShowListener* l) override { house.Show(unit, l); }
+    void Forget(const void* l) override { house.Forget(l); }
+    void Tick(double seconds) override { house.Tick(seconds); }
+  };
+  platform::AdvertisingService::Use(std::make_unique<NetworkAdverts>());
   platform::Device::OverrideReachability(false);
   OpenShop(10);
   EXPECT_TRUE(Shown("AdMessage"));
   EXPECT_EQ(ads().tmAdMessage->text(), "AD not available, try later");
-  Press("_showAdButton");
-  Frames(2);
-  EXPECT_EQ(Int(keys::TotalCoin), 10);
-  EXPECT_EQ(LogCount("Error showing Ad Unit Rewarded_Android: NO_CONNECTION"), 1);
 }
 
 TEST_F(RewardedAdsTest, LeavingTheSceneRemovesTheListenersAndEndsTheAdvert) {
