@@ -57,7 +57,9 @@ engine::TextLabel* BuildLevelHud(engine::Scene& scene, MenuGame& menu) {
   canvas->AddComponent<engine::Canvas>()->fitInside = true;
   AddRecordNotice(canvas);
 
-  // --- HUD: counters along the top
+  // --- HUD: counters along the top. A number's box is taller than its digits, which draw at
+  // their full size in it; a number too long for the box's width shrinks instead of spilling
+  // over the next icon.
   engine::Image* life = Picture(canvas, "LifeIcon", "ui_life", kTopLeft, {80, -75}, {96, 96});
   life->gameObject()->SetTag(tags::UILife);
   life->gameObject()->AddComponent<engine::Animator>(engine::AnimatorStyle::Pulse);
