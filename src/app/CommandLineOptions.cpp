@@ -4,6 +4,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/CheckLayoutCommand.h"
 #include "app/CheckTextsCommand.h"
 #include "app/ImportTranslationsCommand.h"
 #include "app/LevelInfoCommand.h"
@@ -163,6 +164,11 @@ constexpr Option kOptions[] = {
      "check every text in every language: a glyph for each character in the font it is drawn with, and room in its "
      "label on 16:9 and tall screens",
      S::Subcommand, "", nullptr, RunCheckTextsCommand},
+    {"check-layout", "",
+     "check every screen on a phone held in landscape (844x390 CSS pixels at 3 device pixels each) and on a "
+     "1280x720 window: every button at least 44x44 CSS pixels and overlapping none, every text drawn at 12 CSS "
+     "pixels or more; exits 1 on any",
+     S::Subcommand, "", nullptr, RunCheckLayoutCommand},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include <algorithm>
+
 #include "engine/Scene.h"
 #include "engine/Time.h"
 
@@ -7,6 +9,11 @@ namespace engine {
 
 void Button::AddListener(std::function<void()> listener) {
   if (listener) listeners_.push_back(std::move(listener));
+}
+
+UiRect Button::TouchArea(const UiRect& rect, float scale) const {
+  const float w = std::max(rect.w, touchSize.x * scale), h = std::max(rect.h, touchSize.y * scale);
+  return {rect.x - (w - rect.w) / 2, rect.y - (h - rect.h) / 2, w, h};
 }
 
 void Button::RemoveAllListeners() { listeners_.clear(); }

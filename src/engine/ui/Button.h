@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Vector.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -21,6 +22,13 @@ class Button : public ComponentBase<Button> {
   Color normalColor{1, 1, 1, 1};
   Color pressedColor{0.7f, 0.7f, 0.7f, 1};
   Color disabledColor{0.6f, 0.6f, 0.6f, 0.5f};
+  // The least size, in reference pixels, of the area a press lands on, centred on the button's
+  // rect: a small icon still takes a fingertip's press (phone platforms ask for 44 points).
+  // Zero: the rect itself.
+  Vector2 touchSize{0, 0};
+
+  // The area presses land on, given the button's rect on the screen and the canvas's scale.
+  UiRect TouchArea(const UiRect& rect, float scale) const;
 
   void AddListener(std::function<void()> listener);
   void RemoveAllListeners();

@@ -55,10 +55,11 @@ Button* Canvas::ButtonAt(const Scene& scene, Vector2 point, int screenW, int scr
       hit = nullptr;
       blocked = true;
     }
+    const float scale = canvas->ScaleFactorFor(screenW, screenH);
     WalkCanvas(*canvas, screenW, screenH, [&](const GameObject& element, const UiRect& rect) {
-      if (!rect.Contains(point.x, point.y)) return;
       auto* button = element.GetComponent<Button>();
-      if (button && button->interactable && button->isActiveAndEnabled()) hit = button;
+      if (!button || !button->interactable || !button->isActiveAndEnabled()) return;
+      if (button->TouchArea(rect, scale).Contains(point.x, point.y)) hit = button;
     });
   }
   if (taken) *taken = hit || blocked;

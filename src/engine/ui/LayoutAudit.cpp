@@ -1,0 +1,119 @@
+#include "engine/ui/LayoutAudit.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LabelFit.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiWalk.h"
+
+namespace engine {
+
+namespace {
+
+// The path of an object in its scene ("Canvas/ShopOverlay/Panel/closeOverlay").
+std::string PathOf(const GameObject* object) {
+  std::string path = object->name();
+  for (const GameObject* o = object->parent(); o; o = o->parent()) path = o->name() + "/" + path;
+  return path;
+}
+
+bool IsUnder(const GameObject* object, const GameObject* root) {
+  for (const GameObject* o = object; o; o = o->parent())
+    if (o == root) return true;
+  return false;
+}
+
+const Canvas* CanvasOf(const GameObject* object) {
+  for (const GameObject* o = object; o; o = o->parent())
+    if (const auto* canvas = o->GetComponent<Canvas>()) return canvas;
+  return nullptr;
+}
+
+std::string Format(const char* format, double a, double b = 0) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, format, a, b);
+  return buffer;
+}
+
+struct Target {
+  const GameObject* object;
+  UiRect area;
+};
+
+}  // namespace
+
+int LayoutShape::width() const { return static_cast<int>(std::lround(static_cast<float>(cssWidth) * devicePixelRatio)); }
+int LayoutShape::height() const {
+  return static_cast<int>(std::lround(static_cast<float>(cssHeight) * devicePixelRatio));
+}
+std::string LayoutShape::Name() const { return std::to_string(cssWidth) + "x" + std::to_string(cssHeight); }
+
+void LayoutAudit::Report(int& counter, std::string_view where, const std::string& what, const std::string& detail) {
+  // Once for each object and kind of problem, whatever the text or screen it was met on.
+  if (!seen_.insert(what).second) return;
+  ++counter;
+  problems_.push_back(std::string(where) + ": " + what + (detail.empty() ? "" : " " + detail));
+}
+
+void LayoutAudit::Check(const Scene& scene, std::string_view where, const GameObject* root) {
+  const int w = shape_.width(), h = shape_.height();
+  const float css = shape_.devicePixelRatio;
+  std::vector<Canvas*> canvases;
+  if (const Canvas* own = root ? CanvasOf(root) : nullptr) {
+    canvases.push_back(const_cast<Canvas*>(own));
+  } else if (!root) {
+    Canvas::SortedCanvases(scene, canvases);
+  }
+
+  std::vector<Target> targets;
+  std::vector<std::pair<const TextLabel*, UiRect>> labels;
+  for (const Canvas* canvas : canvases) {
+    if (canvas->blocksPressesBelow) targets.clear(), labels.clear();  // a screen over what is below
+    const float scale = canvas->ScaleFactorFor(w, h);
+    WalkCanvas(*canvas, w, h, [&](const GameObject& element, const UiRect& rect) {
+      if (root && !IsUnder(&element, root)) return;
+      const auto* button = element.GetComponent<Button>();
+      if (button && button->interactable && button->isActiveAndEnabled())
+        targets.push_back({&element, button->TouchArea(rect, scale)});
+      const auto* label = element.GetComponent<TextLabel>();
+      if (label && label->isActiveAndEnabled() && !label->text().empty()) labels.emplace_back(label, rect);
+    });
+  }
+
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const UiRect& a = targets[i].area;
+    if (a.w < kMinTouchCss * css - 0.5f || a.h < kMinTouchCss * css - 0.5f)
+      Report(smallTargets_, where, "small target " + PathOf(targets[i].object),
+             Format("%.0fx%.0f", a.w / css, a.h / css) + " (at least 44x44)");
+    // A button inside another (a board's panel, which takes the presses beside its buttons)
+    // is no rival of it: the inner one is on top.
+    for (size_t j = i + 1; j < targets.size(); ++j)
+      if (a.Overlaps(targets[j].area) && !IsUnder(targets[j].object, targets[i].object) &&
+          !IsUnder(targets[i].object, targets[j].object))
+        Report(smallTargets_, where, "overlapping targets " + PathOf(targets[i].object) + " and " +
+                                         PathOf(targets[j].object), "");
+  }
+  for (const auto& [label, rect] : labels) {
+    const Canvas* canvas = CanvasOf(label->gameObject());
+    const float scale = canvas ? canvas->ScaleFactorFor(w, h) : 1;
+    const LabelFit fit = FitLabel(measure_, *label, label->text(), static_cast<int>(std::lround(rect.w)),
+                                  static_cast<int>(std::lround(rect.h)), scale);
+    const float size = static_cast<float>(fit.pixelSize) / css;
+    if (size < kMinTextCss - 0.05f)
+      Report(smallText_, where, "small text " + PathOf(label->gameObject()),
+             Format("%.1f px", size) + " (at least 12) '" + label->text() + "'");
+  }
+}
+
+std::string LayoutAudit::Line() const {
+  return "layout=" + shape_.Name() + " small_targets=" + std::to_string(smallTargets_) +
+         " small_text=" + std::to_string(smallText_);
+}
+
+}  // namespace engine
