@@ -147,7 +147,11 @@ int RunCommandLine(int argc, char** argv) {
   }
   if (o.screenshot && !runtime->renderer().SaveScreenshot(*o.screenshot)) status = 1;
   if (o.stats) std::printf("%s\n%s\n", engine::StartupTimes::Summary().c_str(), runtime->stats().Summary().c_str());
-  engine::StopEngine();
+  if (!engine::StopEngine()) {
+    std::fprintf(stderr, "runner: not all progress could be saved to the record; %s says why\n",
+                 (platform::Device::DataFolder() / "runner.log").string().c_str());
+    if (status == 0) status = 1;
+  }
   std::fflush(stdout);
   return status;
 }

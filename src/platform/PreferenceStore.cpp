@@ -231,12 +231,14 @@ void PreferenceStore::CloseDatabase() {
   db_ = nullptr;
 }
 
-void PreferenceStore::Close() {
+PreferenceStore::CloseResult PreferenceStore::Close() {
   // The last chance to save: at exit the game can afford a moment's wait, and a file that could
   // not be opened is tried once more.
   if (db_) sqlite3_busy_timeout(db_, std::max(lockWaitMs_, kLockWaitAtCloseMs));
   if (!db_ && !wanted_.empty()) flushesUntilRetry_ = 1;
-  Flush();
+  CloseResult result = CloseResult::Saved;
+  if (!Flush() && (wipePending_ || !dirty_.empty()))
+    result = keepsUnsaved_ ? KeepUnsaved() : CloseResult::Lost;
   CloseDatabase();
   values_.clear();
   dirty_.clear();
@@ -246,7 +248,11 @@ void PreferenceStore::Close() {
   wanted_.clear();
   valuesFromFile_ = false;
   readOnly_ = false;
+  appliedUnsaved_.clear();
+  return result;
 }
+
+void PreferenceStore::KeepUnsavedBeside(bool keep) { keepsUnsaved_ = keep; }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
   const auto it = values_.find(key);
@@ -258,13 +264,14 @@ int PreferenceStore::GetInt(std::string_view key, int fallback) const {
 void PreferenceStore::SetInt(std::string_view key, int value) {
   auto it = values_.find(key);
   if (it == values_.end()) {
+    MarkDirty(key, nullptr);
     values_.emplace(std::string(key), value);
   } else {
     // Menus often store the same value every frame; an unchanged value costs no disk write.
     if (const int* old = std::get_if<int>(&it->second); old && *old == value) return;
+    MarkDirty(key, &it->second);
     it->second = value;
   }
-  MarkDirty(key);
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
@@ -282,14 +289,16 @@ std::string_view PreferenceStore::ViewString(std::string_view key) const {
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
   auto it = values_.find(key);
   if (it == values_.end()) {
+    MarkDirty(key, nullptr);
     values_.emplace(std::string(key), std::string(value));
   } else if (std::string* old = std::get_if<std::string>(&it->second)) {
     if (*old == value) return;
+    MarkDirty(key, &it->second);
     old->assign(value);
   } else {
+    MarkDirty(key, &it->second);
     it->second.emplace<std::string>(value);
   }
-  MarkDirty(key);
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
@@ -299,18 +308,19 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 void PreferenceStore::DeleteKey(std::string_view key) {
   const auto it = values_.find(key);
   if (it == values_.end()) return;
+  MarkDirty(key, &it->second);
   values_.erase(it);
-  MarkDirty(key);
 }
 
 void PreferenceStore::DeleteAll() {
+  for (const auto& [key, value] : values_) MarkDirty(key, &value);
   values_.clear();
-  dirty_.clear();
   wipePending_ = true;
 }
 
-void PreferenceStore::MarkDirty(std::string_view key) {
-  if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
+void PreferenceStore::MarkDirty(std::string_view key, const Value* before) {
+  if (dirty_.find(key) != dirty_.end()) return;  // its base is the value before the first change
+  dirty_.emplace(std::string(key), before ? std::optional<Value>(*before) : std::nullopt);
 }
 
 int PreferenceStore::WriteQueued(std::string& error) {
@@ -326,7 +336,8 @@ int PreferenceStore::WriteQueued(std::string& error) {
   };
   bool ok = step(s.begin);
   if (ok && wipePending_) ok = step(s.eraseAll);
-  for (auto key = dirty_.begin(); ok && key != dirty_.end(); ++key) {
+  for (auto dirty = dirty_.begin(); ok && dirty != dirty_.end(); ++dirty) {
+    const std::string* key = &dirty->first;
     const auto it = values_.find(*key);
     sqlite3_stmt* stmt = it == values_.end() ? s.erase : s.upsert;
     // SQLITE_STATIC: the key and text outlive the statement's run, so SQLite need not copy them.
@@ -361,7 +372,10 @@ bool PreferenceStore::Flush() {
     RetryOpen();
     if (!db_) return false;
   }
-  if (!wipePending_ && dirty_.empty()) return true;
+  if (!wipePending_ && dirty_.empty()) {
+    if (!appliedUnsaved_.empty()) RemoveAppliedUnsaved();
+    return true;
+  }
   std::string error;
   int code = WriteQueued(error);
   if ((code & 0xff) == SQLITE_FULL && EmptyJournal(db_)) {
@@ -380,6 +394,7 @@ bool PreferenceStore::Flush() {
   StorageSync::Changed();
   dirty_.clear();
   wipePending_ = false;
+  if (!appliedUnsaved_.empty()) RemoveAppliedUnsaved();
   return true;
 }
 

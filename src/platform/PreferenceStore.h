@@ -4,11 +4,13 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "platform/UnsavedValues.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -48,7 +50,17 @@ public:
   // is closed first.
   bool Open(const std::filesystem::path& file);
   void OpenInMemory();  // no file at all: tests and headless runs
-  void Close();         // flushes and closes; the store is then empty and in memory only
+
+  // Flushes and closes; the store is then empty and in memory only. Says whether every write
+  // reached the record, was kept beside it (see KeepUnsavedBeside), or is lost.
+  enum class CloseResult { Saved, KeptBeside, Lost };
+  CloseResult Close();
+
+  // For the one program that owns the data folder (the game): writes that cannot be saved when
+  // it closes are kept in a small file beside the record (UnsavedValues.h), and the next Open
+  // saves them where the record still holds the values they replaced; anything changed since
+  // is newer and stays. Other users of the record (commands, tests) neither apply nor keep them.
+  void KeepUnsavedBeside(bool keep);
 
   int GetInt(std::string_view key, int fallback = 0) const;
   void SetInt(std::string_view key, int value);
@@ -104,7 +116,7 @@ public:
   const std::filesystem::path& File() const;  // empty when in memory only
 
 private:
-  using Value = std::variant<int, std::string>;
+  using Value = RecordValue;
   // std::less<> lets find() take a string_view without building a std::string.
   using ValueMap = std::map<std::string, Value, std::less<>>;
 
@@ -122,11 +134,18 @@ private:
                          bool& damaged);
   void CloseDatabase();
   int WriteQueued(std::string& error);  // SQLite's result code; SQLITE_OK when committed
-  void MarkDirty(std::string_view key);
+  // Queues the key's write; `before` is its value until now (nullptr: absent), kept as the base
+  // of the first unsaved change.
+  void MarkDirty(std::string_view key, const Value* before);
+  void ApplyUnsaved();
+  CloseResult KeepUnsaved();
+  void RemoveAppliedUnsaved();
   void SetProblem(std::string problem, std::string cause);
 
   ValueMap values_;
-  std::set<std::string, std::less<>> dirty_;  // keys to write (or delete, if no longer in values_)
+  // Keys to write (or delete, if no longer in values_), each with its value in the file when it
+  // was first changed since the last save (none: absent).
+  std::map<std::string, std::optional<Value>, std::less<>> dirty_;
   bool wipePending_ = false;                  // DeleteAll since the last Flush
   std::string problem_;                       // logged once when it starts, once when it ends
   std::string cause_;
@@ -135,6 +154,8 @@ private:
   std::filesystem::path wanted_;  // the file Open() was given, kept while it cannot be used
   bool valuesFromFile_ = false;   // values_ started from the wanted file's contents
   bool readOnly_ = false;
+  bool keepsUnsaved_ = false;
+  std::filesystem::path appliedUnsaved_;  // a side file applied, removed once its writes are saved
   int flushesUntilRetry_ = 0;
   int lockWaitMs_ = 0;
   int faultStatement_ = -1, faultCode_ = 0, openFaultCode_ = 0;

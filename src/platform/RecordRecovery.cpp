@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/UnsavedValues.h"
+
 #include <ctime>
 
 namespace fs = std::filesystem;
@@ -127,9 +129,14 @@ bool PreferenceStore::Open(const fs::path& file) {
   switch (OpenDatabase(file, error, values_)) {
     case OpenResult::Ok:
       file_ = file;
+      valuesFromFile_ = true;
+      ApplyUnsaved();
       return true;
-    case OpenResult::Damaged:
-      return MoveAsideAndStartFresh(file, error);
+    case OpenResult::Damaged: {
+      const bool opened = MoveAsideAndStartFresh(file, error);
+      ApplyUnsaved();
+      return opened;
+    }
     case OpenResult::Unusable:
       break;
   }
@@ -158,6 +165,7 @@ bool PreferenceStore::Open(const fs::path& file) {
                error);
   }
   flushesUntilRetry_ = kRetryFlushes;
+  ApplyUnsaved();  // into memory, when it holds the file's values
   return false;
 }
 
@@ -221,7 +229,7 @@ bool PreferenceStore::MoveAsideAndStartFresh(const fs::path& file, const std::st
 
   // Whatever memory holds goes into the fresh record whole (it is empty on a first open).
   valuesFromFile_ = true;
-  for (const auto& entry : values_) MarkDirty(entry.first);
+  for (const auto& entry : values_) dirty_.insert_or_assign(entry.first, std::nullopt);
   std::string freshError;
   ValueMap fresh;
   if (OpenDatabase(file, freshError, fresh) != OpenResult::Ok) {
@@ -255,6 +263,7 @@ void PreferenceStore::RetryOpen() {
         valuesFromFile_ = true;
         Log::Line("The record file " + wanted_.string() +
                   " can be read again; the game goes on with its values");
+        ApplyUnsaved();
       }
       return;
     case OpenResult::Damaged:
@@ -263,6 +272,96 @@ void PreferenceStore::RetryOpen() {
     case OpenResult::Unusable:
       return;  // still not: the problem logged already stands
   }
+}
+
+// --- Writes that outlive the game: the side file ---------------------------------------------
+
+namespace {
+
+// A side file holds a few dozen short entries; anything this long is not one.
+constexpr size_t kMaxUnsavedBytes = 1 << 20;
+
+std::string Count(size_t n) { return std::to_string(n) + (n == 1 ? " value" : " values"); }
+
+}  // namespace
+
+void PreferenceStore::ApplyUnsaved() {
+  // Only onto the record's own values: a session on a fresh record has nothing to compare with.
+  if (!keepsUnsaved_ || !valuesFromFile_ || wanted_.empty()) return;
+  const fs::path side = unsaved::FileOf(wanted_);
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(side, ec))) return;
+  std::string bytes, why;
+  std::vector<UnsavedEntry> entries;
+  if (!unsaved::ReadAtMost(side, kMaxUnsavedBytes, bytes, why) && bytes.size() <= kMaxUnsavedBytes) {
+    Log::Line("The values an earlier run could not save, in " + side.string() +
+              ", cannot be read (" + why + "); the file is left as it is");
+    return;
+  }
+  if (!why.empty() || !unsaved::Decode(bytes, entries, why)) {
+    const fs::path aside = record::MoveAside(side, ec);
+    Log::Line("The file of values an earlier run could not save, " + side.string() +
+              ", cannot be used (" + why + "); " +
+              (ec ? "it cannot be moved aside (" + ec.message() + ") and is left as it is"
+                  : "it was moved to " + aside.string()));
+    return;
+  }
+  size_t applied = 0, newer = 0;
+  for (UnsavedEntry& entry : entries) {
+    const auto it = values_.find(entry.key);
+    const Value* current = it == values_.end() ? nullptr : &it->second;
+    const bool unchanged = entry.base ? current && *current == *entry.base : !current;
+    if (!unchanged) {
+      ++newer;  // changed since by someone else: that value is the newer one
+      continue;
+    }
+    MarkDirty(entry.key, current);
+    if (entry.value)
+      values_.insert_or_assign(entry.key, std::move(*entry.value));
+    else if (it != values_.end())
+      values_.erase(it);
+    ++applied;
+  }
+  appliedUnsaved_ = side;
+  Log::Line(Count(applied) + " that an earlier run could not save, kept in " + side.string() +
+            ", go into the record" +
+            (newer ? "; " + Count(newer) + " left out, as the record holds newer ones" : ""));
+}
+
+void PreferenceStore::RemoveAppliedUnsaved() {
+  std::error_code ec;
+  fs::remove(appliedUnsaved_, ec);
+  if (ec)
+    Log::Line("Cannot remove " + appliedUnsaved_.string() + " (" + ec.message() +
+              "), whose values are saved in the record now");
+  appliedUnsaved_.clear();
+}
+
+PreferenceStore::CloseResult PreferenceStore::KeepUnsaved() {
+  const std::string name = wanted_.string();
+  const std::string count = Count(dirty_.size());
+  if (!valuesFromFile_) {
+    Log::Line("At exit, " + count + " could not be saved to the record file " + name +
+              " and are lost: they were made on a fresh record while the file could not be read");
+    return CloseResult::Lost;
+  }
+  std::vector<UnsavedEntry> entries;
+  entries.reserve(dirty_.size());
+  for (const auto& [key, base] : dirty_) {
+    const auto it = values_.find(key);
+    entries.push_back({key, base, it == values_.end() ? std::nullopt : std::optional<Value>(it->second)});
+  }
+  const fs::path side = unsaved::FileOf(wanted_);
+  std::string why;
+  if (!unsaved::WriteWhole(side, unsaved::Encode(entries), why)) {
+    Log::Line("At exit, " + count + " could not be saved to the record file " + name + " (" +
+              cause_ + ") nor kept beside it in " + side.string() + " (" + why + "); they are lost");
+    return CloseResult::Lost;
+  }
+  Log::Line("At exit, " + count + " could not be saved to the record file " + name + " (" +
+            cause_ + "); they are kept in " + side.string() +
+            " and saved at the next start, except where the record holds newer ones by then");
+  return CloseResult::KeptBeside;
 }
 
 }  // namespace platform

@@ -515,6 +515,101 @@ TEST_F(PreferenceStoreTest, AReadThatLeavesOutTheJournalIsNeverTheBaseOfAWrite) 
   EXPECT_THAT(OnDisk(), ElementsAre(IntEntry("TotalCoin", 9999)));
 }
 
+// --- Writes that cannot be saved before the game ends --------------------------------------
+
+class UnsavedAtExitTest : public PreferenceStoreTest {
+protected:
+  // A game that earned coins and a best score while another program held the record locked
+  // through its exit.
+  PreferenceStore::CloseResult PlayLockedThroughTheExit() {
+    {
+      PreferenceStore store;
+      EXPECT_TRUE(store.Open(file));
+      store.SetInt("TotalCoin", 100);
+    }
+    sqlite3* other = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    PreferenceStore game;
+    game.KeepUnsavedBeside(true);
+    EXPECT_TRUE(game.Open(file));
+    game.SetInt("TotalCoin", 150);
+    game.SetInt("BestScore", 900);
+    game.Flush();
+    const PreferenceStore::CloseResult result = game.Close();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    return result;
+  }
+  fs::path side = fs::path(file) += ".unsaved";
+};
+
+TEST_F(UnsavedAtExitTest, AreKeptBesideTheRecordSaidSoAndSavedAtTheNextStart) {
+  EXPECT_EQ(PlayLockedThroughTheExit(), PreferenceStore::CloseResult::KeptBeside);
+  EXPECT_THAT(log.back(), HasSubstr("2 values could not be saved"));
+  EXPECT_THAT(log.back(), HasSubstr("kept in " + side.string()));
+  EXPECT_THAT(OnDisk(), ElementsAre(IntEntry("TotalCoin", 100)));
+
+  PreferenceStore game;
+  game.KeepUnsavedBeside(true);
+  ASSERT_TRUE(game.Open(file));
+  EXPECT_EQ(game.GetInt("TotalCoin"), 150);
+  EXPECT_TRUE(game.Flush());
+  EXPECT_FALSE(fs::exists(side)) << "gone once its values are in the record";
+  EXPECT_THAT(OnDisk(), ElementsAre(IntEntry("BestScore", 900), IntEntry("TotalCoin", 150)));
+}
+
+TEST_F(UnsavedAtExitTest, NeverGoOverAValueChangedSince) {
+  PlayLockedThroughTheExit();
+  {
+    PreferenceStore prefs;  // runner prefs --set TotalCoin=9999, before the game starts again
+    ASSERT_TRUE(prefs.Open(file));
+    prefs.SetInt("TotalCoin", 9999);
+  }
+  PreferenceStore game;
+  game.KeepUnsavedBeside(true);
+  ASSERT_TRUE(game.Open(file));
+  EXPECT_THAT(log.back(), HasSubstr("1 value left out, as the record holds newer ones"));
+  game.Close();
+  EXPECT_THAT(OnDisk(), ElementsAre(IntEntry("BestScore", 900), IntEntry("TotalCoin", 9999)));
+}
+
+TEST_F(UnsavedAtExitTest, MadeOnAFreshRecordTheyAreLostAndSaidSo) {
+  {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(file));
+    store.SetInt("TotalCoin", 9999);
+  }
+  PreferenceStore game;
+  game.KeepUnsavedBeside(true);
+  game.InjectOpenFault(SQLITE_IOERR_READ, /*evenReading=*/true);
+  EXPECT_FALSE(game.Open(file));
+  game.SetInt("TotalCoin", 25);  // on a fresh record: no base to save it against
+  EXPECT_EQ(game.Close(), PreferenceStore::CloseResult::Lost);
+  EXPECT_THAT(log.back(), HasSubstr("are lost"));
+  EXPECT_FALSE(fs::exists(side));
+  EXPECT_THAT(OnDisk(), ElementsAre(IntEntry("TotalCoin", 9999)));
+}
+
+TEST_F(UnsavedAtExitTest, ADamagedSideFileIsMovedAsideWithItsBytes) {
+  {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(file));
+    store.SetInt("TotalCoin", 100);
+  }
+  const std::string bytes = "runner unsaved record 1\nTotalCoin\ti100\ti1";  // cut short
+  WriteAll(side, bytes);
+  PreferenceStore game;
+  game.KeepUnsavedBeside(true);
+  ASSERT_TRUE(game.Open(file));
+  EXPECT_EQ(game.GetInt("TotalCoin"), 100);
+  EXPECT_FALSE(fs::exists(side));
+  const std::vector<fs::path> aside = AsideFiles(side);
+  ASSERT_THAT(aside, SizeIs(1));
+  EXPECT_EQ(ReadAll(aside[0]), bytes);
+  EXPECT_THAT(log, ElementsAre(HasSubstr("its last line is cut short")));
+}
+
 // Runs `body` in a child process as a user who owns none of the test's files (as the test's own
 // user when that is not root, since then permissions already bind it). The child's exit code.
 int AsAnotherUser(const std::function<int()>& body) {

@@ -49,6 +49,8 @@ std::unique_ptr<Runtime> StartEngine(const StartupOptions& options, std::string*
     platform::Clock::UseSystem(options.clockStart);
   }
   Random::Seed(options.seed.value_or(std::random_device{}()));
+  // The game owns its data folder: what it cannot save at exit waits beside the record.
+  platform::PreferenceStore::Instance().KeepUnsavedBeside(true);
   platform::PreferenceStore::Instance().Open(options.recordFile);
   StartupTimes::Mark("record");
 
@@ -58,9 +60,10 @@ std::unique_ptr<Runtime> StartEngine(const StartupOptions& options, std::string*
   return runtime;
 }
 
-void StopEngine() {
+bool StopEngine() {
   SceneManager::Unload();
-  platform::PreferenceStore::Instance().Close();
+  return platform::PreferenceStore::Instance().Close() ==
+         platform::PreferenceStore::CloseResult::Saved;
 }
 
 }  // namespace engine

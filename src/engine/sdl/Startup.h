@@ -33,7 +33,8 @@ struct StartupOptions {
 // renderer cannot start. Also: the random source seeded, the record opened, and SIGINT,
 // SIGTERM or SIGHUP turned into a clean quit at the end of the frame.
 std::unique_ptr<Runtime> StartEngine(const StartupOptions& options, std::string* error);
-// Unloads the scene and closes the record, so every write of the last frame is on disk.
-void StopEngine();
+// Unloads the scene and closes the record, so every write of the last frame is on disk. False
+// when some could not be saved (the log says whether they wait beside the record or are lost).
+bool StopEngine();
 
 }  // namespace engine

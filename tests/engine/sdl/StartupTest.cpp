@@ -1,5 +1,6 @@
 // The stop signals end a started game through its exit path rather than killing it.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +44,33 @@ TEST(StartupTest, EveryStopSignalAsksTheFrameLoopToEndAndTheLastWriteIsSaved) {
     ASSERT_TRUE(record.Open(folder / "record.sqlite"));
     EXPECT_EQ(record.GetInt("TotalCoin"), 77);
   }
+}
+
+// The record locked by another program through the exit: the game says it could not save all,
+// and the next start saves what it kept.
+TEST(StartupTest, StoppingWithWritesThatCannotBeSavedSaysSoAndKeepsThem) {
+  platform::Log::SetQuiet(true);
+  TempFolder folder;
+  engine::StartupOptions options;
+  options.window.headless = true;
+  options.realtime = false;
+  options.recordFile = folder / "record.sqlite";
+  std::string error;
+  ASSERT_TRUE(engine::StartEngine(options, &error)) << error;
+  auto& store = platform::PreferenceStore::Instance();
+  store.SetInt("TotalCoin", 10);
+  ASSERT_TRUE(store.Flush());
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(options.recordFile.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store.SetInt("TotalCoin", 20);
+  EXPECT_FALSE(engine::StopEngine());
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  ASSERT_TRUE(engine::StartEngine(options, &error)) << error;
+  EXPECT_EQ(store.GetInt("TotalCoin"), 20);
+  EXPECT_TRUE(engine::StopEngine());
 }
 
 }  // namespace
