@@ -21,7 +21,8 @@ constexpr int kLockWaitMs = 1000;
 int RunScoresCommand(const std::vector<std::string>& args) {
   bool all = false;
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--data-dir" && i + 1 < args.size()) {
+    // An empty folder name is refused as the game refuses it, not read as the player's own folder.
+    if (args[i] == "--data-dir" && i + 1 < args.size() && !args[i + 1].empty()) {
       platform::Device::SetDataFolder(args[++i]);
     } else if (args[i] == "--all") {
       all = true;

@@ -104,6 +104,12 @@ TEST_F(CommandLineTest, ValuesThatDoNotFitOrAreTheNextOptionAreRefusedBeforeAnyt
                                "env HOME=\"" + home.string() + "\" XDG_DATA_HOME=\"" + home.string() + "\"");
   EXPECT_EQ(empty.status, 2);
   EXPECT_EQ(empty.out, "runner: --data-dir needs a folder, got \"\"\n");
+  for (const char* tool : {"prefs --set LifeNumber=9", "scores"}) {
+    const Outcome r = Runner(std::string(tool) + " --data-dir ''",
+                             "env HOME=\"" + home.string() + "\" XDG_DATA_HOME=\"" + home.string() + "\"");
+    EXPECT_EQ(r.status, 2) << tool;
+    EXPECT_NE(r.out.find("usage: runner "), std::string::npos) << r.out;
+  }
   EXPECT_FALSE(std::filesystem::exists(home));
 }
 
