@@ -128,7 +128,6 @@ class LocalLeaderboard final : public GameServices {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* insert_ = nullptr;
   int pollsUntilRetry_ = 0;  // while the file cannot be opened
-  bool triedOpen_ = false;
   bool activated_ = false;
   bool authenticated_ = false;
   bool tookBack_ = false;
