@@ -22,6 +22,7 @@
 #include "platform/DataFolderLock.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "platform/PurchaseService.h"
 #include "world/LevelText.h"
 #include "world/ZoneImport.h"
 
@@ -88,6 +89,7 @@ int RunCommandLine(int argc, char** argv) {
   }
   if (o.dataDir) platform::Device::SetDataFolder(*o.dataDir);
   if (o.offline) platform::Device::OverrideReachability(false);
+  if (o.testStore) platform::PurchaseService::Use(std::make_unique<platform::TestStore>());
   // Before anything is written there, the log included: a second copy leaves the folder alone.
   const platform::DataFolderLock folderLock(platform::Device::DataFolder(), "game");
   if (folderLock.HeldByAnother()) {

@@ -51,8 +51,10 @@ constexpr Option kOptions[] = {
      }},
     {"--fullscreen", "", "start full screen (F11 toggles)", S::Game, "",
      [](std::string_view, Parsed& o) { return o.fullscreen = true; }},
-    {"--offline", "", "the device reports no internet connection (no adverts, no pack offers)", S::Game, "",
+    {"--offline", "", "the device reports no internet connection (no pack offers)", S::Game, "",
      [](std::string_view, Parsed& o) { return o.offline = true; }},
+    {"--test-store", "", "a test store sells the shop's packs and completes each purchase at once (there is no real store on the desktop)",
+     S::Game, "", [](std::string_view, Parsed& o) { return o.testStore = true; }},
     {"--level", "FILE",
      "the level scene plays this level text (a path as given, read from the current folder when relative)", S::Game,
      "a file", [](std::string_view v, Parsed& o) {

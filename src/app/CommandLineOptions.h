@@ -26,6 +26,7 @@ struct CommandLineOptions {
   std::optional<std::string> screenshot;
   TesterSession session;  // --press, and what --autoplay does outside the level
   bool offline = false;                          // the device reports no internet connection
+  bool testStore = false;                        // --test-store: packs sold, paid at once
   std::optional<platform::DateTime> clockStart;  // the wall clock's first reading
   bool help = false, version = false, manPage = false;  // print that instead of playing
 };

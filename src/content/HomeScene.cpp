@@ -290,7 +290,7 @@ void BuildShop(GameObject* canvas, engine::Scene& scene, Button* opener, MenuOve
   for (int i = 0; i < 3; ++i) {
     const int pack = i + 1;
     Offer o = OfferCard(gifts, ("giftPack" + std::to_string(pack)).c_str(), -350.0f + 350.0f * static_cast<float>(i), -30);
-    o.button->AddListener([cart, pack] { cart->AddGifPack(pack); });
+    o.button->AddListener([cart, pack] { cart->BuyGiftPack(pack); });
     Picture(o.card, "Box", std::string(economy::FindGiftBox(economy::kGiftPacks[i].lookOfBox)->picture), kLeft,
             {70, 0}, {110, 110});
     Picture(o.card, "Heart", "ui_life", kCentre, {10, 30}, {46, 46});
@@ -312,7 +312,7 @@ void BuildShop(GameObject* canvas, engine::Scene& scene, Button* opener, MenuOve
   for (int i = 0; i < 3; ++i) {
     const int pack = i + 1;
     Offer o = OfferCard(coins, ("coinPack" + std::to_string(pack)).c_str(), -350.0f + 350.0f * static_cast<float>(i), -30);
-    o.button->AddListener([cart, pack] { cart->AddCoinPack(pack); });
+    o.button->AddListener([cart, pack] { cart->BuyCoinPack(pack); });
     for (int k = 0; k < pack; ++k)
       Picture(o.card, "Coin", "ui_coin", kCentre, {-115.0f + 24.0f * static_cast<float>(k), 8.0f * static_cast<float>(k)},
               {80, 80});

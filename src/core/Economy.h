@@ -34,6 +34,12 @@ inline constexpr std::array<LifeOffer, 3> kLifeOffers{{{1, 500}, {3, 1300}, {5, 
 inline constexpr std::array<GiftPack, 3> kGiftPacks{{{3, 200, 3}, {5, 600, 4}, {10, 1500, 5}}};
 inline constexpr std::array<int, 3> kCoinPacks{500, 1500, 4000};
 inline constexpr int kAdvertCoins = 50;  // per rewarded advert watched to the end
+// The packs are bought through the platform's store, under these product names, in the order
+// of kGiftPacks and kCoinPacks.
+inline constexpr std::array<std::string_view, 3> kGiftPackProducts{"gift_pack_super", "gift_pack_fortune",
+                                                                   "gift_pack_epic"};
+inline constexpr std::array<std::string_view, 3> kCoinPackProducts{"coin_pack_small", "coin_pack_medium",
+                                                                   "coin_pack_large"};
 
 // A gift box, by number: 0 means "no box", box 1 is the commonest and the fallback of every
 // draw; the higher the number, the rarer and richer the box. Its ranges are stored the way the

@@ -4,6 +4,7 @@
 
 #include "core/AnimatorParameters.h"
 #include "core/ConfigCommon.h"
+#include "core/Economy.h"
 #include "core/Tags.h"
 #include "core/Wallet.h"
 #include "engine/GameObject.h"
@@ -14,6 +15,7 @@
 #include "localisation/GameLanguage.h"
 #include "meta/MetaFeedback.h"
 #include "platform/Device.h"
+#include "platform/Log.h"
 
 using engine::Show;
 
@@ -51,7 +53,49 @@ void Cart::Start() {
   pfMenuCoinImg = gameObject()->scene()->FindWithTag(tags::UICoin);
 
   RefreshLifeNumberCoin();
+  ShowPacksOnSale();
   DisableNoInternet();
+}
+
+void Cart::ShowPacksOnSale() {
+  const platform::PurchaseService& store = platform::PurchaseService::Instance();
+  const auto showRow = [&store](engine::GameObject* panel, const auto& products, const char* buttonWord) {
+    if (!panel) return;
+    bool any = false;
+    for (size_t i = 0; i < products.size(); ++i) {
+      const bool onSale = store.Offers(products[i]);
+      any = any || onSale;
+      if (engine::GameObject* button = panel->FindChild(buttonWord + std::to_string(i + 1))) button->SetActive(onSale);
+    }
+    panel->SetActive(any);
+  };
+  showRow(panelGift, economy::kGiftPackProducts, "giftPack");
+  showRow(panelCoin, economy::kCoinPackProducts, "coinPack");
+}
+
+void Cart::BuyGiftPack(int packNumber) {
+  if (packNumber < 1 || packNumber > static_cast<int>(economy::kGiftPackProducts.size())) return;
+  platform::PurchaseService::Instance().Buy(std::string(economy::kGiftPackProducts[packNumber - 1]), this);
+}
+
+void Cart::BuyCoinPack(int packNumber) {
+  if (packNumber < 1 || packNumber > static_cast<int>(economy::kCoinPackProducts.size())) return;
+  platform::PurchaseService::Instance().Buy(std::string(economy::kCoinPackProducts[packNumber - 1]), this);
+}
+
+void Cart::OnPurchaseCompleted(const std::string& productId) {
+  for (size_t i = 0; i < economy::kGiftPackProducts.size(); ++i)
+    if (productId == economy::kGiftPackProducts[i]) return AddGifPack(static_cast<int>(i) + 1);
+  for (size_t i = 0; i < economy::kCoinPackProducts.size(); ++i)
+    if (productId == economy::kCoinPackProducts[i]) return AddCoinPack(static_cast<int>(i) + 1);
+  platform::Log::Line("purchase of an unknown product completed: " + productId);
+}
+
+void Cart::OnPurchaseCancelled(const std::string& productId) { TraceEvent("purchase " + productId + " cancelled"); }
+
+void Cart::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
+  platform::Log::Line("purchase of " + productId + " failed: " + reason);
+  TraceEvent("purchase " + productId + " failed");
 }
 
 void Cart::RefreshLifeNumberCoin() {

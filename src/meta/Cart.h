@@ -2,11 +2,14 @@
 // The life shop: three life offers that trade coins for 1, 3 or 5 lives, three gift packs and
 // three coin packs that credit fixed amounts. Every amount and price comes from ConfigCommon and
 // is shown on its offer from there.
-// Each action writes a short result next to its offer, hidden again after 2 seconds; without
-// internet reachability the two pack panels are hidden.
+// The packs are bought through the platform's store and credited when it reports the purchase
+// completed; a pack the store does not sell (none on the desktop and in the browser) is hidden,
+// and so are both pack panels without internet reachability.
+// Each action writes a short result next to its offer, hidden again after 2 seconds.
 #include <string>
 
 #include "engine/Component.h"
+#include "platform/PurchaseService.h"
 
 namespace engine {
 class Button;
@@ -14,7 +17,7 @@ class GameObject;
 class TextLabel;
 }  // namespace engine
 
-class Cart : public engine::ComponentBase<Cart> {
+class Cart : public engine::ComponentBase<Cart>, public platform::PurchaseListener {
  public:
   engine::TextLabel* tmLifeNumber = nullptr;
   engine::TextLabel* tmCoin = nullptr;
@@ -51,8 +54,15 @@ class Cart : public engine::ComponentBase<Cart> {
 
   void Start() override;
 
+  // A pack's button: asks the store for it; the pack is credited once the purchase completes.
+  void BuyGiftPack(int packNumber);
+  void BuyCoinPack(int packNumber);
+  // Credit a pack (1 to 3) that was paid for.
   void AddGifPack(int packNumber);
   void AddCoinPack(int packNumber);
+  void OnPurchaseCompleted(const std::string& productId) override;
+  void OnPurchaseCancelled(const std::string& productId) override;
+  void OnPurchaseFailed(const std::string& productId, const std::string& reason) override;
   void RefreshLifeNumberCoin();
 
   void BuyLife(int packNumber);
@@ -60,6 +70,8 @@ class Cart : public engine::ComponentBase<Cart> {
  private:
   void EndMessage(engine::TextLabel* tmMessage, float sec);
   void DisableNoInternet();
+  // Hides each pack button the store does not sell, and a panel left with none.
+  void ShowPacksOnSale();
   void ShowMessage(engine::TextLabel* label, const std::string& text);
 
   std::string txtNoCoin = "Not Enough Coin";

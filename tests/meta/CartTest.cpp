@@ -147,4 +147,43 @@ TEST_F(CartTest, WithoutReachabilityThePackPanelsStayHiddenUntilTheSceneIsEntere
   EXPECT_TRUE(Shown("panelCoin"));
 }
 
+TEST_F(CartTest, ADesktopWithoutAStoreOffersNoPacksAndAPurchaseMustCompleteToCredit) {
+  platform::PurchaseService::Use(nullptr);  // the desktop's and the browser's own: it sells nothing
+  OpenShop(1, 10);
+  EXPECT_FALSE(Shown("panelGift"));
+  EXPECT_FALSE(Shown("panelCoin"));
+  EXPECT_TRUE(Shown("livesPack1Button")) << "lives are bought with coins, no store needed";
+
+  // A store that sells only the small coin pack, and answers a purchase as the test says.
+  struct OneProductStore : platform::PurchaseService {
+    enum class Answer { Cancel, Fail, Complete } answer = Answer::Cancel;
+    bool Offers(std::string_view product) const override { return product == "coin_pack_small"; }
+    void Buy(const std::string& product, platform::PurchaseListener* listener) override {
+      if (answer == Answer::Cancel) listener->OnPurchaseCancelled(product);
+      if (answer == Answer::Fail) listener->OnPurchaseFailed(product, "card declined");
+      if (answer == Answer::Complete) listener->OnPurchaseCompleted(product);
+    }
+  };
+  auto owned = std::make_unique<OneProductStore>();
+  OneProductStore& store = *owned;
+  platform::PurchaseService::Use(std::move(owned));
+  LoadHome();
+  Frames(1);
+  Press("shopButton");
+  Frames(1);
+  EXPECT_FALSE(Shown("panelGift")) << "a panel with nothing on sale is hidden";
+  EXPECT_TRUE(Shown("coinPack1"));
+  EXPECT_FALSE(Shown("coinPack2"));
+  Press("coinPack1");
+  store.answer = OneProductStore::Answer::Fail;
+  Press("coinPack1");
+  EXPECT_EQ(Int(keys::TotalCoin), 10) << "nothing is credited for a cancelled or failed purchase";
+  EXPECT_EQ(Count("purchase coin_pack_small cancelled"), 1);
+  EXPECT_EQ(Count("purchase coin_pack_small failed"), 1);
+  store.answer = OneProductStore::Answer::Complete;
+  Press("coinPack1");
+  EXPECT_EQ(Int(keys::TotalCoin), 10 + economy::kCoinPacks[0]);
+  EXPECT_EQ(Count("pack coin 1"), 1);
+}
+
 }  // namespace

@@ -29,6 +29,7 @@
 #include "meta/MenuHome.h"
 #include "platform/AdvertisingService.h"
 #include "platform/Clock.h"
+#include "platform/PurchaseService.h"
 #include "platform/Device.h"
 #include "platform/LocalLeaderboard.h"
 #include "platform/Log.h"
@@ -50,6 +51,8 @@ class HomeScenario : public ::testing::Test {
     platform::Clock::UseScripted({kStartTicks});
     platform::Device::OverrideReachability(true);
     platform::AdvertisingService::Use(nullptr);  // a fresh house advert
+    // A store that sells the packs, as a phone's would; the desktop's own sells none.
+    platform::PurchaseService::Use(std::make_unique<platform::TestStore>());
     GameLanguage::ResetForTests();
     GameLanguage::SetSelectedLanguage(LanguageId::English);
     // Nobody signed in yet; the scores (none are reported here) would go to a scratch file.
@@ -68,6 +71,7 @@ class HomeScenario : public ::testing::Test {
     platform::Clock::UseSystem();
     platform::Device::OverrideReachability(std::nullopt);
     platform::AdvertisingService::Use(nullptr);
+    platform::PurchaseService::Use(nullptr);
     engine::AudioListener::pause = false;
     engine::AudioListener::volume = 1;
     GameLanguage::ResetForTests();
