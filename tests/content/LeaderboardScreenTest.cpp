@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <sqlite3.h>
+
 #include "../level/LevelScenario.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
@@ -61,6 +63,53 @@ TEST_F(LeaderboardScreenTest, ListsTheScoresOverTheHomeScreenAndClosesByItsButto
   EXPECT_EQ(Find("leaderboard"), nullptr);
   EXPECT_EQ(Count("board leaderboard close"), 1);
   EXPECT_TRUE(engine::Canvas::PressNextFrame(scene(), "playButton"));
+}
+
+// Under fifty thousand better scores the rank takes a few frames to count: the screen opens
+// with the list at once and shows the player's line when the count is done. Closed before
+// that, it takes no answer.
+TEST_F(LeaderboardScreenTest, ShowsTheRankOnceCountedAndTakesNoAnswerOnceClosed) {
+  const auto file = folder / "leaderboard.sqlite";
+  auto service = std::make_unique<platform::LocalLeaderboard>(file);
+  platform::LocalLeaderboard& board = *service;
+  platform::GameServices::Use(std::move(service));
+  Start();
+  ASSERT_TRUE(engine::SceneManager::LoadNow("Scene0"));
+  Frames(2);
+  ASSERT_TRUE(board.IsAuthenticated());
+  board.ReportScore(500, GPGSIds::leaderboard_high_score, nullptr);
+  Frames(1);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000)"
+                         " INSERT INTO scores (leaderboard, player, score, reported_utc)"
+                         " SELECT 'high_score', 'rival', 1000 + i, 1 FROM n",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  const auto bestLine = [&]() -> std::string {
+    engine::GameObject* best = Find("leaderboard") ? Find("Best") : nullptr;
+    return best ? best->GetComponent<engine::TextLabel>()->text() : "(no screen)";
+  };
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "socialButton"));
+  Frames(2);
+  EXPECT_EQ(bestLine(), "") << "the count has only begun";
+  int frames = 0;
+  while (bestLine().empty() && frames < 200) {
+    Frames(1);
+    ++frames;
+  }
+  EXPECT_EQ(bestLine(), "Best Score: 500   #50001");
+
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "closeOverlay"));
+  Frames(2);
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "socialButton"));
+  Frames(2);
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "closeOverlay"));
+  Frames(200);  // the count of the closed screen ends with nobody to show it
+  EXPECT_EQ(Find("leaderboard"), nullptr);
 }
 
 }  // namespace
