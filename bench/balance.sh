@@ -22,6 +22,10 @@ runner="${4:-$root/build/release/runner}"
 case "$error" in
   *[!0-9]*) runner="$error"; error=0 ;;  # LEVEL N path/to/runner, as before there was MS
 esac
+if [ ! -x "$runner" ]; then
+  echo "balance.sh: no game program at $runner (scripts/play.sh builds build/release/runner)" >&2
+  exit 2
+fi
 [ -f "$level" ] || level="$root/assets/levels/Scene$level.txt"
 [ -f "$level" ] || { echo "balance.sh: no level text $level" >&2; exit 2; }
 work="$(mktemp -d)"

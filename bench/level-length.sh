@@ -6,6 +6,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runner="${1:-$root/build/release/runner}"
+if [ ! -x "$runner" ]; then
+  echo "level-length.sh: no game program at $runner (scripts/play.sh builds build/release/runner)" >&2
+  exit 2
+fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 level="$work/long.txt"

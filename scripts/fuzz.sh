@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang and libFuzzer, under AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each for SECONDS (default 30) on its seed corpus
-# fuzz/corpus/NAME/, plus what earlier runs found (kept in build/fuzz/corpus/NAME/).
+# fuzz/corpus/NAME/, plus what earlier runs found (kept in build/fuzz/corpus/NAME/). The targets
+# run side by side, so the whole run takes about SECONDS.
 #   scripts/fuzz.sh [SECONDS]
-# Prints one line per target with its executions; stops with the crash and its input on a find.
+# Prints one line per target with its executions; on a find, the crash, its log and its input.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-30}"
@@ -12,25 +13,41 @@ CXX_FOR_FUZZ="${CXX_FOR_FUZZ:-clang++-14}"
 command -v "$CXX_FOR_FUZZ" >/dev/null || { echo "fuzz.sh: $CXX_FOR_FUZZ is missing (scripts/install-deps.sh installs it)"; exit 2; }
 
 TARGET=fuzzers "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER="$CXX_FOR_FUZZ" -DRUNNER_FUZZ=ON -DRUNNER_BENCHMARKS=OFF >/dev/null
+  -DCMAKE_CXX_COMPILER="$CXX_FOR_FUZZ" -DRUNNER_FUZZ=ON -DRUNNER_BENCHMARKS=OFF -DBUILD_TESTING=OFF >/dev/null
 
 # The record target writes a file per input: on a memory-backed folder, when there is one.
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
-total=0
+run_target() {  # run_target PROGRAM NAME
+  local program="$1" name="$2"
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$build/crashes/$name-" "$build/corpus/$name" "$root/fuzz/corpus/$name" \
+    >"$build/$name.log" 2>&1
+}
+names=()
+pids=()
+mkdir -p "$build/crashes"
 for program in "$build"/fuzz/fuzz_*; do
   name="${program##*/fuzz_}"
-  work="$build/corpus/$name"
-  mkdir -p "$work" "$build/crashes"
+  mkdir -p "$build/corpus/$name"
+  run_target "$program" "$name" &
+  names+=("$name")
+  pids+=($!)
+done
+total=0
+failed=0
+for i in "${!names[@]}"; do
+  name="${names[$i]}"
   log="$build/$name.log"
-  if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$build/crashes/$name-" "$work" "$root/fuzz/corpus/$name" >"$log" 2>&1; then
+  if ! wait "${pids[$i]}"; then
     tail -60 "$log"
     echo "fuzz.sh: $name failed; the input is in $build/crashes/ (log: $log)"
-    exit 1
+    failed=1
+    continue
   fi
   runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
   total=$((total + ${runs:-0}))
-  echo "fuzz $name: ${runs:-?} executions in ${seconds} s, corpus $(ls "$work" | wc -l) inputs"
+  echo "fuzz $name: ${runs:-?} executions in ${seconds} s, corpus $(ls "$build/corpus/$name" | wc -l) inputs"
 done
-echo "fuzz: $total executions in all"
+[ "$failed" = 0 ] || exit 1
+echo "fuzz: $total executions in all, ${#names[@]} targets side by side"

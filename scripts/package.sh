@@ -5,7 +5,8 @@
 #
 # 1. installs the build dependencies and the packaging tools from Debian's archive;
 # 2. copies the source tree to build/package/ and runs dpkg-buildpackage -us -uc -b there
-#    (which builds, runs the tests and makes the .deb; DEB_BUILD_OPTIONS=nocheck skips the tests);
+#    (which builds, runs the tests and makes the .deb; DEB_BUILD_OPTIONS=nocheck neither builds
+#    nor runs the tests: scripts/test.sh sets it, as its own builds have just run every test);
 # 3. lintian (no errors allowed), then desktop-file-validate and appstreamcli validate on the
 #    files the package installs, and apt-get's dry run of installing it (its dependencies resolve);
 # 4. unpacks the .deb into a temporary root (dpkg -x: nothing on this machine changes), deletes
@@ -15,8 +16,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$root/build/package"
+. "$root/scripts/compiler-cache.sh"
 
-"$root/scripts/install-deps.sh" dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream librsvg2-bin
+"$root/scripts/install-deps.sh" --package
 
 version="$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)"
 # One version everywhere: the package, the build (project VERSION) and the newest AppStream release.
@@ -35,7 +37,7 @@ mkdir -p "$src"
 [ -f "$src/debian/rules" ] || { echo "package: copying the sources failed" >&2; exit 1; }
 
 echo "== dpkg-buildpackage -us -uc -b"
-(cd "$src" && DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc -b)
+(cd "$src" && DEB_BUILD_OPTIONS="parallel=$RUNNER_JOBS ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc -b)
 deb="$(ls "$out"/runner_"$version"_*.deb)"
 changes="$(ls "$out"/runner_"$version"_*.changes)"
 

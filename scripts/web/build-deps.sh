@@ -12,7 +12,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 dir="$(realpath -m "${1:-$root/build/web-deps}")"
 src="$dir/src" prefix="$dir/prefix" stamps="$dir/stamps" logs="$dir/logs"
-jobs="$(nproc)"
+jobs="${RUNNER_JOBS:-$(nproc)}"
 mkdir -p "$src" "$prefix" "$stamps" "$logs"
 
 # Debian's emscripten tools find their node modules (acorn and friends) here.

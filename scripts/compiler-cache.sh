@@ -1,0 +1,18 @@
+# Sourced by the build scripts: compiled objects are kept by ccache (when it is installed) and
+# reused by later builds on this machine, from any checkout folder. RUNNER_CCACHE=0 turns it off.
+#
+# CCACHE_BASEDIR makes ccache hash paths relative to the checkout, and scripts/build.sh maps the
+# checkout's path out of the debug information (RUNNER_CCACHE_CXXFLAGS; ccache then leaves the
+# working folder out of the hash too), so a fresh clone elsewhere finds the objects of an earlier
+# one. (The Debian package's build maps its folder out already, through dpkg-buildflags.) CMake
+# takes CMAKE_CXX_COMPILER_LAUNCHER from the environment when it first configures a build.
+# Needs $root (the checkout) set.
+RUNNER_CCACHE_CXXFLAGS=""
+if [ "${RUNNER_CCACHE:-1}" != 0 ] && command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR="$root"
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+  RUNNER_CCACHE_CXXFLAGS="-fdebug-prefix-map=$root=."
+fi
+# How many compiler processes one build runs at a time; scripts/test.sh shares the cores among
+# the builds it runs side by side this way.
+RUNNER_JOBS="${RUNNER_JOBS:-$(nproc)}"
