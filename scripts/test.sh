@@ -36,16 +36,26 @@ phases=(web sanitize check fuzz)
 [ "${RUNNER_WEB_TEST:-1}" = 0 ] && phases=("${phases[@]/web}")
 read -ra phases <<<"${phases[*]}"
 
-# Sharing the cores: every phase compiles at the start, and a phase that is configuring, linking
-# or testing leaves its share to the others, so each build may run twice its equal share of the
-# cores (at least two compilers), as far as memory allows at about half a gigabyte a compiler.
-# Tests run with one process per core.
+# Sharing the cores. Every phase compiles at the start, and a phase that is configuring, linking
+# or testing leaves its share to the others, so the builds may run twice as many compilers as
+# there are cores between them (as far as memory allows, at about half a gigabyte a compiler),
+# each at least two. The sanitizer build is the longest chain, then the check build and the
+# browser build (whose libraries' configure steps run one check at a time): they get the larger
+# shares, and the shorter phases run at a lower priority, so that when the cores are few the
+# long chains are not the ones kept waiting. Tests run with one process per core.
 cores="$(nproc)"
 memory_gb="$(awk '/^MemTotal:/ { print int($2 / 1048576) }' /proc/meminfo)"
-jobs=$(( (2 * cores + ${#phases[@]} - 1) / ${#phases[@]} ))
-(( jobs > 2 * memory_gb / ${#phases[@]} )) && jobs=$(( 2 * memory_gb / ${#phases[@]} ))
-(( jobs < 2 )) && jobs=2
-export RUNNER_JOBS="$jobs"
+slots=$(( 2 * cores ))
+(( slots > 2 * memory_gb )) && slots=$(( 2 * memory_gb ))
+declare -A weight=([sanitize]=3 [check]=2 [web]=2 [fuzz]=1 [package]=1)
+declare -A niceness=([sanitize]=0 [check]=0 [web]=0 [fuzz]=5 [package]=5)
+declare -A jobs_of
+total_weight=0
+for phase in "${phases[@]}"; do total_weight=$(( total_weight + weight[$phase] )); done
+for phase in "${phases[@]}"; do
+  jobs_of[$phase]=$(( (slots * weight[$phase] + total_weight / 2) / total_weight ))
+  (( jobs_of[$phase] < 2 )) && jobs_of[$phase]=2
+done
 
 # Fails when ctest skipped a test (its log says so in "The following tests did not run:").
 no_skipped_tests() {  # no_skipped_tests CTEST_LOG
@@ -110,13 +120,18 @@ stop_phases() {
 trap 'stop_phases; exit 130' INT TERM
 run_start=$SECONDS
 for phase in "${phases[@]}"; do
-  ( set +m -euo pipefail; "phase_$phase" ) >"$logs/$phase.log" 2>&1 </dev/null &
+  (
+    set +m -euo pipefail
+    export RUNNER_JOBS="${jobs_of[$phase]}"
+    renice -n "${niceness[$phase]}" -p "$BASHPID" >/dev/null
+    "phase_$phase"
+  ) >"$logs/$phase.log" 2>&1 </dev/null &
   pid_of[$phase]=$!
   phase_of[$!]=$phase
   started[$phase]=$SECONDS
-  echo "== $phase: started (log: build/logs/$phase.log)"
+  echo "== $phase: started (log: build/logs/$phase.log; up to ${jobs_of[$phase]} compilers, niceness ${niceness[$phase]})"
 done
-echo "== ${#phases[@]} phases side by side on $cores cores, up to $jobs compilers each"
+echo "== ${#phases[@]} phases side by side on $cores cores"
 
 declare -A result seconds
 failed=()
