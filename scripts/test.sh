@@ -39,16 +39,17 @@ read -ra phases <<<"${phases[*]}"
 # Sharing the cores. Every phase compiles at the start, and a phase that is configuring, linking
 # or testing leaves its share to the others, so the builds may run twice as many compilers as
 # there are cores between them (as far as memory allows, at about half a gigabyte a compiler),
-# each at least two. The sanitizer build is the longest chain, then the check build and the
-# browser build (whose libraries' configure steps run one check at a time): they get the larger
-# shares, and the shorter phases run at a lower priority, so that when the cores are few the
-# long chains are not the ones kept waiting. Tests run with one process per core.
+# each at least two; the sanitizer build, the biggest, gets the largest share. With nothing
+# cached the longest chain is the browser build, whose libraries' configure steps run one check
+# at a time: it runs at the normal priority, the sanitizer and check builds a little below it,
+# and the short fuzz and package phases lower still, so that when the cores are few the long
+# chains are not the ones kept waiting. Tests run with one process per core.
 cores="$(nproc)"
 memory_gb="$(awk '/^MemTotal:/ { print int($2 / 1048576) }' /proc/meminfo)"
 slots=$(( 2 * cores ))
 (( slots > 2 * memory_gb )) && slots=$(( 2 * memory_gb ))
 declare -A weight=([sanitize]=3 [check]=2 [web]=2 [fuzz]=1 [package]=1)
-declare -A niceness=([sanitize]=0 [check]=0 [web]=0 [fuzz]=5 [package]=5)
+declare -A niceness=([web]=0 [sanitize]=2 [check]=2 [fuzz]=5 [package]=5)
 declare -A jobs_of
 total_weight=0
 for phase in "${phases[@]}"; do total_weight=$(( total_weight + weight[$phase] )); done
@@ -103,8 +104,8 @@ phase_totals() {  # phase_totals PHASE
   case "$1" in
     check|sanitize) grep -E '^([0-9]+% tests passed|Total Test time|kill-test: |record-full-disk: )' "$logs/$1.log" || true ;;
     fuzz) grep -E '^fuzz' "$logs/$1.log" || true ;;
-    web) grep -E '^[0-9]+ passed, [0-9]+ failed|^web (build|test):' "$logs/$1.log" || true ;;
-    package) grep -E '^(lintian: |package: |Depends: )' "$logs/$1.log" || true ;;
+    web) grep -E '^[0-9]+ passed, [0-9]+ failed|^web build:' "$logs/$1.log" || true ;;
+    package) grep -E '^(lintian: |package: .*\.deb$|Depends: )' "$logs/$1.log" || true ;;
   esac
 }
 
@@ -118,12 +119,13 @@ stop_phases() {
   for p in "${pid_of[@]}"; do kill -TERM -- "-$p" 2>/dev/null || true; done
 }
 trap 'stop_phases; exit 130' INT TERM
+base_niceness="$(nice)"
 run_start=$SECONDS
 for phase in "${phases[@]}"; do
   (
     set +m -euo pipefail
     export RUNNER_JOBS="${jobs_of[$phase]}"
-    renice -n "${niceness[$phase]}" -p "$BASHPID" >/dev/null
+    renice -n "$(( base_niceness + niceness[$phase] ))" -p "$BASHPID" >/dev/null || true
     "phase_$phase"
   ) >"$logs/$phase.log" 2>&1 </dev/null &
   pid_of[$phase]=$!

@@ -53,9 +53,19 @@ ensure_deb_src() {
   as_root apt-get update
 }
 
-# Downloads and unpacks every source package not yet unpacked (patches applied by dpkg-source).
+# Downloads and unpacks one source package (patches applied by dpkg-source).
+fetch_one() {
+  local pkg="$1" dsc
+  (cd "$src/downloads" && apt-get source --download-only "$pkg") >"$logs/fetch-$pkg.log" 2>&1 || return 1
+  dsc="$(ls -t "$src/downloads/${pkg}_"*.dsc | head -n1)" || return 1
+  rm -rf "$src/${packages[$pkg]}.tmp"
+  dpkg-source --no-check -x "$dsc" "$src/${packages[$pkg]}.tmp" >>"$logs/fetch-$pkg.log" 2>&1 || return 1
+  mv "$src/${packages[$pkg]}.tmp" "$src/${packages[$pkg]}"
+}
+
+# Every source package not yet unpacked, all at once (the downloads are what takes the time).
 fetch_sources() {
-  local need=()
+  local need=() pids=() failed=()
   for pkg in "${!packages[@]}"; do
     [ -d "$src/${packages[$pkg]}" ] || need+=("$pkg")
   done
@@ -63,20 +73,24 @@ fetch_sources() {
   ensure_deb_src
   mkdir -p "$src/downloads"
   for pkg in "${need[@]}"; do
-    (cd "$src/downloads" && apt-get source --download-only "$pkg" >"$logs/fetch-$pkg.log" 2>&1) || {
-      # The package lists may predate the deb-src entry.
-      as_root apt-get update >/dev/null
-      (cd "$src/downloads" && apt-get source --download-only "$pkg" >"$logs/fetch-$pkg.log" 2>&1)
-    }
-    local dsc
-    dsc="$(ls -t "$src/downloads/${pkg}_"*.dsc | head -n1)"
-    rm -rf "$src/${packages[$pkg]}.tmp"
-    dpkg-source --no-check -x "$dsc" "$src/${packages[$pkg]}.tmp" >>"$logs/fetch-$pkg.log" 2>&1
-    mv "$src/${packages[$pkg]}.tmp" "$src/${packages[$pkg]}"
+    fetch_one "$pkg" & pids+=($!)
+  done
+  for i in "${!need[@]}"; do
+    wait "${pids[$i]}" || failed+=("${need[$i]}")
+  done
+  [ ${#failed[@]} -eq 0 ] && return
+  # The package lists may predate the deb-src entry: once more, one at a time, after an update.
+  as_root apt-get update >/dev/null
+  for pkg in "${failed[@]}"; do
+    fetch_one "$pkg" || { echo "web dependencies: cannot fetch $pkg:" >&2; tail -n 20 "$logs/fetch-$pkg.log" >&2; return 1; }
   done
 }
 
-# Flags for every library: optimised for speed, no threads (the page runs on one thread).
+# Flags for every library: optimised for speed (CMake's Release flags, -O3 -DNDEBUG), no threads
+# (the page runs on one thread). They are left out of CMAKE_C_FLAGS because the configure checks
+# compile and link their test programs with that alone: unoptimised, each check's link skips
+# binaryen's optimiser, and SDL2's few hundred checks take a fifth less time. SQLite, compiled
+# by hand, takes $cflags.
 cflags="-O2"
 
 # emcmake cmake for one library, built and installed into the prefix.
@@ -85,7 +99,7 @@ cmake_lib() {
   local bdir="$dir/obj/$lib"
   rm -rf "$bdir"
   emcmake cmake -S "$src/$lib" -B "$bdir" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cflags" \
+    -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF "$@"
   cmake --build "$bdir" -j"$jobs"
