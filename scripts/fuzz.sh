@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer) and runs each for SECONDS (default 30) on its seed corpus
 # fuzz/corpus/NAME/, plus what earlier runs found (kept in build/fuzz/corpus/NAME/). The targets
 # run side by side, so the whole run takes about SECONDS.
-#   scripts/fuzz.sh [SECONDS]
+#   scripts/fuzz.sh [SECONDS]          (SECONDS 0: only build the targets)
 # Prints one line per target with its executions; on a find, the crash, its log and its input.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -14,6 +14,8 @@ command -v "$CXX_FOR_FUZZ" >/dev/null || { echo "fuzz.sh: $CXX_FOR_FUZZ is missi
 
 TARGET=fuzzers "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER="$CXX_FOR_FUZZ" -DRUNNER_FUZZ=ON -DRUNNER_BENCHMARKS=OFF -DBUILD_TESTING=OFF >/dev/null
+
+[ "$seconds" = 0 ] && exit 0
 
 # The record target writes a file per input: on a memory-backed folder, when there is one.
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm

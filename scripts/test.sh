@@ -39,17 +39,17 @@ read -ra phases <<<"${phases[*]}"
 # Sharing the cores. Every phase compiles at the start, and a phase that is configuring, linking
 # or testing leaves its share to the others, so the builds may run twice as many compilers as
 # there are cores between them (as far as memory allows, at about half a gigabyte a compiler),
-# each at least two; the sanitizer build, the biggest, gets the largest share. With nothing
-# cached the longest chain is the browser build, whose libraries' configure steps run one check
-# at a time: it runs at the normal priority, the sanitizer and check builds a little below it,
-# and the short fuzz and package phases lower still, so that when the cores are few the long
-# chains are not the ones kept waiting. Tests run with one process per core.
+# each at least two; the sanitizer build, the biggest, gets the largest share. The two short
+# phases, the fuzz build and the package, run a little below the normal priority, so that when
+# the cores are few they do not hold up the long chains (the sanitizer build and its tests, and
+# the browser build, whose libraries' configure steps run one check at a time). Tests run with
+# one process per core.
 cores="$(nproc)"
 memory_gb="$(awk '/^MemTotal:/ { print int($2 / 1048576) }' /proc/meminfo)"
 slots=$(( 2 * cores ))
 (( slots > 2 * memory_gb )) && slots=$(( 2 * memory_gb ))
 declare -A weight=([sanitize]=3 [check]=2 [web]=2 [fuzz]=1 [package]=1)
-declare -A niceness=([web]=0 [sanitize]=2 [check]=2 [fuzz]=5 [package]=5)
+declare -A niceness=([web]=0 [sanitize]=0 [check]=0 [fuzz]=2 [package]=2)
 declare -A jobs_of
 total_weight=0
 for phase in "${phases[@]}"; do total_weight=$(( total_weight + weight[$phase] )); done
@@ -87,6 +87,10 @@ phase_sanitize() {
   no_skipped_tests "$logs/sanitize.ctest"
 }
 phase_fuzz() {
+  # Built at the phase's low priority; fuzzed at the normal one (where this user may raise it
+  # again), so that the targets get their share of the cores while they run.
+  "$root/scripts/fuzz.sh" 0
+  renice -n "$base_niceness" -p "$BASHPID" >/dev/null 2>&1 || true
   "$root/scripts/fuzz.sh" "${RUNNER_FUZZ_SECONDS:-30}"
 }
 phase_web() {
