@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/RegularFile.h"
+#include "platform/ReplaceFile.h"
 #include "platform/UnsavedValues.h"
 
 #include <ctime>
@@ -293,12 +295,12 @@ void PreferenceStore::ApplyUnsaved() {
   if (!fs::exists(fs::symlink_status(side, ec))) return;
   std::string bytes, why;
   std::vector<UnsavedEntry> entries;
-  if (!unsaved::ReadAtMost(side, kMaxUnsavedBytes, bytes, why) && bytes.size() <= kMaxUnsavedBytes) {
+  if (!ReadRegularFile(side, kMaxUnsavedBytes, bytes, why)) {
     Log::Line("The values an earlier run could not save, in " + side.string() +
               ", cannot be read (" + why + "); the file is left as it is");
     return;
   }
-  if (!why.empty() || !unsaved::Decode(bytes, entries, why)) {
+  if (!unsaved::Decode(bytes, entries, why)) {
     const fs::path aside = record::MoveAside(side, ec);
     Log::Line("The file of values an earlier run could not save, " + side.string() +
               ", cannot be used (" + why + "); " +
@@ -353,7 +355,7 @@ PreferenceStore::CloseResult PreferenceStore::KeepUnsaved() {
   }
   const fs::path side = unsaved::FileOf(wanted_);
   std::string why;
-  if (!unsaved::WriteWhole(side, unsaved::Encode(entries), why)) {
+  if (!ReplaceFile(side, unsaved::Encode(entries), why)) {
     Log::Line("At exit, " + count + " could not be saved to the record file " + name + " (" +
               cause_ + ") nor kept beside it in " + side.string() + " (" + why + "); they are lost");
     return CloseResult::Lost;

@@ -1,12 +1,6 @@
 #include "platform/UnsavedValues.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 
 namespace fs = std::filesystem;
 
@@ -88,8 +82,6 @@ bool DecodeValue(std::string_view field, std::optional<RecordValue>& value) {
   return false;
 }
 
-std::string SystemError(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
-
 }  // namespace
 
 fs::path FileOf(const fs::path& record) {
@@ -159,64 +151,6 @@ bool Decode(std::string_view bytes, std::vector<UnsavedEntry>& entries, std::str
     return false;
   }
   return true;
-}
-
-bool WriteWhole(const fs::path& file, std::string_view bytes, std::string& why) {
-  fs::path temporary = file;
-  temporary += ".new";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    why = SystemError("cannot create it");
-    return false;
-  }
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  const bool written = done == bytes.size() && ::fsync(fd) == 0;
-  if (!written) why = SystemError("cannot write it");
-  if (::close(fd) != 0 && written) why = SystemError("cannot write it");
-  if (!written || !why.empty() || std::rename(temporary.c_str(), file.c_str()) != 0) {
-    if (why.empty()) why = SystemError("cannot put it in place");
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  // The rename itself is kept once the folder is.
-  if (const int folder = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(),
-                                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
-  }
-  return true;
-}
-
-bool ReadAtMost(const fs::path& file, size_t limit, std::string& bytes, std::string& why) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  struct stat info{};
-  if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    why = fd < 0 ? SystemError("cannot open it") : "it is not a regular file";
-    if (fd >= 0) ::close(fd);
-    return false;
-  }
-  bytes.clear();
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) why = SystemError("cannot read it");
-    if (n <= 0) break;
-    bytes.append(buffer, static_cast<size_t>(n));
-    if (bytes.size() > limit) {
-      why = "it is larger than " + std::to_string(limit) + " bytes";
-      break;
-    }
-  }
-  ::close(fd);
-  return why.empty();
 }
 
 }  // namespace platform::unsaved

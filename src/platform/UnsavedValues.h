@@ -10,7 +10,7 @@
 //
 // The file is text: a header line, one line per entry (key, base, value, separated by tabs), and
 // an end line, so a file cut short is told from a whole one. It is written whole or not at all
-// (a temporary file renamed over it).
+// (ReplaceFile).
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,14 +36,6 @@ std::filesystem::path FileOf(const std::filesystem::path& record);  // record + 
 std::string Encode(const std::vector<UnsavedEntry>& entries);
 // False, with the reason, for anything that is not a whole file as Encode writes it.
 bool Decode(std::string_view bytes, std::vector<UnsavedEntry>& entries, std::string& why);
-
-// Writes `bytes` to `file` so that it holds either its old contents or all of the new ones,
-// even if the game is killed or the machine stops halfway. The reason on failure.
-bool WriteWhole(const std::filesystem::path& file, std::string_view bytes, std::string& why);
-
-// The file's bytes, at most `limit` of them: false (with the reason) when it cannot be read or
-// is longer, which no side file of a record ever is.
-bool ReadAtMost(const std::filesystem::path& file, size_t limit, std::string& bytes, std::string& why);
 
 }  // namespace unsaved
 }  // namespace platform

@@ -1,7 +1,5 @@
 #include "platform/UnsavedValues.h"
 
-#include "platform/TempFolder.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -47,22 +45,6 @@ TEST(UnsavedValuesTest, AnythingButAWholeFileIsRefusedWithTheReason) {
     EXPECT_FALSE(unsaved::Decode(c.bytes, entries, why)) << c.bytes;
     EXPECT_THAT(why, ::testing::HasSubstr(c.why)) << c.bytes;
   }
-}
-
-TEST(UnsavedValuesTest, WritingReplacesTheFileWholeAndLeavesNothingElse) {
-  TempFolder folder;
-  const auto file = folder / "record.sqlite.unsaved";
-  std::string why, bytes;
-  ASSERT_TRUE(unsaved::WriteWhole(file, "first", why)) << why;
-  ASSERT_TRUE(unsaved::WriteWhole(file, "second", why)) << why;
-  ASSERT_TRUE(unsaved::ReadAtMost(file, 100, bytes, why)) << why;
-  EXPECT_EQ(bytes, "second");
-  EXPECT_FALSE(unsaved::ReadAtMost(file, 3, bytes, why));
-  EXPECT_THAT(why, ::testing::HasSubstr("larger than 3 bytes"));
-  size_t files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path())) ++files;
-  EXPECT_EQ(files, 1u);
-  EXPECT_FALSE(unsaved::WriteWhole(folder / "no-such-folder" / "x", "bytes", why));
 }
 
 }  // namespace
