@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "level/MenuGame.h"
@@ -26,6 +27,13 @@ namespace {
 // where the run stopped, and carry bigger titles.
 constexpr BoardLook kLevelBoard{.shade = 0.45f, .titleSize = 76, .titleY = -90, .titleHeight = 110, .titleInset = 140};
 constexpr Vector2 kBoardSize{900, 700};
+
+// A board's row of buttons along its bottom, centred as a group whichever are shown.
+engine::RowLayout* ButtonRow(GameObject* panel, float y) {
+  auto* row = Node(panel, "Buttons", kCentre, {0, y}, {kBoardSize.x, 150})->AddComponent<engine::RowLayout>();
+  row->spacing = 60;
+  return row;
+}
 
 // One line of a result board: an icon and its number.
 engine::TextLabel* ResultRow(GameObject* panel, const char* name, const char* icon, float y) {
@@ -90,22 +98,30 @@ engine::TextLabel* BuildLevelHud(engine::Scene& scene, MenuGame& menu) {
   Label(cont, "Offer", "Spend one life to keep going", kCentre, {0, 60}, {780, 90}, 48,
         TextAlign::Center, kInk, false);
   Picture(cont, "Heart", "ui_life", kCentre, {0, -50}, {120, 120});
-  menu.continueButton = MakeButton(cont, "continueButton", "btn_wide", kCentre, {0, -220}, {420, 140}, "Continue");
+  engine::RowLayout* continueRow = ButtonRow(cont, -220);
+  menu.continueButton =
+      MakeButton(continueRow->gameObject(), "continueButton", "btn_wide", kCentre, {0, 0}, {420, 140}, "Continue");
+  continueRow->Arrange();
   menu.closeButton = MakeButton(cont, "closeButton", "btn_close", kTopRight, {-40, -40}, {120, 120});
 
   // --- pause / game-over board
   GameObject* pg = Board(canvas, "pauseGameOverBoard", "Pause", kBoardSize, &menu.pgTmGameStatus, kLevelBoard);
   menu.pauseGameOverBoard = pg->parent();
   menu.pg = ResultLines(pg);
-  menu.pgHomeButton = MakeButton(pg, "pgHomeButton", "btn_home", kCentre, {-200, -265}, {140, 140});
-  menu.pgRestartButton = MakeButton(pg, "pgRestartButton", "btn_restart", kCentre, {0, -265}, {140, 140});
-  menu.pgPlayButton = MakeButton(pg, "pgPlayButton", "btn_play", kCentre, {200, -265}, {140, 140});
+  menu.pgButtonRow = ButtonRow(pg, -265);
+  GameObject* pgRow = menu.pgButtonRow->gameObject();
+  menu.pgHomeButton = MakeButton(pgRow, "pgHomeButton", "btn_home", kCentre, {0, 0}, {140, 140});
+  menu.pgRestartButton = MakeButton(pgRow, "pgRestartButton", "btn_restart", kCentre, {0, 0}, {140, 140});
+  menu.pgPlayButton = MakeButton(pgRow, "pgPlayButton", "btn_play", kCentre, {0, 0}, {140, 140});
+  menu.pgButtonRow->Arrange();
 
   // --- winner board
   GameObject* wb = Board(canvas, "winnerBoard", "YOU WIN!", kBoardSize, nullptr, kLevelBoard);
   menu.winnerBoard = wb->parent();
   menu.wb = ResultLines(wb);
-  menu.winnerHomeButton = MakeButton(wb, "winnerHomeButton", "btn_home", kCentre, {0, -265}, {140, 140});
+  engine::RowLayout* winnerRow = ButtonRow(wb, -265);
+  menu.winnerHomeButton = MakeButton(winnerRow->gameObject(), "winnerHomeButton", "btn_home", kCentre, {0, 0}, {140, 140});
+  winnerRow->Arrange();
   return zone;
 }
 

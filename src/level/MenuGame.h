@@ -15,6 +15,7 @@ class AudioSource;
 class Button;
 class GameObject;
 class Image;
+class RowLayout;
 class Slider;
 class TextLabel;
 }  // namespace engine
@@ -64,6 +65,7 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
   engine::Button* pgHomeButton = nullptr;
   engine::Button* pgRestartButton = nullptr;
   engine::Button* pgPlayButton = nullptr;
+  engine::RowLayout* pgButtonRow = nullptr;  // holds the three above, centred as a group
   engine::GameObject* pauseGameOverBoard = nullptr;
   ResultWidgets pg;
   int currentScore = 0;

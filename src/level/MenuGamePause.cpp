@@ -15,6 +15,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/TextLabel.h"
 #include "level/LevelScore.h"
 #include "level/MenuGame.h"
@@ -59,6 +60,7 @@ void MenuGame::MenuPauseOrGameOver(PlayState currentState) {
   Show(pgTmGameStatus, true);
   if (currentState == PlayState::Pause) {
     SetLabel(pgTmGameStatus, std::string(GameLanguage::LocalizedText(txtPause)));
+    pgButtonRow->Arrange();
     return;  // the board's buttons keep the visibility they have
   }
   if (currentState == PlayState::Winner) {
@@ -69,6 +71,7 @@ void MenuGame::MenuPauseOrGameOver(PlayState currentState) {
   }
   Show(pgRestartButton, lifeNumber > 0);
   Show(pgPlayButton, false);
+  pgButtonRow->Arrange();  // what is left, centred
 }
 
 void MenuGame::GotoActionAfterPause(PlayState currentState) {

@@ -2,9 +2,14 @@
 // board's, on its panel or on the shade beside it, and never a tap for the game.
 #include "content/LevelHud.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/ObjectPooler.h"
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "level/LevelScenario.h"
 
 namespace {
@@ -32,6 +37,28 @@ class LevelHudTest : public LevelScenario {
       EXPECT_FALSE(GameSawTapAt(press.point)) << "a press on " << press.where << " of " << board << " went through";
       EXPECT_TRUE(Find(board)->activeInHierarchy()) << board << " closed on a press on " << press.where;
     }
+  }
+
+  // The names of the shown buttons of the board's row, and whether they stand centred on its
+  // panel as a group, with room between each.
+  std::vector<std::string> ExpectRowCentred(const char* board) {
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    engine::GameObject* panel = Find(board)->FindChild("Panel");
+    const engine::UiRect frame = panel->GetComponent<engine::RectTransform>()->ScreenRect(w, h);
+    engine::GameObject* row = panel->FindChild("Buttons");
+    std::vector<std::string> shown;
+    float left = 1e9f, right = -1e9f, lastRight = -1e9f;
+    for (size_t i = 0; i < row->childCount(); ++i) {
+      const engine::GameObject* button = row->GetChild(i);
+      if (!button->activeSelf()) continue;
+      const engine::UiRect r = button->GetComponent<engine::RectTransform>()->ScreenRect(w, h);
+      EXPECT_GT(r.x, lastRight) << button->name() << " touches the button before it";
+      lastRight = r.x + r.w;
+      left = std::min(left, r.x), right = std::max(right, r.x + r.w);
+      shown.push_back(button->name());
+    }
+    EXPECT_NEAR((left + right) / 2, frame.x + frame.w / 2, 1.0f) << "the buttons of " << board << " are off-centre";
+    return shown;
   }
 
   void HitAHammer() {
@@ -67,6 +94,39 @@ TEST_F(LevelHudTest, TheWinnerBoardTakesThePressesOnIt) {
   RunUntil(PlayState::Winner);
   Frames(130);  // the result comes two seconds after the finish
   ExpectBoardTakesPresses("winnerBoard");
+}
+
+using Names = std::vector<std::string>;
+
+TEST_F(LevelHudTest, TheGameOverBoardWithoutLivesCentresItsHomeButton) {
+  Start("", 0);  // no lives: the board opens at once
+  Frames(2);
+  ASSERT_TRUE(Find("pauseGameOverBoard"));
+  EXPECT_EQ(ExpectRowCentred("pauseGameOverBoard"), Names{"pgHomeButton"});
+}
+
+TEST_F(LevelHudTest, TheGameOverBoardWithLivesCentresHomeAndRestartAsAPair) {
+  Start("", 2);
+  RunUntil(PlayState::Play);
+  Frames(120);
+  HitAHammer();  // one life left: the game-over board, with a restart
+  RunUntil(PlayState::GameOver, 180);
+  Frames(2);
+  ASSERT_TRUE(Find("pauseGameOverBoard"));
+  EXPECT_EQ(ExpectRowCentred("pauseGameOverBoard"), (Names{"pgHomeButton", "pgRestartButton"}));
+}
+
+TEST_F(LevelHudTest, ThePauseBoardCentresAllThreeAndTheOtherBoardsTheirOwn) {
+  Start("1,20,60,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n");
+  RunUntil(PlayState::Play);
+  Frames(2);
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "pauseButton"));
+  Frames(1);
+  EXPECT_EQ(ExpectRowCentred("pauseGameOverBoard"), (Names{"pgHomeButton", "pgRestartButton", "pgPlayButton"}));
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "pgPlayButton"));
+  RunUntil(PlayState::Winner);
+  Frames(130);
+  EXPECT_EQ(ExpectRowCentred("winnerBoard"), Names{"winnerHomeButton"});
 }
 
 }  // namespace
