@@ -70,6 +70,8 @@ phase_check() {
   "$root/scripts/build.sh" "$root/build/check" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNNER_WERROR=ON
   echo "== generated text table and character sets match the translators' sheet"
   "$root/scripts/translations.sh" --check "$root/build/check/runner"
+  echo "== every screen usable by touch and readable on a phone and a window"
+  "$root/build/check/runner" check-layout
   echo "== tests"
   ctest --test-dir "$root/build/check" --output-on-failure -j"$cores" | tee "$logs/check.ctest"
   no_skipped_tests "$logs/check.ctest"

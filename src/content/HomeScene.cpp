@@ -47,9 +47,10 @@ namespace {
 constexpr const char* kAdvertGameId = "roll-and-jump-house";
 constexpr bool kAdvertTestMode = false;
 
-// The layout is made for a square of 1200 reference pixels that always fits on the screen;
-// what is anchored to the screen's edges spreads out on wide and on tall screens.
-constexpr Vector2 kReference{1200, 1200};
+// The layout is made for a 4:3 screen of 1600x1200 reference pixels that always fits on the
+// screen (a landscape phone is as high as it); what is anchored to the screen's edges spreads
+// out on wider screens.
+constexpr Vector2 kReference{1600, 1200};
 
 // The shop's amounts, from the economy table.
 void SetShopAmounts(ConfigCommon& c) {
@@ -70,7 +71,7 @@ void SetShopAmounts(ConfigCommon& c) {
 Button* IconButton(GameObject* parent, const char* name, const char* sprite, Vector2 anchor, Vector2 pos,
                    const char* caption) {
   Button* b = MakeButton(parent, name, sprite, anchor, pos, {150, 150});
-  Label(b->gameObject(), "Caption", caption, kBottom, {0, -30}, {230, 50}, 34);
+  Label(b->gameObject(), "Caption", caption, kBottom, {0, -32}, {240, 58}, 40);
   return b;
 }
 
@@ -134,12 +135,12 @@ void BuildLanguageList(GameObject* canvas, Button* opener, MenuHome& home, MenuO
   for (size_t i = 0; i < std::size(kListedLanguages); ++i) {
     const LanguageId language = kListedLanguages[i];
     const float x = -330.0f + 330.0f * static_cast<float>(i % 3);
-    const float y = 200.0f - 130.0f * static_cast<float>(i / 3);
+    const float y = 220.0f - 145.0f * static_cast<float>(i / 3);  // a fingertip's height apart
     const std::string name = "language-" + std::string(LanguageName(language));
     Button* b = MakeButton(panel, name.c_str(), language == selected ? "btn_wide_selected" : "btn_wide", kCentre, {x, y - 40},
-                           {300, 105});
+                           {300, 115});
     b->gameObject()->GetComponent<engine::Image>()->preserveAspect = false;
-    LanguageCaption(b->gameObject(), language, {250, 60}, 40);
+    LanguageCaption(b->gameObject(), language, {270, 70}, 40);
     home.languageList.emplace_back(b, language);
   }
 }
@@ -167,15 +168,19 @@ OverlayButtons BuildHomeButtons(GameObject* canvas, MenuHome& home) {
   home.tmCoin = Counter(canvas, "Coins", "ui_coin", tags::UICoin, kTopLeft, {510, -80});
 
   // Settings at the top right: the language list, the quick language buttons, music and sound.
-  Button* language = MakeButton(canvas, "languageButton", "btn_language", kTopRight, {-80, -85}, {130, 130});
-  home.languageEN = MakeButton(canvas, "languageEN", "btn_wide", kTopRight, {-215, -55}, {110, 62});
-  Value(home.languageEN->gameObject(), "Caption", "EN", kCentre, {0, 3}, {90, 44}, 32);
-  home.languageCN = MakeButton(canvas, "languageCN", "btn_wide", kTopRight, {-215, -122}, {110, 62});
-  LanguageCaption(home.languageCN->gameObject(), LanguageId::ChineseSimplified, {90, 44}, 30);
-  home.musicOnButton = MakeButton(canvas, "musicOnButton", "btn_music_on", kTopRight, {-215, -240}, {115, 115});
-  home.musicOffButton = MakeButton(canvas, "musicOffButton", "btn_music_off", kTopRight, {-215, -240}, {115, 115});
-  home.soundOnButton = MakeButton(canvas, "soundOnButton", "btn_sound_on", kTopRight, {-80, -240}, {115, 115});
-  home.soundOffButton = MakeButton(canvas, "soundOffButton", "btn_sound_off", kTopRight, {-80, -240}, {115, 115});
+  // Each is a fingertip's touch apart from the next: the quick language buttons in a row with
+  // the list's button, music and sound under them.
+  Button* language = MakeButton(canvas, "languageButton", "btn_language", kTopRight, {-85, -85}, {130, 130});
+  home.languageCN = MakeButton(canvas, "languageCN", "btn_wide", kTopRight, {-260, -85}, {190, 96});
+  home.languageCN->gameObject()->GetComponent<engine::Image>()->preserveAspect = false;
+  LanguageCaption(home.languageCN->gameObject(), LanguageId::ChineseSimplified, {170, 64}, 42);
+  home.languageEN = MakeButton(canvas, "languageEN", "btn_wide", kTopRight, {-435, -85}, {130, 96});
+  home.languageEN->gameObject()->GetComponent<engine::Image>()->preserveAspect = false;
+  Value(home.languageEN->gameObject(), "Caption", "EN", kCentre, {0, 3}, {110, 64}, 44);
+  home.musicOnButton = MakeButton(canvas, "musicOnButton", "btn_music_on", kTopRight, {-235, -240}, {115, 115});
+  home.musicOffButton = MakeButton(canvas, "musicOffButton", "btn_music_off", kTopRight, {-235, -240}, {115, 115});
+  home.soundOnButton = MakeButton(canvas, "soundOnButton", "btn_sound_on", kTopRight, {-85, -240}, {115, 115});
+  home.soundOffButton = MakeButton(canvas, "soundOffButton", "btn_sound_off", kTopRight, {-85, -240}, {115, 115});
 
   // The side columns.
   Button* shop = IconButton(canvas, "shopButton", "btn_shop", kLeft, {110, 150}, "Shop");
@@ -188,28 +193,40 @@ OverlayButtons BuildHomeButtons(GameObject* canvas, MenuHome& home) {
 
 // One slot's widget set: the closed card (its button is the unlock button), the open card, and
 // the look of a free slot.
+// A slot card; its art stretches to the card.
+constexpr Vector2 kSlotCard{320, 360};
+GameObject* SlotArt(GameObject* parent, const char* name, const char* sprite) {
+  engine::Image* art = Picture(parent, name, sprite, kCentre, {0, 0}, kSlotCard);
+  art->preserveAspect = false;
+  return art->gameObject();
+}
+
 GiftSlot::SlotItem BuildSlot(GameObject* row, int n, float x) {
   GiftSlot::SlotItem item;
   item.slotNumber = n;
   const std::string number = std::to_string(n);
-  GameObject* slot = Node(row, ("Slot" + number).c_str(), kCentre, {x, 0}, {270, 340});
+  GameObject* slot = Node(row, ("Slot" + number).c_str(), kCentre, {x, 0}, kSlotCard);
 
-  item.blankSlot = Picture(slot, "blankSlot", "slot_blank", kCentre, {0, 0}, {270, 340})->gameObject();
-  Label(item.blankSlot, "Hint", "Play to Earn FREE Gift", kBottom, {0, 70}, {230, 80}, 28);
+  // The free slot's dashed outline keeps its shape.
+  item.blankSlot = Picture(slot, "blankSlot", "slot_blank", kCentre, {0, 0}, kSlotCard)->gameObject();
+  Label(item.blankSlot, "Hint", "Play to Earn FREE Gift", kBottom, {0, 70}, {280, 110}, 38);
 
-  item.btnUnlock = MakeButton(slot, ("btnUnlock" + number).c_str(), "slot_closed", kCentre, {0, 0}, {270, 340});
+  item.btnUnlock = MakeButton(slot, ("btnUnlock" + number).c_str(), "slot_closed", kCentre, {0, 0}, kSlotCard);
+  item.btnUnlock->gameObject()->GetComponent<engine::Image>()->preserveAspect = false;
   item.btnUnlock->disabledColor = {0.6f, 0.6f, 0.72f, 1};  // a waiting slot dims; a running one is covered
   GameObject* closed = item.btnUnlock->gameObject();
-  item.bgSlotInProgress = Picture(closed, "bgSlotInProgress", "slot_progress", kCentre, {0, 0}, {270, 340})->gameObject();
-  item.unlockGifboxHolder = Picture(closed, "GiftBox", "gift1", kTop, {0, -85}, {140, 140});
-  Picture(closed, "LifeIcon", "ui_life", kCentre, {-100, -2}, {42, 42});
-  item.tmLifeRange = Value(closed, "LifeRange", "", kCentre, {-43, -2}, {66, 42}, 30, TextAlign::Left);
-  Picture(closed, "CoinIcon", "ui_coin", kCentre, {5, -2}, {42, 42});
-  item.tmCoinRange = Value(closed, "CoinRange", "", kCentre, {78, -2}, {100, 42}, 30, TextAlign::Left);
-  item.tmUnlockTimer = Value(closed, "Timer", "00:00:00", kCentre, {0, -50}, {240, 54}, 44, TextAlign::Center, kGold);
-  item.tmUnlockMessage = Label(closed, "Message", "Tap to Unlock", kBottom, {0, 58}, {236, 84}, 32);
+  item.bgSlotInProgress = SlotArt(closed, "bgSlotInProgress", "slot_progress");
+  // From the top: the box, what it can grant (lives, then coins), the timer and the message.
+  item.unlockGifboxHolder = Picture(closed, "GiftBox", "gift1", kTop, {0, -60}, {104, 104});
+  Picture(closed, "LifeIcon", "ui_life", kTop, {-100, -138}, {42, 42});
+  item.tmLifeRange = Value(closed, "LifeRange", "", kTop, {38, -138}, {220, 58}, 38, TextAlign::Left);
+  Picture(closed, "CoinIcon", "ui_coin", kTop, {-100, -192}, {42, 42});
+  item.tmCoinRange = Value(closed, "CoinRange", "", kTop, {38, -192}, {220, 58}, 38, TextAlign::Left);
+  item.tmUnlockTimer = Value(closed, "Timer", "00:00:00", kTop, {0, -246}, {260, 60}, 40, TextAlign::Center, kGold);
+  item.tmUnlockMessage = Label(closed, "Message", "Tap to Unlock", kBottom, {0, 48}, {296, 86}, 38);
 
-  item.btnOpen = MakeButton(slot, ("btnOpen" + number).c_str(), "slot_open", kCentre, {0, 0}, {270, 340});
+  item.btnOpen = MakeButton(slot, ("btnOpen" + number).c_str(), "slot_open", kCentre, {0, 0}, kSlotCard);
+  item.btnOpen->gameObject()->GetComponent<engine::Image>()->preserveAspect = false;
   GameObject* open = item.btnOpen->gameObject();
   item.bgSlotOpen = Picture(open, "bgSlotOpen", "sparkle", kCentre, {0, 30}, {250, 250})->gameObject();
   item.openGifboxHolder = Picture(open, "GiftBox", "gift1", kCentre, {0, 30}, {190, 190});
@@ -242,18 +259,22 @@ struct Offer {
   GameObject* card;
   TextLabel* message;
 };
-Offer OfferCard(GameObject* parent, const char* name, float x, float y) {
-  Button* b = MakeButton(parent, name, "shop_card", kCentre, {x, y}, {330, 160});
+// A row of three offers, left of the column where their results are told: the i-th card's
+// message on the i-th line beside the row, clear of every card's own text and of the frame.
+constexpr float kOfferX[3] = {-530, -195, 140};
+constexpr float kMessageX = 500;
+constexpr Vector2 kMessageLine{380, 80};  // lines 56 apart: a two-line message shrinks to fit
+Offer OfferCard(GameObject* parent, const char* name, int i, float y) {
+  Button* b = MakeButton(parent, name, "shop_card", kCentre, {kOfferX[i], y}, {320, 160});
   b->gameObject()->GetComponent<engine::Image>()->preserveAspect = false;
   GameObject* card = b->gameObject();
-  TextLabel* message =
-      Label(parent, (std::string(name) + "Message").c_str(), "", kCentre, {x, y + 8}, {320, 110}, 40, TextAlign::Center,
-            kGold);
+  TextLabel* message = Label(parent, (std::string(name) + "Message").c_str(), "", kCentre,
+                             {kMessageX, y + 56.0f * static_cast<float>(1 - i)}, kMessageLine, 38, TextAlign::Left, kGold);
   return {b, card, message};
 }
 
 void BuildShop(GameObject* canvas, engine::Scene& scene, Button* opener, MenuOverlays& overlays) {
-  GameObject* panel = Board(canvas, "ShopOverlay", "Shop", {1160, 1160});
+  GameObject* panel = Board(canvas, "ShopOverlay", "Shop", {1560, 1160});
   GameObject* shade = panel->parent();
   auto* cart = scene.CreateObject("Shop")->AddComponent<Cart>();
   Button* close = MakeButton(panel, "closeOverlay", "btn_close", kTopRight, {-80, -80}, {120, 120});
@@ -264,12 +285,12 @@ void BuildShop(GameObject* canvas, engine::Scene& scene, Button* opener, MenuOve
   cart->tmCoin = Counter(panel, "Coins", "ui_coin", {}, kTop, {170, -180});
 
   // Life offers: coins for lives.
-  Label(panel, "LivesCaption", "Lives for coins", kCentre, {0, 320}, {800, 50}, 40, TextAlign::Center, kInk, false);
+  Label(panel, "LivesCaption", "Lives for coins", kCentre, {kOfferX[1], 322}, {800, 60}, 40, TextAlign::Center, kInk,
+        false);
   Offer life[3];
   TextLabel* prices[3];
   for (int i = 0; i < 3; ++i) {
-    const float x = -350.0f + 350.0f * static_cast<float>(i);
-    life[i] = OfferCard(panel, ("livesPack" + std::to_string(i + 1) + "Button").c_str(), x, 220);
+    life[i] = OfferCard(panel, ("livesPack" + std::to_string(i + 1) + "Button").c_str(), i, 220);
     Picture(life[i].card, "Heart", "ui_life", kCentre, {-70, 28}, {72, 72});
     Value(life[i].card, "Lives", "+" + std::to_string(economy::kLifeOffers[i].lives), kCentre, {40, 28}, {130, 72}, 56,
           TextAlign::Left, kInk, false);
@@ -281,22 +302,22 @@ void BuildShop(GameObject* canvas, engine::Scene& scene, Button* opener, MenuOve
   cart->livesPack3Button = life[2].button, cart->tmMessageNoCoin3 = life[2].message, cart->tmLifePrice3 = prices[2];
 
   // Gift packs: lives and coins.
-  GameObject* gifts = Node(panel, "panelGift", kCentre, {0, 20}, {1100, 250});
+  GameObject* gifts = Node(panel, "panelGift", kCentre, {0, 20}, {1500, 250});
   cart->panelGift = gifts;
-  Label(gifts, "Caption", "Gift packs", kTop, {0, -25}, {800, 50}, 40, TextAlign::Center, kInk, false);
+  Label(gifts, "Caption", "Gift packs", kTop, {kOfferX[1], -25}, {800, 60}, 40, TextAlign::Center, kInk, false);
   TextLabel* giftLives[3];
   TextLabel* giftCoins[3];
   TextLabel* giftMessages[3];
   for (int i = 0; i < 3; ++i) {
     const int pack = i + 1;
-    Offer o = OfferCard(gifts, ("giftPack" + std::to_string(pack)).c_str(), -350.0f + 350.0f * static_cast<float>(i), -30);
+    Offer o = OfferCard(gifts, ("giftPack" + std::to_string(pack)).c_str(), i, -30);
     o.button->AddListener([cart, pack] { cart->BuyGiftPack(pack); });
     Picture(o.card, "Box", std::string(economy::FindGiftBox(economy::kGiftPacks[i].lookOfBox)->picture), kLeft,
             {70, 0}, {110, 110});
     Picture(o.card, "Heart", "ui_life", kCentre, {10, 30}, {46, 46});
-    giftLives[i] = Value(o.card, "Lives", "0", kCentre, {95, 30}, {110, 50}, 38, TextAlign::Left, kInk, false);
+    giftLives[i] = Value(o.card, "Lives", "0", kCentre, {95, 30}, {110, 58}, 40, TextAlign::Left, kInk, false);
     Picture(o.card, "Coin", "ui_coin", kCentre, {10, -30}, {46, 46});
-    giftCoins[i] = Value(o.card, "Coins", "0", kCentre, {95, -30}, {110, 50}, 38, TextAlign::Left, kInk, false);
+    giftCoins[i] = Value(o.card, "Coins", "0", kCentre, {95, -30}, {110, 58}, 40, TextAlign::Left, kInk, false);
     giftMessages[i] = o.message;
   }
   cart->tmSuperGiftLife = giftLives[0], cart->tmSuperGiftCoin = giftCoins[0], cart->tmGiftMessage1 = giftMessages[0];
@@ -304,14 +325,14 @@ void BuildShop(GameObject* canvas, engine::Scene& scene, Button* opener, MenuOve
   cart->tmEpicGiftLife = giftLives[2], cart->tmEpicGiftCoin = giftCoins[2], cart->tmGiftMessage3 = giftMessages[2];
 
   // Coin packs.
-  GameObject* coins = Node(panel, "panelCoin", kCentre, {0, -200}, {1100, 250});
+  GameObject* coins = Node(panel, "panelCoin", kCentre, {0, -200}, {1500, 250});
   cart->panelCoin = coins;
-  Label(coins, "Caption", "Coin packs", kTop, {0, -25}, {800, 50}, 40, TextAlign::Center, kInk, false);
+  Label(coins, "Caption", "Coin packs", kTop, {kOfferX[1], -25}, {800, 60}, 40, TextAlign::Center, kInk, false);
   TextLabel* coinAmounts[3];
   TextLabel* coinMessages[3];
   for (int i = 0; i < 3; ++i) {
     const int pack = i + 1;
-    Offer o = OfferCard(coins, ("coinPack" + std::to_string(pack)).c_str(), -350.0f + 350.0f * static_cast<float>(i), -30);
+    Offer o = OfferCard(coins, ("coinPack" + std::to_string(pack)).c_str(), i, -30);
     o.button->AddListener([cart, pack] { cart->BuyCoinPack(pack); });
     for (int k = 0; k < pack; ++k)
       Picture(o.card, "Coin", "ui_coin", kCentre, {-115.0f + 24.0f * static_cast<float>(k), 8.0f * static_cast<float>(k)},
@@ -323,15 +344,17 @@ void BuildShop(GameObject* canvas, engine::Scene& scene, Button* opener, MenuOve
   cart->tmCoinPackMessage1 = coinMessages[0], cart->tmCoinPackMessage2 = coinMessages[1];
   cart->tmCoinPackMessage3 = coinMessages[2];
 
-  // The rewarded advert: a video for coins.
-  Button* adButton = MakeButton(panel, "_showAdButton", "btn_wide", kBottom, {0, 180}, {480, 160});
-  Picture(adButton->gameObject(), "Video", "btn_video", kLeft, {45, 8}, {96, 96});
-  Label(adButton->gameObject(), "Caption", "Watch AD to get FREE coin", kCentre, {-15, 8}, {220, 90}, 36);
-  Picture(adButton->gameObject(), "Coin", "ui_coin", kRight, {-110, 8}, {50, 50});
+  // The rewarded advert: a video for coins, its result told beside it as the offers' are.
+  Button* adButton = MakeButton(panel, "_showAdButton", "btn_wide", kBottom, {-180, 178}, {600, 150});
+  adButton->gameObject()->GetComponent<engine::Image>()->preserveAspect = false;
+  Picture(adButton->gameObject(), "Video", "btn_video", kLeft, {55, 8}, {100, 100});
+  Label(adButton->gameObject(), "Caption", "Watch AD to get FREE coin", kCentre, {-20, 6}, {340, 110}, 40);
+  Picture(adButton->gameObject(), "Coin", "ui_coin", kRight, {-125, 8}, {54, 54});
   auto* ads = cart->gameObject()->AddComponent<RewardedAdsButton>(adButton);
   cart->gameObject()->AddComponent<RewardedAdsInitialise>(kAdvertGameId, kAdvertTestMode);
-  ads->tmAdCoin = Value(adButton->gameObject(), "Amount", "0", kRight, {-45, 8}, {70, 50}, 38, TextAlign::Left);
-  ads->tmAdMessage = Label(panel, "AdMessage", "", kBottom, {0, 85}, {900, 50}, 40, TextAlign::Center, kGold);
+  ads->tmAdCoin = Value(adButton->gameObject(), "Amount", "0", kRight, {-50, 8}, {90, 60}, 40, TextAlign::Left);
+  ads->tmAdMessage = Label(panel, "AdMessage", "", kBottom, {kMessageX, 178}, {kMessageLine.x, 150}, 38,
+                           TextAlign::Left, kGold);
   cart->tmAdMessage = ads->tmAdMessage;
 }
 
@@ -358,8 +381,8 @@ void BuildScene0(engine::Scene& scene) {
 
   const OverlayButtons openers = BuildHomeButtons(canvas, *home);
 
-  GameObject* row = Node(canvas, "GiftSlots", kBottom, {0, 200}, {1160, 340});
-  for (int n = 1; n <= 4; ++n) slots->totalSlot.push_back(BuildSlot(row, n, -435.0f + 290.0f * static_cast<float>(n - 1)));
+  GameObject* row = Node(canvas, "GiftSlots", kBottom, {0, 205}, {1360, kSlotCard.y});
+  for (int n = 1; n <= 4; ++n) slots->totalSlot.push_back(BuildSlot(row, n, -510.0f + 340.0f * static_cast<float>(n - 1)));
   for (const economy::GiftBoxKind& box : economy::kGiftBoxes) {
     const std::string picture(box.picture);
     slots->totalGiftBox.push_back(

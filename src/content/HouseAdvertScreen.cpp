@@ -62,7 +62,7 @@ void HouseAdvertScreen::Begin(platform::HouseAdvertService& service) {
     if (service_) service_->Click();
   });
 
-  Label(poster, "Sponsored", "Advert", kTopLeft, {130, -60}, {220, 60}, 36);
+  Label(poster, "Sponsored", "Advert", kTopLeft, {140, -60}, {240, 66}, 40);
   Label(poster, "Title", "Roll & Jump", kCentre, {0, 300}, {1100, 200}, 160, TextAlign::Center, kGold);
   Label(poster, "Tagline", "Roll, jump and catch every coin!", kCentre, {0, 170}, {1100, 90}, 60);
   GameObject* hero = Picture(poster, "Hero", "player", kCentre, {-260, -120}, {300, 300})->gameObject();

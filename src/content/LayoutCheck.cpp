@@ -26,6 +26,7 @@
 #include "platform/HouseAdvertService.h"
 #include "platform/LocalLeaderboard.h"
 #include "platform/PreferenceStore.h"
+#include "platform/PurchaseService.h"
 
 namespace content {
 
@@ -148,11 +149,13 @@ class Walk {
 
 std::vector<engine::LayoutAudit> CheckLayout(engine::TextMeasure& measure) {
   const int screenW = engine::Screen::width(), screenH = engine::Screen::height();
-  // Fixed frames on a scripted clock, online, with a leaderboard of its own that holds scores.
+  // Fixed frames on a scripted clock, online, with a leaderboard of its own that holds scores
+  // and a store that sells every pack.
   platform::Clock::UseScripted(*platform::DateTime::FromBinaryText("-8584556379000000000"));
   platform::Device::OverrideReachability(true);
   const auto scores = std::filesystem::temp_directory_path() / ("layout-scores-" + std::to_string(::getpid()) + ".sqlite");
   platform::GameServices::Use(std::make_unique<platform::LocalLeaderboard>(scores));
+  platform::PurchaseService::Use(std::make_unique<platform::TestStore>());  // the shop with its packs
 
   std::vector<engine::LayoutAudit> audits;
   for (const engine::LayoutShape& shape : kLayoutShapes) {
@@ -169,6 +172,7 @@ std::vector<engine::LayoutAudit> CheckLayout(engine::TextMeasure& measure) {
   }
   engine::SceneManager::Unload();
   platform::GameServices::Use(std::make_unique<platform::LocalLeaderboard>());
+  platform::PurchaseService::Use(nullptr);
   std::filesystem::remove(scores);
   platform::Device::OverrideReachability(std::nullopt);
   platform::Clock::UseSystem();

@@ -68,8 +68,10 @@ void OpenLeaderboardScreen(engine::Scene& scene) {
   engine::GameObject* dim = widgets::Node(root, "Dim", {0.5f, 0.5f}, {0, 0}, {0, 0});
   dim->GetComponent<engine::RectTransform>()->stretch = true;
   dim->AddComponent<engine::Image>()->color = Shade(0.6f);
-  engine::GameObject* panel = widgets::Node(dim, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 900});
-  panel->AddComponent<engine::Image>()->sprite = "panel";
+  // The panel's art fills its rect, frame and all, as every board's does: the lines below are
+  // placed inside that frame.
+  engine::GameObject* panel = widgets::Picture(dim, "Panel", "panel", {0.5f, 0.5f}, {0, 0}, {1000, 900})->gameObject();
+  panel->GetComponent<engine::Image>()->preserveAspect = false;
   Line(panel, "Title", std::string(GameLanguage::LocalizedText("Leaderboard")), 318, 64, kGold,
        engine::TextAlign::Center, 0, 820, true);
 
@@ -85,13 +87,14 @@ void OpenLeaderboardScreen(engine::Scene& scene) {
     // Columns: rank, score (right-aligned, so the digits line up), player, date. The player's
     // own scores stand out in red.
     const engine::Color ink = s.player == player ? content::kHighlight : kInk;
-    Line(panel, "Rank", std::to_string(++rank) + ".", y, 36, ink, TextAlign::Right, -360, 100);
-    Line(panel, "Score", std::to_string(s.score), y, 36, ink, TextAlign::Right, -200, 220);
-    Line(panel, "Player", s.player, y, 36, ink, TextAlign::Left, 60, 240);
-    Line(panel, "Date", platform::LocalLeaderboard::LocalTimeText(s.reportedUtc), y, 30, ink, TextAlign::Left, 320, 260);
+    Line(panel, "Rank", std::to_string(++rank) + ".", y, 36, ink, TextAlign::Right, -370, 80);
+    Line(panel, "Score", std::to_string(s.score), y, 36, ink, TextAlign::Right, -225, 190);
+    Line(panel, "Player", s.player, y, 36, ink, TextAlign::Left, -20, 190);
+    Line(panel, "Date", platform::LocalLeaderboard::LocalTimeText(s.reportedUtc), y, 36, ink, TextAlign::Left, 255, 340);
     y -= 52;
   }
-  if (top.empty()) Line(panel, "Row", std::string(GameLanguage::LocalizedText("No scores yet")), 150, 44);
+  if (top.empty())
+    Line(panel, "Row", std::string(GameLanguage::LocalizedText("No scores yet")), 150, 44, kInk, engine::TextAlign::Center);
   // The player's best is a look-up; the rank under it is counted over the next frames, away
   // from this one, and shown when it is ready.
   const bool signedIn = board && !player.empty();
@@ -114,9 +117,8 @@ void OpenLeaderboardScreen(engine::Scene& scene) {
                            });
   }
 
-  engine::GameObject* close = widgets::Node(panel, "closeOverlay", {1, 1}, {-40, -40}, {120, 120});
-  close->AddComponent<engine::Image>()->sprite = "btn_close";
-  screen->closeButton = close->AddComponent<engine::Button>();
+  // In the panel's corner, as on every other board.
+  screen->closeButton = widgets::MakeButton(panel, "closeOverlay", "btn_close", widgets::kTopRight, {-80, -80}, {120, 120});
   if (engine::Trace::Enabled()) engine::Trace::Event(std::string("board ") + kScreenName + " open");
 }
 

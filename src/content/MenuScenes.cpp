@@ -27,13 +27,15 @@ namespace content {
 
 namespace {
 
-GameObject* Backdrop(engine::Scene& scene) {
+// The sky with a canvas that fits inside the screen: 1200 reference pixels high, and as wide as
+// the page needs (a landscape phone is wider than 4:3, so up to 1600 is always whole there).
+GameObject* Backdrop(engine::Scene& scene, float width = 1200) {
   GameObject* camera = scene.CreateObject("Main Camera");
   camera->SetTag(tags::MainCamera);
   camera->AddComponent<engine::Camera>()->backgroundSprite = "sky";
   GameObject* canvas = scene.CreateObject("Canvas");
   auto* c = canvas->AddComponent<engine::Canvas>();
-  c->referenceResolution = {1200, 1200};
+  c->referenceResolution = {width, 1200};
   c->fitInside = true;
   return canvas;
 }
@@ -60,9 +62,9 @@ void BuildSceneAbout(engine::Scene& scene) {
   GameObject* canvas = Backdrop(scene);
   GameObject* panel = Board(canvas, "AboutBoard", "Roll & Jump", {1000, 800});
   auto* about = scene.CreateObject("MenuAbout")->AddComponent<MenuAbout>();
-  Label(panel, "Blurb", "Roll right, tap to jump, tap again to jump twice.", kCentre, {0, 150}, {820, 70}, 40,
+  Label(panel, "Blurb", "Roll right, tap to jump, tap again to jump twice.", kCentre, {0, 150}, {880, 70}, 40,
         TextAlign::Center, kInk, false);
-  Label(panel, "Blurb2", "Collect coins, catch birds, dodge hazards.", kCentre, {0, 80}, {820, 70}, 40,
+  Label(panel, "Blurb2", "Collect coins, catch birds, dodge hazards.", kCentre, {0, 80}, {880, 70}, 40,
         TextAlign::Center, kInk, false);
   Label(panel, "VersionCaption", "Version", kCentre, {0, -30}, {600, 60}, 40, TextAlign::Center, kInk, false);
   about->tmVersion = Value(panel, "Version", "", kCentre, {0, -100}, {820, 70}, 44, TextAlign::Center, kInk, false);
@@ -72,29 +74,33 @@ void BuildSceneAbout(engine::Scene& scene) {
 }
 
 void BuildSceneGift(engine::Scene& scene) {
-  GameObject* canvas = Backdrop(scene);
-  GameObject* panel = Board(canvas, "GiftBoard", "Gift boxes", {1160, 900});
+  // The five boxes side by side, each card inside the panel's frame.
+  GameObject* canvas = Backdrop(scene, 1600);
+  constexpr engine::Vector2 kPanel{1560, 940}, kCard{250, 480};
+  GameObject* panel = Board(canvas, "GiftBoard", "Gift boxes", kPanel);
   auto* gift = scene.CreateObject("MenuGift")->AddComponent<MenuGift>();
-  Label(panel, "Hint", "Win a gift box in a level, tap its slot, open it when the time is up.", kTop, {0, -170},
-        {1000, 60}, 36, TextAlign::Center, kInk, false);
+  Label(panel, "Hint", "Win a gift box in a level, tap its slot, open it when the time is up.", kTop, {0, -180},
+        {1360, 110}, 40, TextAlign::Center, kInk, false);
   for (size_t i = 0; i < economy::kGiftBoxes.size(); ++i) {
     const economy::GiftBoxKind& kind = economy::kGiftBoxes[i];
-    const float x = -440.0f + 220.0f * static_cast<float>(i);
+    // Spread between the frame's two sides, with room to spare at each end.
+    const float step = (kPanel.x - 2 * kPanelFrame - kCard.x - 60) / static_cast<float>(economy::kGiftBoxes.size() - 1);
+    const float x = step * (static_cast<float>(i) - static_cast<float>(economy::kGiftBoxes.size() - 1) / 2);
     const std::string name = "GiftKind" + std::to_string(kind.number);
-    engine::Image* card = Picture(panel, name.c_str(), "shop_card", kCentre, {x, -60}, {210, 440});
+    engine::Image* card = Picture(panel, name.c_str(), "shop_card", kCentre, {x, -70}, kCard);
     card->preserveAspect = false;
     GameObject* c = card->gameObject();
-    Picture(c, "Box", std::string(kind.picture), kTop, {0, -90}, {140, 140});
-    Label(c, "Name", std::string(kind.name), kTop, {0, -200}, {196, 84}, 32, TextAlign::Center, kInk, false);
-    Picture(c, "Heart", "ui_life", kCentre, {-62, -60}, {44, 44});
+    Picture(c, "Box", std::string(kind.picture), kTop, {0, -85}, {130, 130});
+    Label(c, "Name", std::string(kind.name), kTop, {0, -210}, {236, 110}, 40, TextAlign::Center, kInk, false);
     // The same ranges as the box's slot card shows: what opening it can grant.
-    Value(c, "Lives", economy::RangeText(economy::GrantRange(kind.livesFrom, kind.livesTo)), kCentre, {25, -60},
-          {120, 46}, 34, TextAlign::Left, kInk, false);
-    Picture(c, "Coin", "ui_coin", kCentre, {-62, -115}, {44, 44});
-    Value(c, "Coins", economy::RangeText(economy::GrantRange(kind.coinsFrom, kind.coinsTo)), kCentre, {25, -115},
-          {120, 46}, 30, TextAlign::Left, kInk, false);
+    Picture(c, "Heart", "ui_life", kTop, {-92, -300}, {44, 44});
+    Value(c, "Lives", economy::RangeText(economy::GrantRange(kind.livesFrom, kind.livesTo)), kTop, {30, -300},
+          {180, 58}, 40, TextAlign::Left, kInk, false);
+    Picture(c, "Coin", "ui_coin", kTop, {-92, -358}, {44, 44});
+    Value(c, "Coins", economy::RangeText(economy::GrantRange(kind.coinsFrom, kind.coinsTo)), kTop, {30, -358},
+          {180, 58}, 40, TextAlign::Left, kInk, false);
     Localizer::UseLanguageFont(
-        *Value(c, "Time", Duration(kind.unlockSeconds), kBottom, {0, 50}, {190, 56}, 40, TextAlign::Center, kGold));
+        *Value(c, "Time", Duration(kind.unlockSeconds), kBottom, {0, 48}, {230, 60}, 40, TextAlign::Center, kGold));
   }
   gift->menuClose = MakeButton(panel, "menuClose", "btn_close", kTopRight, {-80, -80}, {120, 120});
 }

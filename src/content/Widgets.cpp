@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -74,10 +75,24 @@ engine::Image* Block(GameObject* parent, const char* name, engine::Color color, 
   return image;
 }
 
+namespace {
+// A fingertip: 44 of the 390 CSS pixels a phone held in landscape is high, the least height the
+// game is laid out for, as a share of the reference height of the canvas (which fits inside the
+// screen, so on such a phone its height is the screen's), with a little to spare.
+constexpr float kFingertipShare = 0.115f;
+float Fingertip(const GameObject* o) {
+  for (; o; o = o->parent())
+    if (const auto* canvas = o->GetComponent<engine::Canvas>()) return canvas->referenceResolution.y * kFingertipShare;
+  return 0;
+}
+}  // namespace
+
 engine::Button* MakeButton(GameObject* parent, const char* name, const std::string& sprite, Vector2 anchor, Vector2 pos,
                            Vector2 size, const char* caption, float captionSize) {
   engine::Image* image = Picture(parent, name, sprite, anchor, pos, size);
   auto* button = image->gameObject()->AddComponent<engine::Button>();
+  const float tip = Fingertip(parent);
+  button->touchSize = {tip, tip};  // small art still takes a fingertip's press
   if (caption)
     Label(image->gameObject(), "Caption", caption, kCentre, {0, size.y * 0.04f}, {size.x * 0.82f, size.y * 0.62f},
           captionSize);

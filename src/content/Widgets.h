@@ -49,6 +49,10 @@ engine::Button* MakeButton(engine::GameObject* parent, const char* name, const s
                            engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size,
                            const char* caption = nullptr, float captionSize = 52);
 
+// The width of the frame the panel art draws round a board, in reference pixels: what a board
+// holds stays inside it.
+inline constexpr float kPanelFrame = 80;
+
 // How a board is drawn. The default is the menus' overlays.
 struct BoardLook {
   float shade = 0.55f;       // how opaque the shade over what is behind is
