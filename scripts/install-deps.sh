@@ -12,6 +12,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   fonts-noto-core fonts-noto-cjk
   xvfb xauth
+  sox
 )
 # With --web, also what the browser build (scripts/web/) and its test in Chromium need: Debian's
 # emscripten, the tools that unpack and prepare Debian's sources, the browser, the font subsetter

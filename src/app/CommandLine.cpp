@@ -46,6 +46,7 @@ engine::StartupOptions StartupFrom(const CommandLineOptions& o) {
   start.window.fullscreen = o.fullscreen;
   start.window.headless = o.headless;
   start.drawHeadless = o.screenshot.has_value();
+  start.soundHeadless = o.sound;
   start.realtime = o.realtime.value_or(!o.headless);
   start.scriptedTaps = o.taps;
   start.collectStats = o.stats;

@@ -72,6 +72,10 @@ constexpr Option kOptions[] = {
     // Tests and level designers.
     {"--headless", "", "no window, no sound: for tests, benchmarks and servers", S::Testing, "",
      [](std::string_view, Parsed& o) { return o.headless = true; }},
+    {"--sound", "",
+     "with --headless: make sound all the same, through SDL's audio driver (SDL_AUDIODRIVER=disk "
+     "SDL_DISKAUDIOFILE=FILE writes the mix to FILE, 16-bit stereo at 44100 Hz)",
+     S::Testing, "", [](std::string_view, Parsed& o) { return o.sound = true; }},
     {"--frames", "N", "stop after N frames", S::Testing, "a number of frames from 1 to 9223372036854775807",
      [](std::string_view v, Parsed& o) { return ParseInt(v, o.frames) && o.frames >= 1; }},
     {"--seed", "N", "seed of the game's random numbers (same seed, same taps: same run)", S::Testing,

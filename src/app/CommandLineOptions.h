@@ -18,6 +18,7 @@ struct CommandLineOptions {
   std::optional<std::string> dataDir;
   int width = 1280, height = 720;
   bool fullscreen = false, headless = false, autoplay = false, trace = false, stats = false;
+  bool sound = false;  // --sound: a headless run with the sound device
   std::optional<bool> realtime;
   int64_t frames = 0;
   int autoplayErrorMs = 0;  // --autoplay-error

@@ -6,6 +6,7 @@
 
 #include "content/RecordNotice.h"
 #include "content/Widgets.h"
+#include "core/BackgroundMusic.h"
 #include "core/ConfigCommon.h"
 #include "core/Economy.h"
 #include "core/SceneNames.h"
@@ -392,6 +393,7 @@ void BuildScene0(engine::Scene& scene) {
   BuildShop(canvas, scene, openers.shop, *overlays);
   BuildLanguageList(canvas, openers.language, *home, *overlays);
   BuildRewardBoard(canvas, *slots);
+  BackgroundMusic::AddTo(scene, "homemusic");
 }
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "content/CameraFraming.h"
 #include "content/Layers.h"
 #include "content/LevelHud.h"
+#include "core/BackgroundMusic.h"
 #include "core/CameraPoints.h"
 #include "core/ConfigLevel.h"
 #include "core/GameState.h"
@@ -205,6 +206,7 @@ void BuildScene1(engine::Scene& scene, const ContentOptions& options) {
   engine::TextLabel* zoneLabel = BuildLevelHud(scene, *menu);
   BuildGenerators(scene, camera, zones, zoneLabel);
   BuildFinish(scene, *menu, player);
+  BackgroundMusic::AddTo(scene, "levelmusic");
 
   if (options.autoplay) {
     auto* bot = scene.CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();

@@ -51,10 +51,17 @@ float ListenerGain(float volume) { return std::clamp(volume * AudioListener::vol
 
 namespace {
 bool gMuted = false;
+bool gBackground = false;
+// One-shots are held by the listener's pause and by the game going to the background.
+bool OneShotsHeld() { return AudioListener::pause || gBackground; }
 }
 
 void Audio::PrepareClips() {
   if (!dynamic_cast<NullAudioBackend*>(S().backend.get())) AudioClips::PrepareInBackground();
+}
+
+bool Audio::Ready(const AudioClip& clip) {
+  return clip.ready() || !S().backend->needsSamples();
 }
 
 void Audio::UseBackend(std::unique_ptr<AudioBackend> backend) {
@@ -76,6 +83,14 @@ void Audio::ToggleMuted() {
 
 bool Audio::muted() { return gMuted; }
 
+void Audio::SetInBackground(bool background) {
+  if (background == gBackground) return;
+  gBackground = background;
+  Tick();  // the one-shots now; sources at their next Update
+}
+
+bool Audio::inBackground() { return gBackground; }
+
 AudioBackend& Audio::Backend() { return *S().backend; }
 
 uint64_t Audio::backendGeneration() { return S().generation; }
@@ -89,8 +104,8 @@ void Audio::Tick() {
     s.tickedFrame = Time::frameCount();
     std::erase_if(s.oneShots, [now](const OneShot& o) { return o.clock.Elapsed(now) >= o.length; });
   }
-  if (AudioListener::pause != s.paused) {
-    s.paused = AudioListener::pause;
+  if (OneShotsHeld() != s.paused) {
+    s.paused = OneShotsHeld();
     for (OneShot& o : s.oneShots) {
       o.clock.SetRunning(!s.paused, now);
       if (s.paused) {
@@ -110,7 +125,7 @@ void Audio::PlayOneShot(const AudioClip& clip, float volume) {
   State& s = S();
   ++s.played;
   Tick();
-  if (AudioListener::pause) return;
+  if (OneShotsHeld()) return;
   const AudioBackend::Voice voice = s.backend->Start(clip, false, ListenerGain(volume));
   if (voice == AudioBackend::kNoVoice) return;
   OneShot& o = s.oneShots.emplace_back(OneShot{voice, volume, clip.length(), {}});

@@ -22,6 +22,8 @@ class AudioBackend {
   virtual void Pause(Voice voice) = 0;
   virtual void Resume(Voice voice) = 0;
   virtual void SetVolume(Voice voice, float gain) = 0;
+  // Whether playing a clip needs its samples (a backend that makes no sound does not).
+  virtual bool needsSamples() const { return true; }
   // The player's mute key: silences the whole output without touching any source's state.
   virtual void SetMuted(bool /*muted*/) {}
 };

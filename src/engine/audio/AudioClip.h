@@ -1,6 +1,7 @@
 #pragma once
 // A sound: immutable mono 16-bit PCM at 44100 Hz, with the name game code asks for it by. A clip
 // may be made from a recipe on first use of its samples (from any thread, once).
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -17,7 +18,7 @@ class AudioClip {
   using Maker = std::function<std::vector<int16_t>()>;
 
   AudioClip(std::string name, std::vector<int16_t> samples, bool loopable = false)
-      : name_(std::move(name)), samples_(std::move(samples)), loopable_(loopable) {}
+      : name_(std::move(name)), samples_(std::move(samples)), loopable_(loopable), ready_(true) {}
   // Samples made by `make` when first asked for.
   AudioClip(std::string name, Maker make, bool loopable)
       : name_(std::move(name)), make_(std::move(make)), loopable_(loopable) {}
@@ -30,9 +31,12 @@ class AudioClip {
     std::call_once(made_, [this] {
       if (make_) samples_ = make_();
       make_ = nullptr;
+      ready_.store(true, std::memory_order_release);
     });
     return samples_;
   }
+  // The samples are made: asking for them now costs nothing.
+  bool ready() const { return ready_.load(std::memory_order_acquire); }
   // Made to be played on a loop: its end runs straight on into its start.
   bool loopable() const { return loopable_; }
 
@@ -42,6 +46,7 @@ class AudioClip {
   mutable std::vector<int16_t> samples_;
   mutable std::once_flag made_;
   bool loopable_;
+  mutable std::atomic<bool> ready_ = false;
 };
 
 }  // namespace engine

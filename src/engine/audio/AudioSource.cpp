@@ -35,7 +35,7 @@ void AudioSource::Sync() {
     Stop();
     return;
   }
-  const bool held = AudioListener::pause && !ignoreListenerPause;
+  const bool held = (AudioListener::pause && !ignoreListenerPause) || Audio::inBackground();
   const bool audible = p.state == State::Playing && !held;
   p.clock.SetRunning(audible, Time::timeAsDouble());
 

@@ -12,6 +12,7 @@ class NullAudioBackend final : public AudioBackend {
   void Pause(Voice) override {}
   void Resume(Voice) override {}
   void SetVolume(Voice, float) override {}
+  bool needsSamples() const override { return false; }
 
  private:
   Voice last_ = kNoVoice;

@@ -2,6 +2,7 @@
 // What the player did this frame, as the game reads it. A left mouse press, a finger touching
 // the screen, Space, the Up arrow and a gamepad's A button each count as one tap in the frame
 // they happen. Pointer presses also carry a screen position for the widgets.
+#include <optional>
 #include <vector>
 
 #include "engine/Vector.h"
@@ -51,6 +52,9 @@ class Input {
 struct FrameEvents {
   bool quit = false;
   bool focusLost = false;
+  // The window went to the background (true) or came back (false) during the poll; the last
+  // of them counts. Escape pauses a level too, but leaves this alone.
+  std::optional<bool> background;
   bool toggleFullscreen = false;
   bool toggleMute = false;
 };

@@ -107,6 +107,7 @@ bool Runtime::RunFrame() {
   if (events.quit) Application::Quit();
   if (events.toggleFullscreen) renderer_->ToggleFullscreen();
   if (events.toggleMute) Audio::ToggleMuted();
+  if (events.background) Audio::SetInBackground(*events.background);
   Scene* scene = SceneManager::ActiveScene();
   if (events.focusLost && scene) scene->DeliverFocusLost();
 

@@ -45,13 +45,22 @@ void SdlInput::Poll(FrameEvents& events) {
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         events.focusLost = true;
+        events.background = true;
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        events.background = false;
         break;
       case SDL_WINDOWEVENT:
         // Hidden or minimised counts as sent away too: a browser page that is hidden (another
         // app, the phone's home screen) reports only that.
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN ||
-            e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
           events.focusLost = true;
+          events.background = true;
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                   e.window.event == SDL_WINDOWEVENT_RESTORED) {
+          events.background = false;
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
         // A finger also arrives as a synthetic mouse press; the finger event already counted it.

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Limiter.h"
 #include "engine/sdl/MixerDevice.h"
 #include "platform/Log.h"
 
@@ -17,7 +19,19 @@ namespace engine {
 
 namespace {
 
-int MixVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+// Every voice goes into the mix 6 dB down, so that the mixer's own 16-bit sums keep clear of full
+// scale when many sounds ring at once; the limiter brings the level back up and holds the peaks
+// under its ceiling.
+constexpr float kHeadroom = 0.5f;
+
+int MixVolume(float gain) {
+  return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * kHeadroom * MIX_MAX_VOLUME));
+}
+
+void LimitMix(void* limiter, Uint8* stream, int bytes) {
+  static_cast<Limiter*>(limiter)->Process(
+      {reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / sizeof(int16_t)});
+}
 
 }  // namespace
 
@@ -36,12 +50,19 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string* error) {
   std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend);
   Mix_QuerySpec(&backend->frequency_, &backend->format_, &backend->deviceChannels_);
   Mix_AllocateChannels(kChannels);
+  // The mixer keeps the 16-bit samples it was opened with (it converts for the device itself).
+  backend->limiter_ = std::make_unique<Limiter>(backend->frequency_, backend->deviceChannels_, 1.0f / kHeadroom);
+  Mix_SetPostMix(LimitMix, backend->limiter_.get());
   // Sounds are made in the background once the first frame is shown (Audio::PrepareClips), or
   // when first played: the start-up waits for none of them.
   return backend;
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
+  Mix_SetPostMix(nullptr, nullptr);
+  if (limiter_ && (limiter_->clippedIn() > 0 || limiter_->guarded() > 0))
+    platform::Log::Line("audio: " + std::to_string(limiter_->clippedIn()) + " samples reached the limiter at full scale, " +
+                        std::to_string(limiter_->guarded()) + " cut at its ceiling");
   Mix_HaltChannel(-1);
   for (auto& [clip, converted] : converted_)
     if (converted.chunk) Mix_FreeChunk(converted.chunk);  // leaves our buffer alone

@@ -1,6 +1,7 @@
 #pragma once
 // Sound through SDL_mixer: every clip converted once to the device's format (when first played),
-// one mixer channel per playing voice, loops by the mixer itself.
+// one mixer channel per playing voice, loops by the mixer itself, and the whole mix through a
+// limiter on its way to the device.
 #include <array>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 struct Mix_Chunk;
 
 namespace engine {
+
+class Limiter;
 
 class SdlMixerBackend final : public AudioBackend {
  public:
@@ -50,6 +53,7 @@ class SdlMixerBackend final : public AudioBackend {
   std::unordered_map<const AudioClip*, Converted> converted_;
   std::array<Voice, kChannels> voiceOnChannel_{};
   Voice serial_ = 0;
+  std::unique_ptr<Limiter> limiter_;  // runs in the device's callback
 };
 
 }  // namespace engine

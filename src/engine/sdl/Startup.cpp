@@ -35,8 +35,8 @@ std::unique_ptr<Runtime> StartEngine(const StartupOptions& options, std::string*
   } else {
     Screen::SetSize(options.window.width, options.window.height);
   }
-  if (!headless) {
-    runtime->SetInput(std::make_unique<SdlInput>());
+  if (!headless) runtime->SetInput(std::make_unique<SdlInput>());
+  if (!headless || options.soundHeadless) {
     SdlMixerBackend::Install();
     StartupTimes::Mark("sound");
   } else {

@@ -19,6 +19,7 @@ namespace engine {
 struct StartupOptions {
   WindowOptions window;                  // its `headless` flag picks the null backends
   bool drawHeadless = false;             // headless, but still draw (for a screenshot)
+  bool soundHeadless = false;            // headless, but still make sound (to capture it)
   bool realtime = true;                  // false: every frame lasts exactly 1/60 s
   std::set<int64_t> scriptedTaps;        // frame numbers with a tap
   bool collectStats = false;

@@ -49,7 +49,7 @@ const ClipCase kClips[] = {
     {"airbullet", 0.3f, 1.5f, false},  {"tree", 0.2f, 1.2f, false},        {"ring", 0.2f, 1.2f, false},
     {"shot", 0.05f, 0.4f, false},      {"win", 1.8f, 2.5f, true},          {"gameover", 1.0f, 3.5f, false},
     {"click", 0.02f, 0.15f, false},    {"countdown", 0.08f, 0.5f, false},  {"go", 0.15f, 0.8f, false},
-    {"reward", 0.3f, 1.5f, false},     {"music", 14.0f, 18.0f, true},
+    {"reward", 0.3f, 1.5f, false},     {"homemusic", 38.0f, 42.0f, true},  {"levelmusic", 70.0f, 80.0f, true},
 };
 
 TEST(AudioClipsTest, EveryNamedClipIsAudibleUnclippedAndClickFree) {
