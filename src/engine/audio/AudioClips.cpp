@@ -22,21 +22,29 @@ using Recipe = Synth::Recipe;
 // nothing clicks or blares over the music.
 std::vector<Recipe> Effects() {
   return {
-      {"jump", 0.4f, 0,
-       {{.wave = Wave::Square, .hz = 330, .toHz = 660, .duration = 0.16f, .attack = 0.004f, .decay = 0.08f,
-         .sustain = 0.5f, .release = 0.05f, .lowpassHz = 2500, .volume = 0.8f},
-        {.wave = Wave::Sine, .hz = 330, .toHz = 660, .duration = 0.16f, .attack = 0.004f, .decay = 0.08f,
-         .sustain = 0.5f, .release = 0.05f, .volume = 0.6f}}},
-      {"doublejump", 0.4f, 0,
+      // The jump is the sound the player makes most: bright and upward, as loud as a coin, so
+      // it is not lost in a run of coins.
+      {"jump", 0.6f, 0,
+       {{.wave = Wave::Square, .hz = 392, .toHz = 784, .duration = 0.18f, .attack = 0.003f, .decay = 0.08f,
+         .sustain = 0.55f, .release = 0.05f, .lowpassHz = 4000, .volume = 0.8f},
+        {.wave = Wave::Sine, .hz = 392, .toHz = 784, .duration = 0.18f, .attack = 0.003f, .decay = 0.08f,
+         .sustain = 0.55f, .release = 0.05f, .volume = 0.6f},
+        {.wave = Wave::Triangle, .hz = 1568, .toHz = 2349, .duration = 0.12f, .attack = 0.003f, .decay = 0.05f,
+         .sustain = 0.3f, .release = 0.04f, .volume = 0.3f}}},
+      {"doublejump", 0.5f, 0,
        {{.wave = Wave::Square, .hz = 500, .toHz = 1000, .duration = 0.1f, .attack = 0.004f, .decay = 0.05f,
          .sustain = 0.5f, .release = 0.04f, .lowpassHz = 3000, .volume = 0.7f, .repeat = 2, .every = 0.07f},
         {.wave = Wave::Sine, .hz = 500, .toHz = 1000, .duration = 0.1f, .attack = 0.004f, .decay = 0.05f,
          .sustain = 0.5f, .release = 0.04f, .volume = 0.6f, .repeat = 2, .every = 0.07f}}},
-      {"explosion", 0.6f, 0,
-       {{.wave = Wave::Noise, .hz = 2500, .toHz = 120, .duration = 1.0f, .attack = 0.004f, .decay = 0.5f,
-         .sustain = 0.2f, .release = 0.45f},
-        {.wave = Wave::Sine, .hz = 110, .toHz = 40, .duration = 0.6f, .attack = 0.004f, .decay = 0.3f,
-         .sustain = 0.3f, .release = 0.25f, .volume = 0.9f}}},
+      // A hit: a heavy thump with a short crunch on top, over in half a second. Nothing else in
+      // the game has that low punch (the tree's warning is a creak, not noise).
+      {"explosion", 0.7f, 0,
+       {{.wave = Wave::Sine, .hz = 160, .toHz = 40, .duration = 0.5f, .attack = 0.002f, .decay = 0.2f,
+         .sustain = 0.3f, .release = 0.2f},
+        {.wave = Wave::Noise, .hz = 4000, .toHz = 300, .duration = 0.35f, .attack = 0.002f, .decay = 0.1f,
+         .sustain = 0.2f, .release = 0.15f, .volume = 0.7f},
+        {.wave = Wave::Square, .hz = 90, .toHz = 45, .duration = 0.3f, .attack = 0.002f, .decay = 0.12f,
+         .sustain = 0.3f, .release = 0.1f, .lowpassHz = 600, .volume = 0.5f}}},
       {"crash", 0.55f, 0,
        {{.wave = Wave::Noise, .hz = 3000, .toHz = 400, .duration = 0.4f, .attack = 0.003f, .decay = 0.15f,
          .sustain = 0.3f, .release = 0.2f},
@@ -49,7 +57,7 @@ std::vector<Recipe> Effects() {
          .every = 0.25f},
         {.wave = Wave::Sine, .hz = 55, .duration = 2.25f, .attack = 0.25f, .release = 0.25f, .tremoloHz = 4,
          .tremoloDepth = 0.3f, .volume = 0.5f}}},
-      {"coin", 0.4f, 0,
+      {"coin", 0.32f, 0,
        {{.wave = Wave::Square, .hz = 988, .duration = 0.45f, .attack = 0.002f, .decay = 0.3f, .sustain = 0.2f,
          .release = 0.1f, .secondHz = 1319, .secondAt = 0.07f, .lowpassHz = 4000, .volume = 0.6f},
         {.wave = Wave::Sine, .hz = 988, .duration = 0.45f, .attack = 0.002f, .decay = 0.3f, .sustain = 0.2f,
@@ -91,11 +99,14 @@ std::vector<Recipe> Effects() {
          .vibratoHz = 7, .vibratoSemitones = 0.3f, .volume = 0.7f},
         {.wave = Wave::Noise, .hz = 3500, .toHz = 2000, .duration = 0.8f, .attack = 0.1f, .release = 0.3f,
          .volume = 0.25f}}},
-      {"tree", 0.35f, 0,
-       {{.wave = Wave::Noise, .hz = 3000, .duration = 0.6f, .attack = 0.08f, .decay = 0.2f, .sustain = 0.6f,
-         .release = 0.25f, .tremoloHz = 17, .tremoloDepth = 0.7f},
-        {.wave = Wave::Noise, .hz = 1500, .at = 0.05f, .duration = 0.5f, .attack = 0.08f, .decay = 0.2f,
-         .sustain = 0.6f, .release = 0.2f, .tremoloHz = 11, .tremoloDepth = 0.6f, .volume = 0.6f}}},
+      // A tree about to fall: the long creak of wood giving way, then two dull knocks. Pitched
+      // and slow, so it cannot be taken for a hit.
+      {"tree", 0.3f, 0,
+       {{.wave = Wave::Saw, .hz = 190, .toHz = 120, .duration = 0.55f, .attack = 0.06f, .decay = 0.1f,
+         .sustain = 0.8f, .release = 0.12f, .vibratoHz = 11, .vibratoSemitones = 0.7f, .tremoloHz = 23,
+         .tremoloDepth = 0.5f, .lowpassHz = 1100, .volume = 0.9f},
+        {.wave = Wave::Triangle, .hz = 330, .toHz = 280, .at = 0.6f, .duration = 0.12f, .attack = 0.002f,
+         .decay = 0.06f, .sustain = 0.1f, .release = 0.04f, .volume = 0.8f, .repeat = 2, .every = 0.16f}}},
       {"ring", 0.4f, 0,
        {{.wave = Wave::Noise, .hz = 900, .duration = 0.7f, .attack = 0.05f, .decay = 0.2f, .sustain = 0.6f,
          .release = 0.3f, .tremoloHz = 9, .tremoloDepth = 0.5f, .volume = 0.7f},
@@ -250,7 +261,7 @@ Recipe HomeMusic() {
   constexpr float kBar = 8 * kEighth;
   constexpr const char* kChordsA = "C Am F G C Em F G";
   constexpr const char* kChordsB = "Am F C G F G C C";
-  Recipe music{"homemusic", 0.42f, 16 * kBar, {}};
+  Recipe music{"homemusic", 0.5f, 16 * kBar, {}};
   constexpr const char* kTune =
       "G5:2 E5 G5 C6:3 r   B5 A5 E5:2 A5:4   C6:2 A5 C6 F6:3 E6   D6:4 r:4 "
       "E6:2 D6 C6 G5:3 r   B5 G5 E5:2 G5:4   A5 C6 F6:2 E6 D6 C6:2   D6:2 B5:2 G5:4 "

@@ -89,6 +89,28 @@ TEST(AudioClipsTest, EveryNamedClipIsAudibleUnclippedAndClickFree) {
   }
 }
 
+// RMS in dBFS of the loudest 100 ms of a clip: about what the ear takes as a short sound's loudness.
+double LoudestDb(const AudioClip& clip) {
+  const auto s = clip.samples();
+  const size_t window = AudioClip::kSampleRate / 10;
+  double best = 0, power = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    power += double(s[i]) * s[i];
+    if (i >= window) power -= double(s[i - window]) * s[i - window];
+    best = std::max(best, power);
+  }
+  return 10 * std::log10(best / double(std::min(window, s.size())) / (32768.0 * 32768.0));
+}
+
+// The sounds the player must tell apart in a busy moment: the jump holds its own against a coin
+// (a run of coins used to bury it), and a hit is far weightier than a tree's warning.
+TEST(AudioClipsTest, TheJumpIsAsLoudAsACoinAndAHitOutweighsATreesWarning) {
+  const double jump = LoudestDb(*AudioClips::Get("jump")), coin = LoudestDb(*AudioClips::Get("coin"));
+  EXPECT_GE(jump, coin) << "jump " << jump << " dB, coin " << coin << " dB";
+  const double hit = LoudestDb(*AudioClips::Get("explosion")), tree = LoudestDb(*AudioClips::Get("tree"));
+  EXPECT_GE(hit, tree + 3) << "hit " << hit << " dB, tree " << tree << " dB";
+}
+
 // A clip named in a scene costs nothing until it is heard; asked for from two threads at once (the
 // game's and the background synthesis) it is made once, and both see the same samples.
 TEST(AudioClipsTest, ARecipeClipIsMadeOnceOnFirstUse) {
