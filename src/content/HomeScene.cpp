@@ -224,7 +224,7 @@ GiftSlot::SlotItem BuildSlot(GameObject* row, int n, float x) {
   Picture(closed, "CoinIcon", "ui_coin", kTop, {-100, -192}, {42, 42});
   item.tmCoinRange = Value(closed, "CoinRange", "", kTop, {38, -192}, {220, 58}, 38, TextAlign::Left);
   item.tmUnlockTimer = Value(closed, "Timer", "00:00:00", kTop, {0, -246}, {260, 60}, 40, TextAlign::Center, kGold);
-  item.tmUnlockMessage = Label(closed, "Message", "Tap to Unlock", kBottom, {0, 48}, {296, 86}, 38);
+  item.tmUnlockMessage = Label(closed, "Message", "Tap to Unlock", kBottom, {0, 54}, {296, 82}, 38);
 
   item.btnOpen = MakeButton(slot, ("btnOpen" + number).c_str(), "slot_open", kCentre, {0, 0}, kSlotCard);
   item.btnOpen->gameObject()->GetComponent<engine::Image>()->preserveAspect = false;
@@ -349,7 +349,7 @@ void BuildShop(GameObject* canvas, engine::Scene& scene, Button* opener, MenuOve
   Button* adButton = MakeButton(panel, "_showAdButton", "btn_wide", kBottom, {-180, 178}, {600, 150});
   adButton->gameObject()->GetComponent<engine::Image>()->preserveAspect = false;
   Picture(adButton->gameObject(), "Video", "btn_video", kLeft, {55, 8}, {100, 100});
-  Label(adButton->gameObject(), "Caption", "Watch AD to get FREE coin", kCentre, {-20, 6}, {340, 110}, 40);
+  Label(adButton->gameObject(), "Caption", "Watch AD to get FREE coin", kCentre, {-30, 6}, {320, 110}, 40);
   Picture(adButton->gameObject(), "Coin", "ui_coin", kRight, {-125, 8}, {54, 54});
   auto* ads = cart->gameObject()->AddComponent<RewardedAdsButton>(adButton);
   cart->gameObject()->AddComponent<RewardedAdsInitialise>(kAdvertGameId, kAdvertTestMode);
