@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "actors/EnemyMovement.h"
@@ -14,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/Trace.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TextLabel.h"
 #include "platform/Log.h"
 #include "world/ZoneImport.h"
@@ -113,6 +115,7 @@ void PlatformSetup::GeneratePlatform() {
   if (!tile) return;  // the step is lost: a gap in the ground
   Show(tile, transform().position());
   const Vector3 at = tile->transform.position();
+  hazardAreas_.clear();  // overlapping zones share the tile, and so its hazards
   int zonesHere = 0;
   for (const ZoneInfo& zone : ZoneManager::AllZone) {
     if (!(zone.xPosStartZone < at.x && at.x < zone.xPosEndZone)) continue;
@@ -149,11 +152,35 @@ GameObject* PlatformSetup::Take(std::string_view tag, bool alwaysStocked) {
   return object;
 }
 
+bool PlatformSetup::Drawn(const GameObject& object, Vector3 at, Area& area) {
+  const auto* sprite = object.GetComponent<engine::SpriteRenderer>();
+  if (!sprite) return false;
+  const Vector3 scale = object.transform.localScale();
+  const float w = sprite->size.x * std::abs(scale.x), h = sprite->size.y * std::abs(scale.y);
+  area.left = at.x - sprite->pivot.x * w;
+  area.bottom = at.y - sprite->pivot.y * h;
+  area.right = area.left + w;
+  area.top = area.bottom + h;
+  return true;
+}
+
 void PlatformSetup::PlaceSounding(std::string_view tag, Vector3 at) {
   GameObject* object = Take(tag, true);
   if (!object) return;
   if (auto* sound = object->GetComponent<PlaySoundEffect>()) sound->soundPlayed = false;
   Show(object, at);
+  // Birds sound too, but are caught, not avoided: a coin beside one is fair.
+  if (Area area; tag != tags::BirdIdle && Drawn(*object, at, area)) hazardAreas_.push_back(area);
+}
+
+void PlatformSetup::PlacePickup(GameObject* pickup, Vector3 at) {
+  if (!pickup) return;
+  if (Area area; Drawn(*pickup, at, area)) {
+    for (const Area& hazard : hazardAreas_)
+      if (area.left < hazard.right && hazard.left < area.right && area.bottom < hazard.top && hazard.bottom < area.top)
+        return;  // left in the pool
+  }
+  Show(pickup, at);
 }
 
 void PlatformSetup::PlaceFlyer(std::string_view tag, bool alwaysStocked, Vector3 at, const ZoneInfo& zone) {
@@ -204,7 +231,7 @@ void PlatformSetup::SetupZoneItem(Vector3 position, const ZoneInfo& zone) {
     PlaceSounding(tags::Ring, lifted ? Vector3{x + 4, y + 6, z} : position);
   }
   if (Chance(zone.birdIdle)) PlaceSounding(tags::BirdIdle, position);
-  if (Chance(zone.coinTree)) Show(Take(tags::CoinTree, true), {x, y + 2, z});
+  if (Chance(zone.coinTree)) PlacePickup(Take(tags::CoinTree, true), {x, y + 2, z});
   if (Chance(zone.crowIdle)) PlaceCrow(Take(tags::CrowIdle, false), {x + Units(a), y, z}, zone);
   if (Chance(zone.crowFly)) PlaceCrow(Take(tags::CrowFly, false), {x + Units(b), y + Units(c), z}, zone);
 
@@ -212,9 +239,9 @@ void PlatformSetup::SetupZoneItem(Vector3 position, const ZoneInfo& zone) {
   // a zone without puts whole patterns. Each test draws its chance first.
   auto side = [] { return Units(kCrowSideCoin[static_cast<size_t>(Random::Range(0, 2))]); };
   if (Chance(zone.coinGround) && zone.crowIdle > 0)
-    if (GameObject* coin = Take(tags::Coin, false)) Show(coin, {x + Units(a) + side(), y, z});
+    if (GameObject* coin = Take(tags::Coin, false)) PlacePickup(coin, {x + Units(a) + side(), y, z});
   if (Chance(zone.coinAir) && zone.crowFly > 0)
-    if (GameObject* coin = Take(tags::Coin, false)) Show(coin, {x + Units(b) + side(), y + Units(c), z});
+    if (GameObject* coin = Take(tags::Coin, false)) PlacePickup(coin, {x + Units(b) + side(), y + Units(c), z});
   if (Chance(zone.coinGround) && zone.crowIdle == 0) SetupCoinPosition(CoinType::CoinGround, position);
   if (Chance(zone.coinAir) && zone.crowFly == 0) SetupCoinPosition(CoinType::CoinAir, position);
 
@@ -229,6 +256,6 @@ void PlatformSetup::SetupCoinPosition(CoinType coinType, Vector3 position) {
   for (const CoinOffset& offset : pattern) {
     // A coin short of the pattern is left out; the others still go down.
     if (GameObject* coin = Take(tags::Coin, false))
-      Show(coin, {position.x + Units(offset.x), position.y + Units(offset.y), position.z});
+      PlacePickup(coin, {position.x + Units(offset.x), position.y + Units(offset.y), position.z});
   }
 }

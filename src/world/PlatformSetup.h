@@ -54,8 +54,12 @@ class PlatformSetup : public engine::ComponentBase<PlatformSetup> {
   // A hidden object of `tag` from the pool, or nullptr. `alwaysStocked` kinds are expected to be
   // there whenever asked for; a shortage of one is a configuration mistake, logged once per tag.
   engine::GameObject* Take(std::string_view tag, bool alwaysStocked);
-  // Places and shows a hazard that sounds once in range, with its sound re-armed.
+  // Places and shows a hazard that sounds once in range, with its sound re-armed. These stand
+  // still, so the tile's coins keep out of what they draw.
   void PlaceSounding(std::string_view tag, engine::Vector3 at);
+  // Shows a coin or coin tree at `at` unless its picture would overlap a standing hazard of this
+  // tile: a coin inside a cactus or a laser cannot be taken without the hit.
+  void PlacePickup(engine::GameObject* pickup, engine::Vector3 at);
   // Places and shows a fireball or air bullet flying as the zone says.
   void PlaceFlyer(std::string_view tag, bool alwaysStocked, engine::Vector3 at, const ZoneInfo& zone);
   // Places and shows a crow (when one was free), armed with the zone's shot.
@@ -65,4 +69,11 @@ class PlatformSetup : public engine::ComponentBase<PlatformSetup> {
   bool FirstReport(std::string_view key);
 
   std::vector<std::string_view> reported_;
+
+  // What the standing hazards of the tile being laid draw over, in world units.
+  struct Area {
+    float left, bottom, right, top;
+  };
+  static bool Drawn(const engine::GameObject& object, engine::Vector3 at, Area& area);
+  std::vector<Area> hazardAreas_;
 };
