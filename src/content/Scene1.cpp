@@ -48,7 +48,8 @@ void AddCameraPoints(GameObject* camera) {
   camera->CreateChild(CameraPoints::kBulletPoint)->transform.SetLocalPosition({31, 0, 0});
   camera->CreateChild(CameraPoints::kGenerationPoint)->transform.SetLocalPosition({30, 0, 0});
   camera->CreateChild(CameraPoints::kBackgroundGenerationPoint)->transform.SetLocalPosition({70, 0, 0});
-  // Far enough behind that the ground a continue puts the character back onto still exists.
+  // Far enough behind that the ground a continue puts the character back onto still exists (the
+  // ground itself, drawn across the whole view, retires at the far point with the scenery).
   camera->CreateChild(CameraPoints::kDestructionPoint)->transform.SetLocalPosition({-62, 0, 0});
   camera->CreateChild(CameraPoints::kDestructionPointFar)->transform.SetLocalPosition({-110, 0, 0});
 }

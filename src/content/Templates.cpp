@@ -119,7 +119,9 @@ std::unique_ptr<GameObject> GroundTile() {
   auto* box = o->AddComponent<engine::BoxCollider2D>();
   box->size = {9, 1.0f};
   box->offset = {0, -0.5f};
-  RetireBehind(*o);
+  // Kept as long as the scenery: a continue puts the camera 40 units back, and on a wide screen
+  // the near point would already have taken the ground at the left of that view.
+  RetireBehind(*o, kFarCleanUp);
   return o;
 }
 
