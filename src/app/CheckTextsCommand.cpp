@@ -22,8 +22,10 @@ int RunCheckTextsCommand(const std::vector<std::string>& args) {
   content::RegisterContent({});
   engine::FontFaces faces;
 
+  std::vector<std::string> scenes = content::SceneNames();
+  scenes.insert(scenes.end(), content::ScreenSceneNames().begin(), content::ScreenSceneNames().end());
   int status = 0;
-  for (const TextCheckReport& report : TextCheck::Run(faces, content::SceneNames())) {
+  for (const TextCheckReport& report : TextCheck::Run(faces, scenes)) {
     std::printf("%s\n", report.Line().c_str());
     for (const std::string& problem : report.problems)
       std::fprintf(stderr, "  %s: %s\n", std::string(LanguageName(report.language)).c_str(), problem.c_str());

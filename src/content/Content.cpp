@@ -33,6 +33,22 @@ const SceneEntry kScenes[] = {
     {scenes::FirstLevel, [](engine::Scene& scene) { BuildScene1(scene, gOptions); }},
 };
 
+// The run-time screens, each in a scene of its own.
+const SceneEntry kScreenScenes[] = {
+    {"Leaderboard", [](engine::Scene& scene) { OpenLeaderboardScreen(scene); }},
+    {"HouseAdvert",
+     [](engine::Scene& scene) {
+       static HouseAdvertScreen shown;  // no advert service behind it: it only shows
+       shown.Build(scene);
+     }},
+};
+
+std::vector<std::string> NamesOf(const auto& entries) {
+  std::vector<std::string> names;
+  for (const SceneEntry& entry : entries) names.emplace_back(entry.name);
+  return names;
+}
+
 }  // namespace
 
 void RegisterContent(const ContentOptions& options) {
@@ -42,6 +58,7 @@ void RegisterContent(const ContentOptions& options) {
     if (engine::Scene* scene = engine::SceneManager::ActiveScene()) OpenLeaderboardScreen(*scene);
   };
   for (const SceneEntry& entry : kScenes) engine::SceneManager::Register(std::string(entry.name), entry.build);
+  for (const SceneEntry& entry : kScreenScenes) engine::SceneManager::Register(std::string(entry.name), entry.build);
   engine::SceneManager::SetHomeScene(std::string(scenes::Home));
   platform::HouseAdvertService::SetPresenter(&TheHouseAdvertScreen());
   // Every button answers a press with a click.
@@ -51,11 +68,12 @@ void RegisterContent(const ContentOptions& options) {
 }
 
 const std::vector<std::string>& SceneNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> all;
-    for (const SceneEntry& entry : kScenes) all.emplace_back(entry.name);
-    return all;
-  }();
+  static const std::vector<std::string> names = NamesOf(kScenes);
+  return names;
+}
+
+const std::vector<std::string>& ScreenSceneNames() {
+  static const std::vector<std::string> names = NamesOf(kScreenScenes);
   return names;
 }
 

@@ -22,4 +22,8 @@ void RegisterContent(const ContentOptions& options = {});
 // in a test process also holds the little scenes of other tests.
 const std::vector<std::string>& SceneNames();
 
+// Scenes that each show alone one of the screens the game builds while it runs (the leaderboard,
+// the house advert), for the checks that walk every screen. RegisterContent registers them too.
+const std::vector<std::string>& ScreenSceneNames();
+
 }  // namespace content

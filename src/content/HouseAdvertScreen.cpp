@@ -43,9 +43,11 @@ bool HouseAdvertScreen::Present() const { return rootHandle_ && rootHandle_->obj
 void HouseAdvertScreen::Begin(platform::HouseAdvertService& service) {
   service_ = &service;
   engine::Scene* scene = engine::SceneManager::ActiveScene();
-  if (!scene) return;  // nothing to draw on: the advert still runs its time
+  if (scene) Build(*scene);  // else nothing to draw on: the advert still runs its time
+}
 
-  root_ = scene->CreateObject("HouseAdvert");
+void HouseAdvertScreen::Build(engine::Scene& scene) {
+  root_ = scene.CreateObject("HouseAdvert");
   rootHandle_ = root_->handle();
   root_->AddComponent<HouseAdvertLink>()->screen = this;
   auto* canvas = root_->AddComponent<engine::Canvas>();

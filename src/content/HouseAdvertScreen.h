@@ -9,6 +9,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Scene;
 class TextLabel;
 struct ObjectHandle;
 }  // namespace engine
@@ -23,6 +24,9 @@ class HouseAdvertScreen final : public platform::HouseAdvertService::Presenter {
 
   // The scene's copy went away without End (the scene was unloaded).
   void Lost();
+
+  // Builds the advert's objects in `scene` (Begin does, in the active scene).
+  void Build(engine::Scene& scene);
 
  private:
   bool Present() const;

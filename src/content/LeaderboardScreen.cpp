@@ -70,8 +70,10 @@ void OpenLeaderboardScreen(engine::Scene& scene) {
   dim->AddComponent<engine::Image>()->color = Shade(0.6f);
   // The panel's art fills its rect, frame and all, as every board's does: the lines below are
   // placed inside that frame.
-  engine::GameObject* panel = widgets::Picture(dim, "Panel", "panel", {0.5f, 0.5f}, {0, 0}, {1000, 900})->gameObject();
-  panel->GetComponent<engine::Image>()->preserveAspect = false;
+  auto* art = widgets::Picture(dim, "Panel", "panel", {0.5f, 0.5f}, {0, 0}, {1000, 900});
+  art->preserveAspect = false;
+  art->frame = widgets::kPanelFrame;
+  engine::GameObject* panel = art->gameObject();
   Line(panel, "Title", std::string(GameLanguage::LocalizedText("Leaderboard")), 318, 64, kGold,
        engine::TextAlign::Center, 0, 820, true);
 

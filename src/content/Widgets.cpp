@@ -105,6 +105,7 @@ GameObject* Board(GameObject* canvas, const char* name, const char* title, Vecto
   shade->AddComponent<engine::Image>()->color = Shade(look.shade);
   engine::Image* panel = Picture(shade, "Panel", "panel", kCentre, {0, 0}, size);
   panel->preserveAspect = false;
+  panel->frame = kPanelFrame;
   // Both take the presses that land on them, so nothing under the board is pressed through it;
   // the shade's button is what a tap beside the panel presses (an overlay closes on it).
   for (GameObject* o : {shade, panel->gameObject()}) o->AddComponent<engine::Button>()->pressedColor = kWhite;

@@ -8,11 +8,13 @@
 #include <utility>
 
 #include "engine/Assets.h"
+#include "core/Economy.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Fonts.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LabelFit.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -29,43 +31,53 @@ constexpr L kLanguages[] = {L::English, L::Spanish, L::ChineseSimplified, L::Chi
                             L::French,  L::Japanese, L::German,           L::Dutch,
                             L::Portuguese, L::Italian, L::Korean,         L::Russian};
 
-// Texts the code writes into labels at run time, by the label's object name (or a prefix of it
-// ending in '*'), each as the code builds it with the widest number it can hold; and the texts
-// the code shows that have no row (they appear in English in every language).
+// Texts the code writes into labels at run time, by the label's object name or the end of its
+// path ("pauseGameOverBoard/Panel/Title"), either ending in '*' for a prefix, each as the code
+// builds it with the widest number it can hold; and the texts the code shows that have no row
+// (they appear in English in every language).
 constexpr long long kWidestNumber = 2147483647;  // scores saturate here
-std::string Text(const char* english) { return std::string(GameLanguage::LocalizedText(english)); }
+std::string Text(std::string_view english) { return std::string(GameLanguage::LocalizedText(english)); }
 std::string WithNumber(const char* english) { return GameLanguage::Format(Text(english), kWidestNumber); }
 struct CodeText {
   const char* label;
-  std::string (*text)();
+  std::vector<std::string> (*texts)();
 };
+std::vector<std::string> One(std::string text) { return {std::move(text)}; }
 const CodeText kCodeTexts[] = {
-    {"BestScore", [] { return WithNumber("Best Score: {0}"); }},
-    {"Score", [] { return WithNumber("Score: {0}"); }},
-    {"Title", [] { return Text("Pause"); }},
-    {"Title", [] { return Text("YOU WIN!"); }},
-    {"Title", [] { return Text("Progress"); }},
-    {"ReadyGo", [] { return Text("GO!"); }},
-    {"Message", [] { return Text("Tap to Unlock"); }},
-    {"Message", [] { return Text("In Progress"); }},
-    {"Message", [] { return Text("Locked"); }},
-    {"OpenMessage", [] { return Text("OPEN"); }},
+    {"BestScore", [] { return One(WithNumber("Best Score: {0}")); }},
+    {"Score", [] { return One(WithNumber("Score: {0}")); }},
+    {"pauseGameOverBoard/Panel/Title", [] { return std::vector{Text("Pause"), Text("YOU WIN!"), Text("Progress")}; }},
+    {"ReadyGo", [] { return One(Text("GO!")); }},
+    {"GiftBoxName",
+     [] {
+       std::vector<std::string> names;
+       for (const economy::GiftBoxKind& kind : economy::kGiftBoxes) names.push_back(Text(kind.name));
+       return names;
+     }},
+    {"Message", [] { return std::vector{Text("Tap to Unlock"), Text("In Progress"), Text("Locked")}; }},
+    {"OpenMessage", [] { return One(Text("OPEN")); }},
     // The shop's and the advert's messages: packs of lives and coins, or why nothing came.
-    {"livesPack*", [] { return Text("Not Enough Coin"); }},
-    {"livesPack*", [] { return "+99 " + Text("Lives"); }},
-    {"giftPack*", [] { return "+99 " + Text("Lives") + " \n +99999 " + Text("Gold Coin"); }},
-    {"coinPack*", [] { return "+99999 " + Text("Gold Coin"); }},
-    {"AdMessage", [] { return "+99999 " + Text("Gold Coin"); }},
-    {"AdMessage", [] { return Text("AD not available, try later"); }},
+    {"livesPack*", [] { return std::vector{Text("Not Enough Coin"), "+99 " + Text("Lives")}; }},
+    {"giftPack*", [] { return One("+99 " + Text("Lives") + " \n +99999 " + Text("Gold Coin")); }},
+    {"coinPack*", [] { return One("+99999 " + Text("Gold Coin")); }},
+    {"AdMessage", [] { return std::vector{"+99999 " + Text("Gold Coin"), Text("AD not available, try later")}; }},
+    {"RecordNotice",
+     [] { return One(Text("Your progress cannot be saved right now. It is kept and saved as soon as possible.")); }},
+    // The leaderboard's line of the player's own standing.
+    {"leaderboard/Dim/Panel/Best",
+     [] {
+       return std::vector{WithNumber("Best Score: {0}") + "   #" + std::to_string(kWidestNumber),
+                          Text("No score of yours yet"), Text("Not signed in")};
+     }},
 };
-bool Shows(const CodeText& code, std::string_view labelName) {
+// Whether the code writes its texts into the label at `path` ("Canvas/winnerBoard/Panel/Title").
+bool Shows(const CodeText& code, std::string_view path) {
   const std::string_view pattern = code.label;
-  return pattern.ends_with('*') ? labelName.starts_with(pattern.substr(0, pattern.size() - 1)) : labelName == pattern;
+  const std::string_view name = path.substr(path.rfind('/') + 1);
+  if (pattern.ends_with('*')) return name.starts_with(pattern.substr(0, pattern.size() - 1));
+  if (pattern.find('/') == std::string_view::npos) return name == pattern;
+  return path == pattern || path.ends_with("/" + std::string(pattern));
 }
-// Texts that only code draws, on screens built at run time (the shop's messages, the leaderboard).
-constexpr const char* kCodeOnlyTexts[] = {"Lives",         "AD not available, try later", "Leaderboard",
-                                          "No scores yet", "Not signed in",               "No score of yours yet"};
-
 // The region a CJK language's face must be of: Japanese never in a Chinese face, Traditional
 // Chinese never in a Simplified one.
 std::string_view RegionOf(L language) {
@@ -100,6 +112,79 @@ std::string_view RegionOfOwnName(std::string_view text) {
 
 bool IsCjk(char32_t c) { return c >= 0x2E80 && c != 0xFFFD; }
 
+// The path of an object in its scene, for the report ("winnerBoard/Panel/Title").
+std::string PathOf(const engine::GameObject* object) {
+  std::string path = object->name();
+  for (const engine::GameObject* o = object->parent(); o; o = o->parent()) path = o->name() + "/" + path;
+  return path;
+}
+
+engine::UiRect RectOf(const engine::GameObject& object, const TextCheck::Screen& screen) {
+  const auto* rt = object.GetComponent<engine::RectTransform>();
+  if (rt && !object.GetComponent<engine::Canvas>()) return rt->ScreenRect(screen.width, screen.height);
+  return {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+}
+
+// Whether `inner` lies in `outer`, give or take the pixel that rounding moves an edge.
+bool Inside(const engine::UiRect& inner, const engine::UiRect& outer) {
+  constexpr float kSlack = 1;
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.x + inner.w <= outer.x + outer.w + kSlack &&
+         inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+
+bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
+  constexpr float kSlack = 1;
+  return a.x + a.w > b.x + kSlack && b.x + b.w > a.x + kSlack && a.y + a.h > b.y + kSlack && b.y + b.h > a.y + kSlack;
+}
+
+// The panel that holds an object: its nearest ancestor whose picture has a frame.
+const engine::GameObject* PanelOf(const engine::GameObject& object) {
+  for (const engine::GameObject* o = object.parent(); o; o = o->parent())
+    if (const auto* image = o->GetComponent<engine::Image>(); image && image->frame > 0) return o;
+  return nullptr;
+}
+
+// Why text drawn at `drawn` is not inside the frame of the label's panel (or on the screen, when
+// no panel holds it); empty when it is.
+std::string OutOfPanel(const engine::GameObject& label, const engine::UiRect& drawn, const TextCheck::Screen& screen) {
+  if (const engine::GameObject* panel = PanelOf(label))
+    return Inside(drawn, panel->GetComponent<engine::Image>()->InsideFrame(RectOf(*panel, screen)))
+               ? std::string()
+               : "on the frame of " + PathOf(panel);
+  const engine::UiRect whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+  return Inside(drawn, whole) ? std::string() : "off the screen";
+}
+
+// The first visible picture at or under `object` that overlaps `drawn`, or nullptr.
+const engine::GameObject* PictureOver(const engine::GameObject& object, const engine::UiRect& drawn,
+                                      const TextCheck::Screen& screen) {
+  if (!object.activeSelf() || object.GetComponent<engine::Canvas>()) return nullptr;
+  const auto* image = object.GetComponent<engine::Image>();
+  if (image && !image->sprite.empty() && Overlap(drawn, image->DrawnRect(RectOf(object, screen)))) return &object;
+  for (size_t i = 0; i < object.childCount(); ++i)
+    if (const engine::GameObject* over = PictureOver(*object.GetChild(i), drawn, screen)) return over;
+  return nullptr;
+}
+
+// Why text drawn at `drawn` is hidden: a picture drawn after the label (a later sibling of the
+// label or of one of its ancestors below its panel) lies over it; empty when none does.
+std::string Covered(const engine::GameObject& label, const engine::UiRect& drawn, const TextCheck::Screen& screen) {
+  const engine::GameObject* panel = PanelOf(label);
+  for (const engine::GameObject* node = &label; node->parent() && node != panel; node = node->parent()) {
+    const engine::GameObject& parent = *node->parent();
+    bool after = false;
+    for (size_t i = 0; i < parent.childCount(); ++i) {
+      const engine::GameObject* sibling = parent.GetChild(i);
+      if (sibling == node) {
+        after = true;
+      } else if (after) {
+        if (const engine::GameObject* over = PictureOver(*sibling, drawn, screen)) return "under " + PathOf(over);
+      }
+    }
+  }
+  return {};
+}
+
 class LanguageCheck {
  public:
   LanguageCheck(engine::TextMeasure& measure, L language) : measure_(measure) {
@@ -128,7 +213,9 @@ class LanguageCheck {
     }
   }
 
-  // A label's text in its box on each screen, at the size the label draws it.
+  // A label's text on each screen, at the size the label draws it: inside its box, inside the
+  // frame of the panel that holds it (the screen when none does), and under no picture drawn
+  // after it.
   void Fit(const engine::TextLabel& label, std::string_view text, const std::string& where) {
     const engine::GameObject* object = label.gameObject();
     const auto* rt = object->GetComponent<engine::RectTransform>();
@@ -139,10 +226,19 @@ class LanguageCheck {
       const engine::UiRect box = rt->ScreenRect(screen.width, screen.height);
       const float scale = canvas->ScaleFactorFor(screen.width, screen.height);
       const int boxW = static_cast<int>(std::lround(box.w)), boxH = static_cast<int>(std::lround(box.h));
-      if (engine::FitLabel(measure_, label, text, boxW, boxH, scale).fits) continue;
+      const engine::LabelFit fit = engine::FitLabel(measure_, label, text, boxW, boxH, scale);
+      std::string problem;
+      if (!fit.fits) {
+        problem = "out of its box";
+      } else {
+        const engine::UiRect drawn = engine::DrawnTextRect(measure_, label, fit, box);
+        problem = OutOfPanel(*object, drawn, screen);
+        if (problem.empty()) problem = Covered(*object, drawn, screen);
+      }
+      if (problem.empty()) continue;
       ++report_.overflow;
       report_.problems.push_back("overflow " + where + " '" + std::string(text) + "' on " +
-                                 std::to_string(screen.width) + "x" + std::to_string(screen.height));
+                                 std::to_string(screen.width) + "x" + std::to_string(screen.height) + ": " + problem);
     }
   }
 
@@ -159,13 +255,6 @@ class LanguageCheck {
   std::set<std::pair<std::string, const engine::FontAsset*>> drawn_;
   std::set<std::pair<std::string, char32_t>> missing_;
 };
-
-// The path of an object in its scene, for the report ("winnerBoard/Panel/Title").
-std::string PathOf(const engine::GameObject* object) {
-  std::string path = object->name();
-  for (const engine::GameObject* o = object->parent(); o; o = o->parent()) path = o->name() + "/" + path;
-  return path;
-}
 
 }  // namespace
 
@@ -187,24 +276,27 @@ std::vector<TextCheckReport> TextCheck::Run(engine::TextMeasure& measure, const 
     const engine::FontAsset* tableFont = engine::Fonts::Load("Fonts/" + fontName);
     const TextTable& table = GameLanguage::localizedTexts();
     for (size_t i = 0; i < table.size(); ++i) check.Glyphs(tableFont, GameLanguage::LocalizedText(table.At(i).key));
-    for (const CodeText& code : kCodeTexts) check.Glyphs(tableFont, code.text());
-    for (const char* english : kCodeOnlyTexts) check.Glyphs(tableFont, GameLanguage::LocalizedText(english));
+    for (const CodeText& code : kCodeTexts)
+      for (const std::string& text : code.texts()) check.Glyphs(tableFont, text);
     check.Glyphs(tableFont, CharacterSetOf(language));
 
     // Every label of every scene, as the scene shows it in this language.
     for (const std::string& name : scenes) {
       if (!engine::SceneManager::LoadNow(name)) continue;
       engine::Scene& scene = *engine::SceneManager::ActiveScene();
+      scene.RunPendingStarts();  // the scene as it first shows: closed boards hidden
       for (engine::Component* c : scene.ComponentsOfType<Localizer>()) static_cast<Localizer*>(c)->LoadLocalizedText();
       for (engine::Component* c : scene.ComponentsOfType<engine::TextLabel>()) {
         const auto& label = *static_cast<engine::TextLabel*>(c);
         const auto* localizer = label.gameObject()->GetComponent<Localizer>();
         const bool numeric = localizer && localizer->IsNumeric;
-        const std::string where = name + ":" + PathOf(label.gameObject());
+        const std::string path = PathOf(label.gameObject());
+        const std::string where = name + ":" + path;
         std::vector<std::string> texts;
         if (!label.text().empty()) texts.push_back(label.text());
         for (const CodeText& code : kCodeTexts)
-          if (Shows(code, label.gameObject()->name())) texts.push_back(code.text());
+          if (Shows(code, path))
+            for (std::string& text : code.texts()) texts.push_back(std::move(text));
         for (const std::string& text : texts) {
           check.Glyphs(label.font, text);
           if (!numeric) check.Fit(label, text, where);

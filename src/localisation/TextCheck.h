@@ -2,8 +2,9 @@
 // The check that every text a player can meet is drawable and fits: for each of the twelve
 // languages, every text of the text table, every character its font's character set lists, every
 // label of every scene once localised, and the texts the code writes into labels, against the
-// font each is drawn with — and each label's text against its box on a 16:9 and on a tall phone
-// screen, at the size the label draws it (shrunk to fit where the label allows it).
+// font each is drawn with — and each label's text on a 16:9 and on a tall phone screen, at the
+// size the label draws it (shrunk and wrapped where the label allows it): inside its box, inside
+// the frame of the panel that holds it (or on the screen), and under no picture drawn after it.
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ struct TextCheckReport {
   LanguageId language = LanguageId::Unknown;
   int texts = 0;          // distinct texts checked
   int missingGlyphs = 0;  // distinct characters a font lacks (or a CJK face of the wrong region)
-  int overflow = 0;       // label texts that spill out of their box, over both screens
+  int overflow = 0;       // label texts that spill out, lie on a frame or under a picture, over both screens
   std::vector<std::string> problems;  // one line for each of the above
 
   // "language=Japanese texts=N missing_glyphs=N overflow=N"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/LabelFit.h"
 #include "localisation/GameLanguage.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -96,7 +97,9 @@ TEST_F(GeneratedTableTest, TranslationsThatPlayersKnow) {
       {L::German, "Spend one life to keep going", "Setze ein Leben ein, um weiterzuspielen"},
       {L::German, "Roll & Jump", "Roll & Jump"},  // a name, no row: English
   };
-  for (const Case& c : cases) EXPECT_EQ(In(c.language, c.english), c.shown) << LanguageName(c.language) << " " << c.english;
+  // As drawn: the Chinese and Japanese rows carry the places their lines may break.
+  for (const Case& c : cases)
+    EXPECT_EQ(engine::WithoutBreakMarks(In(c.language, c.english)), c.shown) << LanguageName(c.language) << " " << c.english;
 }
 
 TEST_F(GeneratedTableTest, TheMergeReplacesOnlyTheLanguageRowAndSaysSoOnce) {

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Fonts.h"
+#include "engine/ui/LabelFit.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TextMesh.h"
 #include "localisation/GameLanguage.h"
@@ -64,7 +65,7 @@ TEST_F(LocalizerTest, SwitchesToTheLanguagesFontThenTranslates) {
     Localizer& localizer = Label("PAUSE", c.designedFont);
     localizer.LoadLocalizedText();
     EXPECT_EQ(label->font->name, c.font);
-    EXPECT_EQ(label->text(), c.text);
+    EXPECT_EQ(engine::WithoutBreakMarks(label->text()), c.text);
     EXPECT_EQ(localizer.originalText, "PAUSE");
     EXPECT_TRUE(label->enableAutoSizing) << "no size forced";
   }
@@ -162,7 +163,7 @@ TEST_F(LocalizerTest, PlainTextMeshesSwitchFontAndSizeToo) {
   localizer->LoadLocalizedText();
   EXPECT_EQ(mesh->font->name, "Fonts/NotoSansCJKsc-Bold SDF");
   EXPECT_EQ(mesh->fontSize, 3);
-  EXPECT_EQ(mesh->text, "金币");
+  EXPECT_EQ(mesh->text, "金\x1F币") << "with the place its line may break";
 
   engine::GameObject* empty = scene.CreateObject("Nothing");
   empty->AddComponent<Localizer>()->LoadLocalizedText();  // no text: left alone

@@ -129,16 +129,29 @@ TEST_F(TextCheckTest, ReportsAWrongFaceAndATextThatSpillsOut) {
   EXPECT_THAT(Of(reports, L::English).problems, ::testing::Contains(HasSubstr("TextCheckFixture:Canvas/Cramped")));
 }
 
-TEST_F(TextCheckTest, WrapBreaksAtSpacesOrBetweenCjkCharacters) {
+// Lines break at spaces and at the table's break marks, never inside a Japanese word, and never
+// leave one character alone on a line.
+TEST_F(TextCheckTest, WrapBreaksAtSpacesAndBreakMarksOnly) {
   engine::TextLabel label;
   label.font = engine::Fonts::Load("Fonts/NotoSansCJKjp-RegularSDF");
-  const std::pair<const char*, const char*> cases[] = {
-      {"Emplacements cadeaux pleins", "Emplacements\ncadeaux\npleins"},
-      {"ロックを解除するにはタップ", "ロックを解除\nするにはタッ\nプ"},
-      {"잠금을 해제하려면 탭", "잠금을\n해제하려면 탭"},  // Korean breaks at spaces only
-      {"IN\nCARICAMENTO", "IN\nCARICAMENTO"},  // a word wider than the box keeps its own line
+  constexpr char m = engine::kBreakMark;
+  struct Case {
+    std::string text;
+    int width;
+    const char* lines;
   };
-  for (const auto& [text, wrapped] : cases) EXPECT_EQ(engine::WrapText(faces, label, 40, text, 260), wrapped) << text;
+  const Case cases[] = {
+      {"Emplacements cadeaux pleins", 260, "Emplacements\ncadeaux\npleins"},
+      {std::string("ロックを") + m + "解除するには" + m + "タップ", 260, "ロックを\n解除するには\nタップ"},
+      {std::string("プレイして") + m + "無料" + m + "ギフトを" + m + "ゲット", 300, "プレイして無料\nギフトをゲット"},
+      {"クラシックギフト", 200, "クラシックギフト"},  // a katakana word keeps whole, too wide or not
+      {"ロックを解除するにはタップ", 200, "ロックを解除するにはタップ"},  // no marks: no breaks
+      {"잠금을 해제하려면 탭", 300, "잠금을\n해제하려면 탭"},  // "탭" is not left alone
+      {std::string("金") + m + "币", 50, "金币"},                // nor is either half of a word
+      {"IN\nCARICAMENTO", 260, "IN\nCARICAMENTO"},  // a word wider than the box keeps its own line
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::WrapText(faces, label, 40, c.text, c.width), c.lines) << c.text;
+  EXPECT_EQ(engine::WithoutBreakMarks(std::string("無料") + m + "ギフト"), "無料ギフト") << "a mark is never drawn";
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
+#include "engine/ui/LabelFit.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -59,6 +62,7 @@ bool FontFaces::Measure(const FontAsset* font, int pixelSize, std::string_view t
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     line_.assign(text.substr(start, end - start));
+    std::erase(line_, kBreakMark);
     int lineW = 0, lineH = 0;
     if (!line_.empty() && TTF_SizeUTF8(face, line_.c_str(), &lineW, &lineH) == 0) w = std::max(w, lineW);
     start = end + 1;
@@ -74,9 +78,39 @@ bool FontFaces::HasGlyph(const FontAsset* font, char32_t c) {
   return face && TTF_GlyphIsProvided32(face, static_cast<Uint32>(c)) != 0;
 }
 
+bool FontFaces::Size(const FontAsset* font, int pixelSize, std::string_view text, bool outline, int& w, int& h) {
+  return Measure(font, pixelSize, text, outline ? OutlineFor(pixelSize) : 0, w, h);
+}
+
+bool FontFaces::InkRows(const FontAsset* font, int pixelSize, std::string_view text, bool outline, int& top,
+                        int& bottom) {
+  TTF_Font* face = At(font, pixelSize);
+  if (!face) return false;
+  const int ascent = TTF_FontAscent(face), skip = TTF_FontLineSkip(face);
+  top = INT_MAX;
+  bottom = 0;
+  int line = 0;
+  for (size_t at = 0; at < text.size();) {
+    // One UTF-8 sequence (a stray byte stands for itself).
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const size_t length = std::min<size_t>(lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4, text.size() - at);
+    uint32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) c = c << 6 | (static_cast<unsigned char>(text[at + k]) & 0x3F);
+    at += length;
+    if (c == '\n') ++line;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (c <= ' ' || TTF_GlyphMetrics32(face, c, &minX, &maxX, &minY, &maxY, &advance) != 0 || maxY <= minY) continue;
+    top = std::min(top, line * skip + ascent - maxY);
+    bottom = std::max(bottom, line * skip + ascent - minY);
+  }
+  if (top > bottom) top = bottom = 0;  // nothing inked
+  if (outline) bottom += 2 * OutlineFor(pixelSize);
+  return true;
+}
+
 bool FontFaces::Fits(const FontAsset* font, int pixelSize, std::string_view text, bool outline, int boxW, int boxH) {
   int w = 0, h = 0;
-  return Measure(font, pixelSize, text, outline ? OutlineFor(pixelSize) : 0, w, h) && w <= boxW && h <= boxH;
+  return Size(font, pixelSize, text, outline, w, h) && w <= boxW && h <= boxH;
 }
 
 int FontFaces::FitSize(const FontAsset* font, std::string_view text, bool outline, int minPx, int maxPx, int boxW,

@@ -26,8 +26,12 @@ class FontFaces : public TextMeasure {
   // The family name the face reports ("Noto Sans CJK SC"), empty when it cannot be opened.
   std::string FamilyName(const FontAsset* font) override;
   bool HasGlyph(const FontAsset* font, char32_t c) override;
+  bool Size(const FontAsset* font, int pixelSize, std::string_view text, bool outline, int& w, int& h) override;
+  bool InkRows(const FontAsset* font, int pixelSize, std::string_view text, bool outline, int& top,
+               int& bottom) override;
   bool Fits(const FontAsset* font, int pixelSize, std::string_view text, bool outline, int boxW, int boxH) override;
-  // Size in pixels of `text` (lines split at '\n') drawn with an outline of `outlinePx`.
+  // Size in pixels of `text` (lines split at '\n', break marks not drawn) drawn with an outline
+  // of `outlinePx`.
   bool Measure(const FontAsset* font, int pixelSize, std::string_view text, int outlinePx, int& w, int& h);
   // The largest pixel size in [minPx, maxPx] at which the text fits boxW x boxH (minPx when none).
   int FitSize(const FontAsset* font, std::string_view text, bool outline, int minPx, int maxPx, int boxW,

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/sdl/FontFaces.h"
+#include "engine/ui/LabelFit.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -92,6 +93,7 @@ TextCache::Texture TextCache::Render(std::string_view text, const TextStyle& sty
   if (!font) return {};
   ++rasterCount_;
   scratch_.assign(text);
+  std::erase(scratch_, kBreakMark);  // a place a line may break, never a glyph
   TTF_SetFontWrappedAlign(font, WrappedAlign(style.align));
   const SDL_Color fill{Channel(style.color.r), Channel(style.color.g), Channel(style.color.b), 255};
   SDL_Surface* surface = RenderLines(font, scratch_, fill);

@@ -3,10 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
-#include "engine/Assets.h"
 #include "engine/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/sdl/FontFaces.h"
@@ -18,7 +16,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LabelFit.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/SvgSize.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UiWalk.h"
@@ -131,16 +128,7 @@ void UiRenderer::DrawImage(const Image& image, const UiRect& rect, Color tint) {
     SDL_RenderFillRect(renderer_, &box);
     return;
   }
-  UiRect box = rect;
-  if (image.preserveAspect) {
-    const Vector2 natural = NaturalSize(image.sprite);
-    if (natural.x > 0 && natural.y > 0) {
-      const float s = std::min(rect.w / natural.x, rect.h / natural.y);
-      box = {rect.x + (rect.w - natural.x * s) / 2, rect.y + (rect.h - natural.y * s) / 2, natural.x * s,
-             natural.y * s};
-    }
-  }
-  DrawSprite(image.sprite, box, color);
+  DrawSprite(image.sprite, image.DrawnRect(rect), color);
 }
 
 void UiRenderer::DrawSprite(const std::string& name, const UiRect& rect, Color color) {
@@ -216,18 +204,6 @@ void UiRenderer::DrawTextMeshes(const Scene& scene) {
                           mesh->color, mesh->outline, mesh->outlineColor, TextAlign::Center};
     DrawText(mesh->text, style, {at.x, at.y, 0, 0}, kAlignCenter);
   }
-}
-
-Vector2 UiRenderer::NaturalSize(const std::string& sprite) {
-  auto it = svgSizes_.find(sprite);
-  if (it == svgSizes_.end()) {
-    // Only plain names are art (the sprite cache refuses the rest): no path reaches outside art/.
-    const bool plain = std::all_of(sprite.begin(), sprite.end(), [](char ch) {
-      return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '-';
-    });
-    it = svgSizes_.emplace(sprite, plain ? SvgSize(AssetPath("art/" + sprite + ".svg")) : Vector2{}).first;
-  }
-  return it->second;
 }
 
 }  // namespace engine

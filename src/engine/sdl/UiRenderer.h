@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Vector.h"
@@ -50,14 +49,12 @@ class UiRenderer {
   // Draws text in `box` (centred vertically, placed across by `align`); alpha from the style.
   void DrawText(std::string_view text, const TextStyle& style, const UiRect& box, int align);
   void DrawSprite(const std::string& name, const UiRect& rect, Color color);
-  Vector2 NaturalSize(const std::string& sprite);
 
   SDL_Renderer* renderer_;
   SpriteCache& sprites_;
   std::unique_ptr<FontFaces> faces_;
   std::unique_ptr<TextCache> texts_;
   std::vector<Canvas*> canvases_;                       // reused every frame
-  std::unordered_map<std::string, Vector2> svgSizes_;  // art's own size, read once per name
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Vector.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -13,6 +14,15 @@ class Image : public ComponentBase<Image> {
   std::string sprite;
   Color color;                 // multiplies the art; the fill colour of a plain rectangle
   bool preserveAspect = true;  // fit the art inside the rect, centred, instead of stretching it
+  // The width of the art's own border, in the art's units, for a picture that frames what is
+  // drawn on it (a board's panel): texts in it keep inside that border. 0: frames nothing.
+  float frame = 0;
+
+  // Where the art lands in `rect`: all of it when stretched, else the largest rect of the art's
+  // shape centred in it.
+  UiRect DrawnRect(const UiRect& rect) const;
+  // The part of the drawn art inside its border.
+  UiRect InsideFrame(const UiRect& rect) const;
 };
 
 }  // namespace engine

@@ -1,10 +1,14 @@
 #include "engine/ui/SvgSize.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+
+#include "engine/Assets.h"
 
 namespace engine {
 
@@ -64,6 +68,19 @@ Vector2 SvgSize(const std::filesystem::path& file) {
   }
   if (v[2] > 0 && v[3] > 0) return {v[2], v[3]};
   return {};
+}
+
+Vector2 ArtSize(const std::string& sprite) {
+  static std::unordered_map<std::string, Vector2> sizes;
+  auto it = sizes.find(sprite);
+  if (it == sizes.end()) {
+    const bool plain = std::all_of(sprite.begin(), sprite.end(), [](char ch) {
+      return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '-';
+    });
+    it = sizes.emplace(sprite, plain && !sprite.empty() ? SvgSize(AssetPath("art/" + sprite + ".svg")) : Vector2{})
+             .first;
+  }
+  return it->second;
 }
 
 }  // namespace engine

@@ -18,6 +18,13 @@ class TextMeasure {
   virtual std::string FamilyName(const FontAsset* font) = 0;
   // Whether `text` (lines split at '\n') at `pixelSize`, with the outline a label draws, fits
   // a box of boxW x boxH pixels.
+  // The size in pixels of `text` (lines split at '\n') at `pixelSize` with the outline a label
+  // draws; false when the face cannot be opened.
+  virtual bool Size(const FontAsset* font, int pixelSize, std::string_view text, bool outline, int& w, int& h) = 0;
+  // The rows, counted down from the top of that size's box, where the ink of the text's glyphs
+  // begins and ends (the box holds each line's whole height, the ink only what is drawn).
+  virtual bool InkRows(const FontAsset* font, int pixelSize, std::string_view text, bool outline, int& top,
+                       int& bottom) = 0;
   virtual bool Fits(const FontAsset* font, int pixelSize, std::string_view text, bool outline, int boxW,
                     int boxH) = 0;
   // The largest pixel size in [minPx, maxPx] at which the text fits the box (minPx when none).

@@ -4,6 +4,7 @@
 
 #include "localisation/GameLanguage.h"
 #include "localisation/UnicodeText.h"
+#include "localisation/importer/LineBreaks.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/RegularFile.h"
@@ -223,7 +224,9 @@ void TranslationImporterController::RemoveAnyEmptyTermsAndDuplicateKeys() {
 
 std::string TranslationImporterController::GeneratedSource() const {
   // The shape the game's build compiles: the table as one constant of a namespace (the header
-  // beside it declares it), one entry per term, each row's languages in the sheet's order.
+  // beside it declares it), one entry per term, each row's languages in the sheet's order. The
+  // Chinese and Japanese texts carry the places where their lines may break; the character sets
+  // are written from the texts as translated.
   std::string s;
   s += "#include <map>\n";
   s += "#include <string>\n";
@@ -240,7 +243,7 @@ std::string TranslationImporterController::GeneratedSource() const {
     s += "\t\t\tTextRow {\n";
     for (LanguageId language : kTranslationOrder)
       s += "\t\t\t\t{ LanguageId::" + std::string(LanguageName(language)) + ", \"" +
-           Literal(term.GetTranslatedTerm(language)) + "\" }, \n";
+           Literal(line_breaks::WithBreakMarks(language, term.GetTranslatedTerm(language))) + "\" }, \n";
     s += "\t\t\t}\n";
     s += "\t\t},\n";
     s += "\n\n";

@@ -152,7 +152,8 @@ TEST_F(TranslationImporterTest, GeneratedSourceHasOneEntryPerTermInSheetOrder) {
   const std::string source = Output("GeneratedLanguageDictionary.cpp");
   EXPECT_THAT(source, HasSubstr("\t\t{ \"Level\", \n\t\t\t"));
   EXPECT_THAT(source, HasSubstr("\t\t\t\t{ LanguageId::Spanish, \"Nivel\" }, \n"
-                                "\t\t\t\t{ LanguageId::ChineseSimplified, \"关卡\" }, \n"));
+                                "\t\t\t\t{ LanguageId::ChineseSimplified, \"关\\037卡\" }, \n"))
+      << "Chinese with the place its line may break";
   EXPECT_THAT(source, HasSubstr("\t\t\t\t{ LanguageId::Korean, \"\" }, \n")) << "no Korean: two quotes";
   EXPECT_LT(source.find("\"Level\""), source.find("\"Loading\""));
   EXPECT_TRUE(source.ends_with("} // end class\n"));
