@@ -183,11 +183,11 @@ OverlayButtons BuildHomeButtons(GameObject* canvas, MenuHome& home) {
   home.soundOnButton = MakeButton(canvas, "soundOnButton", "btn_sound_on", kTopRight, {-85, -240}, {115, 115});
   home.soundOffButton = MakeButton(canvas, "soundOffButton", "btn_sound_off", kTopRight, {-85, -240}, {115, 115});
 
-  // The side columns.
-  Button* shop = IconButton(canvas, "shopButton", "btn_shop", kLeft, {110, 150}, "Shop");
-  Button* gifts = IconButton(canvas, "giftMenuButton", "btn_gifts", kLeft, {110, -70}, "Gifts");
-  home.socialButton = IconButton(canvas, "socialButton", "btn_leaderboard", kRight, {-110, 150}, "Scores");
-  home.aboutButton = IconButton(canvas, "aboutButton", "btn_about", kRight, {-110, -70}, "About");
+  // The side columns, far enough from the screen's edges for their captions.
+  Button* shop = IconButton(canvas, "shopButton", "btn_shop", kLeft, {125, 150}, "Shop");
+  Button* gifts = IconButton(canvas, "giftMenuButton", "btn_gifts", kLeft, {125, -70}, "Gifts");
+  home.socialButton = IconButton(canvas, "socialButton", "btn_leaderboard", kRight, {-125, 150}, "Scores");
+  home.aboutButton = IconButton(canvas, "aboutButton", "btn_about", kRight, {-125, -70}, "About");
   gifts->AddListener([] { engine::SceneManager::LoadScene(scenes::Gift); });
   return {shop, language};
 }
@@ -281,12 +281,12 @@ void BuildShop(GameObject* canvas, engine::Scene& scene, Button* opener, MenuOve
   Button* close = MakeButton(panel, "closeOverlay", "btn_close", kTopRight, {-80, -80}, {120, 120});
   overlays.overlays.push_back({opener, shade, close});
 
-  // The shop's own counters under its title.
-  cart->tmLifeNumber = Counter(panel, "Lives", "ui_life", {}, kTop, {-170, -180});
-  cart->tmCoin = Counter(panel, "Coins", "ui_coin", {}, kTop, {170, -180});
+  // The shop's own counters under its title, wide apart so a long title passes between them.
+  cart->tmLifeNumber = Counter(panel, "Lives", "ui_life", {}, kTop, {-330, -180});
+  cart->tmCoin = Counter(panel, "Coins", "ui_coin", {}, kTop, {330, -180});
 
   // Life offers: coins for lives.
-  Label(panel, "LivesCaption", "Lives for coins", kCentre, {kOfferX[1], 322}, {800, 60}, 40, TextAlign::Center, kInk,
+  Label(panel, "LivesCaption", "Lives for coins", kCentre, {kOfferX[1], 330}, {800, 60}, 40, TextAlign::Center, kInk,
         false);
   Offer life[3];
   TextLabel* prices[3];

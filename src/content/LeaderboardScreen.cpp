@@ -72,7 +72,7 @@ void OpenLeaderboardScreen(engine::Scene& scene) {
   // placed inside that frame.
   auto* art = widgets::Picture(dim, "Panel", "panel", {0.5f, 0.5f}, {0, 0}, {1000, 900});
   art->preserveAspect = false;
-  art->frame = widgets::kPanelFrame;
+  art->frame = widgets::kPanelArtFrame;
   engine::GameObject* panel = art->gameObject();
   Line(panel, "Title", std::string(GameLanguage::LocalizedText("Leaderboard")), 318, 64, kGold,
        engine::TextAlign::Center, 0, 820, true);

@@ -49,10 +49,11 @@ MenuGame::ResultWidgets ResultLines(GameObject* panel) {
   w.currentCrow = ResultRow(panel, "Birds", "ui_bird", -30);
   w.currentScore = Label(panel, "Score", "", kCentre, {0, -110}, {780, 60}, 44, TextAlign::Center, kInk, false);
   w.bestScore = Label(panel, "BestScore", "", kCentre, {0, -165}, {780, 60}, 40, TextAlign::Center, kInk, false);
-  w.giftBoxHolder = Picture(panel, "GiftBox", "gift1", kCentre, {270, 90}, {180, 180});
+  // The gift box column, far enough in that a long gift name stays off the panel's frame.
+  w.giftBoxHolder = Picture(panel, "GiftBox", "gift1", kCentre, {245, 90}, {180, 180});
   w.giftBoxName = Label(w.giftBoxHolder->gameObject(), "GiftBoxName", "", kCentre, {0, -115}, {300, 50}, 32,
                         TextAlign::Center, kInk, false);
-  w.giftSlotFull = Label(panel, "GiftSlotFull", "Gift slot full", kCentre, {270, 90},
+  w.giftSlotFull = Label(panel, "GiftSlotFull", "Gift slot full", kCentre, {245, 90},
                          {260, 120}, 32, TextAlign::Center, kInk, false)
                        ->gameObject();
   return w;

@@ -80,7 +80,7 @@ void BuildSceneGift(engine::Scene& scene) {
   GameObject* panel = Board(canvas, "GiftBoard", "Gift boxes", kPanel);
   auto* gift = scene.CreateObject("MenuGift")->AddComponent<MenuGift>();
   Label(panel, "Hint", "Win a gift box in a level, tap its slot, open it when the time is up.", kTop, {0, -180},
-        {1360, 110}, 40, TextAlign::Center, kInk, false);
+        {1240, 110}, 40, TextAlign::Center, kInk, false);
   for (size_t i = 0; i < economy::kGiftBoxes.size(); ++i) {
     const economy::GiftBoxKind& kind = economy::kGiftBoxes[i];
     // Spread between the frame's two sides, with room to spare at each end.

@@ -30,7 +30,9 @@ namespace content {
 void AddRecordNotice(engine::GameObject* canvas) {
   auto* notice = canvas->AddComponent<RecordNotice>();  // the canvas is never hidden
   // Empty until a problem comes; then in the language's font, as every label of the kit.
-  notice->tmNotice = widgets::Label(canvas, "RecordNotice", "", widgets::kBottom, {0, 60}, {1800, 70}, 40);
+  // As wide as the narrowest canvas it is on, on two lines where one is too long.
+  notice->tmNotice = widgets::Label(canvas, "RecordNotice", "", widgets::kBottom, {0, 75}, {1100, 110}, 40);
+  notice->tmNotice->wordWrap = true;
 }
 
 }  // namespace content

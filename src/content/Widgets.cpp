@@ -1,10 +1,13 @@
 #include "content/Widgets.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SvgSize.h"
 #include "engine/ui/TextLabel.h"
 #include "localisation/Localizer.h"
 
@@ -105,11 +108,15 @@ GameObject* Board(GameObject* canvas, const char* name, const char* title, Vecto
   shade->AddComponent<engine::Image>()->color = Shade(look.shade);
   engine::Image* panel = Picture(shade, "Panel", "panel", kCentre, {0, 0}, size);
   panel->preserveAspect = false;
-  panel->frame = kPanelFrame;
+  panel->frame = kPanelArtFrame;
   // Both take the presses that land on them, so nothing under the board is pressed through it;
   // the shade's button is what a tap beside the panel presses (an overlay closes on it).
   for (GameObject* o : {shade, panel->gameObject()}) o->AddComponent<engine::Button>()->pressedColor = kWhite;
-  engine::TextLabel* t = Label(panel->gameObject(), "Title", title, kTop, {0, look.titleY},
+  // The panel's art is stretched to the board: on a board taller than the art its frame is
+  // deeper, and the title moves down with it.
+  const float artHeight = engine::ArtSize("panel").y;
+  const float deeper = artHeight > 0 ? kPanelArtFrame * (size.y / artHeight - 1) : 0;
+  engine::TextLabel* t = Label(panel->gameObject(), "Title", title, kTop, {0, look.titleY - std::max(0.0f, deeper)},
                                {size.x - look.titleInset, look.titleHeight},
                                look.titleSize, engine::TextAlign::Center, kGold);
   if (titleLabel) *titleLabel = t;

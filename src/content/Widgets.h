@@ -20,9 +20,9 @@ namespace content::widgets {
 inline constexpr engine::Vector2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kLeft{0, 0.5f},
     kCentre{0.5f, 0.5f}, kRight{1, 0.5f}, kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
 
-// The frame of the "panel" art (its purple border, up to the gold trim) in the art's units: what
-// is drawn on a panel keeps inside it.
-inline constexpr float kPanelFrame = 44;
+// The frame of the "panel" art (its purple border, up to the gold trim) in the art's own units:
+// no text drawn on a panel reaches onto it.
+inline constexpr float kPanelArtFrame = 44;
 
 // A child of `parent` placed by its rect: the one way a screen places an element.
 engine::GameObject* Node(engine::GameObject* parent, const char* name, engine::Vector2 anchor, engine::Vector2 pos,

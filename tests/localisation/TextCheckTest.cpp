@@ -13,6 +13,7 @@
 #include "engine/sdl/FontFaces.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Fonts.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LabelFit.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -51,7 +52,9 @@ class TextCheckTest : public ::testing::Test {
 // Every text of the game, in every language, can be drawn and fits where it is shown.
 TEST_F(TextCheckTest, EveryLanguageOfTheGameHasItsGlyphsAndRoom) {
   content::RegisterContent({});
-  const std::vector<TextCheckReport> reports = TextCheck::Run(faces, content::SceneNames());
+  std::vector<std::string> scenes = content::SceneNames();
+  scenes.insert(scenes.end(), content::ScreenSceneNames().begin(), content::ScreenSceneNames().end());
+  const std::vector<TextCheckReport> reports = TextCheck::Run(faces, scenes);
   ASSERT_EQ(reports.size(), 12u);
   for (const TextCheckReport& report : reports) {
     EXPECT_GT(report.texts, 78) << report.Line();
@@ -102,15 +105,33 @@ TEST_F(TextCheckTest, ReportsAWrongFaceAndATextThatSpillsOut) {
   engine::SceneManager::Register("TextCheckFixture", [](engine::Scene& scene) {
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<engine::Canvas>();
-    auto label = [&](const char* name, const char* text, const char* font, engine::Vector2 size) {
-      engine::GameObject* o = canvas->CreateChild(name);
-      o->AddComponent<engine::RectTransform>()->sizeDelta = size;
+    auto label = [&](const char* name, const char* text, const char* font, engine::Vector2 size,
+                     engine::GameObject* parent = nullptr, engine::Vector2 at = {0, 0}) {
+      engine::GameObject* o = (parent ? parent : canvas)->CreateChild(name);
+      auto* rt = o->AddComponent<engine::RectTransform>();
+      rt->sizeDelta = size;
+      rt->anchoredPosition = at;
       auto* l = o->AddComponent<engine::TextLabel>();
       l->font = engine::Fonts::Load(font);
       l->fontSize = 40;
       l->SetText(text);
       return l;
     };
+    // A framed panel, drawn under the labels below: a text that fits its box but runs onto the
+    // frame, and one that a picture drawn after it covers.
+    engine::GameObject* panel = canvas->CreateChild("Panel");
+    panel->AddComponent<engine::RectTransform>()->sizeDelta = {900, 700};
+    auto* art = panel->AddComponent<engine::Image>();
+    art->sprite = "panel";
+    art->preserveAspect = false;
+    art->frame = 44;
+    label("OnFrame", "PAUSE", "Fonts/NotoSans-Bold SDF", {600, 100}, panel, {0, 330});
+    label("Covered", "PAUSE", "Fonts/NotoSans-Bold SDF", {600, 100}, panel, {0, -100});
+    engine::GameObject* cover = panel->CreateChild("Cover");
+    cover->AddComponent<engine::RectTransform>()->sizeDelta = {200, 200};
+    cover->GetComponent<engine::RectTransform>()->anchoredPosition = {0, -100};
+    cover->AddComponent<engine::Image>()->sprite = "coin";
+
     // Designed in the Simplified Chinese face: it keeps that face in Japanese too.
     Localizer::AddTo(*label("Chinese", "PAUSE", "Fonts/NotoSansCJKsc-Bold SDF", {600, 100}));
     // No Localizer, so no shrinking: far too small a box.
@@ -122,11 +143,15 @@ TEST_F(TextCheckTest, ReportsAWrongFaceAndATextThatSpillsOut) {
 
   const TextCheckReport& japanese = Of(reports, L::Japanese);
   EXPECT_EQ(japanese.missingGlyphs, 3) << "ポ, ー and ズ drawn in a Chinese face";
-  EXPECT_THAT(japanese.problems.front(), HasSubstr("not of region JP"));
+  EXPECT_THAT(japanese.problems, ::testing::Contains(HasSubstr("not of region JP")));
   EXPECT_EQ(Of(reports, L::ChineseSimplified).missingGlyphs, 0);
   for (const TextCheckReport& report : reports)
-    EXPECT_EQ(report.overflow, 2) << report.Line() << ": the cramped label, on both screens";
-  EXPECT_THAT(Of(reports, L::English).problems, ::testing::Contains(HasSubstr("TextCheckFixture:Canvas/Cramped")));
+    EXPECT_EQ(report.overflow, 6) << report.Line() << ": the cramped, framed and covered labels, on both screens\n"
+                                  << ::testing::PrintToString(report.problems);
+  const std::vector<std::string>& english = Of(reports, L::English).problems;
+  EXPECT_THAT(english, ::testing::Contains(HasSubstr("TextCheckFixture:Canvas/Cramped 'Watch AD to get FREE coin' on 1920x1080: out of its box")));
+  EXPECT_THAT(english, ::testing::Contains(HasSubstr("Canvas/Panel/OnFrame 'PAUSE' on 1080x2400: on the frame of Canvas/Panel")));
+  EXPECT_THAT(english, ::testing::Contains(HasSubstr("Canvas/Panel/Covered 'PAUSE' on 1920x1080: under Canvas/Panel/Cover")));
 }
 
 // Lines break at spaces and at the table's break marks, never inside a Japanese word, and never

@@ -22,6 +22,16 @@ class BoxMeasure final : public engine::TextMeasure {
  public:
   bool HasGlyph(const engine::FontAsset*, char32_t) override { return true; }
   std::string FamilyName(const engine::FontAsset*) override { return "Box"; }
+  bool Size(const engine::FontAsset*, int px, std::string_view text, bool, int& w, int& h) override {
+    w = static_cast<int>(static_cast<float>(text.size()) * px * 0.5f);
+    h = static_cast<int>(px * 1.2f);
+    return true;
+  }
+  bool InkRows(const engine::FontAsset*, int px, std::string_view, bool, int& top, int& bottom) override {
+    top = 0;
+    bottom = static_cast<int>(px * 1.2f);
+    return true;
+  }
   bool Fits(const engine::FontAsset*, int px, std::string_view text, bool, int boxW, int boxH) override {
     return static_cast<float>(text.size()) * px * 0.5f <= static_cast<float>(boxW) && px * 1.2f <= static_cast<float>(boxH);
   }
