@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/Content.h"
 #include "core/GameState.h"
 #include "core/PlayerRecord.h"
+#include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -25,6 +27,13 @@
 
 class LevelScenario : public ::testing::Test {
  protected:
+  // The game's own level 1, as Start takes its rows.
+  static std::string LevelOne() {
+    std::ifstream in(engine::AssetPath("levels/Scene1.txt"));
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
   // A flat level of `length` units with no items, unless rows are given.
   void Start(const std::string& rows = "", int lives = 5, bool autoplay = false, uint64_t seed = 1) {
     levelFile_ = std::filesystem::temp_directory_path() /

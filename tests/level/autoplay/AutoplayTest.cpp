@@ -1,22 +1,12 @@
 // Level 1 played by the computer: the same seed and taps give the same run frame for frame, and
 // a careful player wins the level without a hit.
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
-#include "engine/Assets.h"
 #include "engine/Random.h"
 #include "level/LevelScenario.h"
 #include "level/autoplay/AutoPlayer.h"
 
 namespace {
-
-std::string LevelOne() {
-  std::ifstream in(engine::AssetPath("levels/Scene1.txt"));
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class AutoplayTest : public LevelScenario {};
 
