@@ -84,7 +84,7 @@ again. Collect coins, catch birds, dodge hazards, and pass the last zone of the 
 .PP
 A tap is a left click, a finger, Space, the Up arrow or a gamepad's A button.
 Escape pauses (so does switching to another window), M mutes all sound, F11 toggles full
-screen.
+screen, F12 saves a screenshot into the data folder (screenshot-YYYYMMDD-HHMMSS.png).
 )";
 
 constexpr std::string_view kManFiles = R"(.SH EXIT STATUS

@@ -57,6 +57,7 @@ struct FrameEvents {
   std::optional<bool> background;
   bool toggleFullscreen = false;
   bool toggleMute = false;
+  bool takeScreenshot = false;  // the frame as drawn is saved into the data folder
 };
 
 class InputBackend {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "engine/Application.h"
@@ -16,7 +17,9 @@
 #include "engine/runtime/StartupTimes.h"
 #include "platform/AdvertisingService.h"
 #include "platform/Clock.h"
+#include "platform/Device.h"
 #include "platform/GameServices.h"
+#include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 
 namespace engine {
@@ -140,6 +143,7 @@ bool Runtime::RunFrame() {
   const int64_t updated = config_.clock();
   StartupTimes::Mark("first_update");
   if (scene) renderer_->Render(*scene);
+  if (events.takeScreenshot) SaveScreenshot();
   const int64_t rendered = config_.clock();
   if (Time::frameCount() == 1) {
     StartupTimes::FirstFrameShown();
@@ -159,6 +163,19 @@ bool Runtime::RunFrame() {
   }
   if (afterFrame) afterFrame();
   return !Application::quitRequested();
+}
+
+std::string ScreenshotFileName(const platform::DateTime::Local& t) {
+  char name[40];
+  std::snprintf(name, sizeof name, "screenshot-%04d%02d%02d-%02d%02d%02d.png", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
+  return name;
+}
+
+void Runtime::SaveScreenshot() {
+  const std::filesystem::path path = platform::Device::DataFolder() / ScreenshotFileName(platform::Clock::Now().ToLocal());
+  platform::Log::Line((renderer_->SaveScreenshot(path.string()) ? "screenshot saved to " : "screenshot not saved: ") +
+                      path.string());
 }
 
 // Run() has a side for each platform: desktop/MainLoop.cpp and web/MainLoop.cpp.

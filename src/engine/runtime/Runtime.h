@@ -10,10 +10,12 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/render/RenderBackend.h"
+#include "platform/Clock.h"
 
 namespace engine {
 
@@ -22,6 +24,9 @@ namespace engine {
 using FrameClock = std::function<int64_t()>;
 // Waits the given nanoseconds between frames (tests record the waits instead).
 using FrameSleep = std::function<void(int64_t)>;
+
+// The name a screenshot taken at this local time is saved under: "screenshot-YYYYMMDD-HHMMSS.png".
+std::string ScreenshotFileName(const platform::DateTime::Local& t);
 
 struct RuntimeConfig {
   bool fixedStep = true;
@@ -73,6 +78,8 @@ class Runtime {
   void ResetStats();
 
  private:
+  void SaveScreenshot();  // the frame just drawn, into the data folder
+
   RuntimeConfig config_;
   std::unique_ptr<InputBackend> input_;
   std::unique_ptr<RenderBackend> renderer_;

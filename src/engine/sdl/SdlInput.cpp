@@ -84,6 +84,9 @@ void SdlInput::Poll(FrameEvents& events) {
           case SDLK_F11:
             events.toggleFullscreen = true;
             break;
+          case SDLK_F12:
+            events.takeScreenshot = true;
+            break;
           case SDLK_ESCAPE:
           case SDLK_AC_BACK:
             events.focusLost = true;  // pauses the game, as switching away does

@@ -2,7 +2,7 @@
 // Reads the player's input from SDL's event queue once a frame: a left click or a finger is a
 // press at a screen position (in drawing pixels, so high-DPI screens map right); Space, Up and a
 // gamepad's A button are taps. Closing the window quits; losing focus or Escape pauses; F11
-// switches fullscreen.
+// switches fullscreen; F12 takes a screenshot.
 #include <cstdint>
 #include <vector>
 
