@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/Assets.h"
 #include "core/Economy.h"
+#include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -125,17 +125,9 @@ engine::UiRect RectOf(const engine::GameObject& object, const TextCheck::Screen&
   return {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }
 
-// Whether `inner` lies in `outer`, give or take the pixel that rounding moves an edge.
-bool Inside(const engine::UiRect& inner, const engine::UiRect& outer) {
-  constexpr float kSlack = 1;
-  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.x + inner.w <= outer.x + outer.w + kSlack &&
-         inner.y + inner.h <= outer.y + outer.h + kSlack;
-}
-
-bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
-  constexpr float kSlack = 1;
-  return a.x + a.w > b.x + kSlack && b.x + b.w > a.x + kSlack && a.y + a.h > b.y + kSlack && b.y + b.h > a.y + kSlack;
-}
+// A rect grown by `by` on every side: edges are compared give or take the pixel rounding moves.
+engine::UiRect Grown(const engine::UiRect& r, float by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
+constexpr float kSlack = 1;
 
 // The panel that holds an object: its nearest ancestor whose picture has a frame.
 const engine::GameObject* PanelOf(const engine::GameObject& object) {
@@ -148,11 +140,11 @@ const engine::GameObject* PanelOf(const engine::GameObject& object) {
 // no panel holds it); empty when it is.
 std::string OutOfPanel(const engine::GameObject& label, const engine::UiRect& drawn, const TextCheck::Screen& screen) {
   if (const engine::GameObject* panel = PanelOf(label))
-    return Inside(drawn, panel->GetComponent<engine::Image>()->InsideFrame(RectOf(*panel, screen)))
+    return Grown(panel->GetComponent<engine::Image>()->InsideFrame(RectOf(*panel, screen)), kSlack).Holds(drawn)
                ? std::string()
                : "on the frame of " + PathOf(panel);
   const engine::UiRect whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
-  return Inside(drawn, whole) ? std::string() : "off the screen";
+  return Grown(whole, kSlack).Holds(drawn) ? std::string() : "off the screen";
 }
 
 // The first visible picture at or under `object` that overlaps `drawn`, or nullptr.
@@ -160,7 +152,7 @@ const engine::GameObject* PictureOver(const engine::GameObject& object, const en
                                       const TextCheck::Screen& screen) {
   if (!object.activeSelf() || object.GetComponent<engine::Canvas>()) return nullptr;
   const auto* image = object.GetComponent<engine::Image>();
-  if (image && !image->sprite.empty() && Overlap(drawn, image->DrawnRect(RectOf(object, screen)))) return &object;
+  if (image && !image->sprite.empty() && Grown(drawn, -kSlack).Overlaps(image->DrawnRect(RectOf(object, screen)))) return &object;
   for (size_t i = 0; i < object.childCount(); ++i)
     if (const engine::GameObject* over = PictureOver(*object.GetChild(i), drawn, screen)) return over;
   return nullptr;

@@ -6,7 +6,8 @@
 // The generated source defines the one constant below, one row per English text in the sheet's
 // order, each row's languages in the sheet's column order (Spanish, ChineseSimplified,
 // ChineseTraditional, French, Japanese, German, Dutch, Portuguese, Italian, Korean, Russian),
-// texts as UTF-8 literals exactly as translated:
+// texts as UTF-8 literals as translated, the Chinese and Japanese ones with a break mark
+// (engine::kBreakMark, written "\037") at each place their lines may break:
 //
 //   namespace GeneratedLanguageDictionary
 //   {
