@@ -107,7 +107,17 @@ cmake_lib() {
 }
 
 build_SDL2() {
-  cmake_lib SDL2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=OFF -DSDL_TEST=OFF
+  # SDL's configure step runs some three hundred checks one after another, and the link is the
+  # slow part of each (emscripten makes the JavaScript glue with node): the longest step of the
+  # whole browser build when nothing is cached. So its checks only compile (a static library as
+  # the test target). Two of them are questions for the linker; their answers with a link are
+  # given here: no -Wl,--no-undefined (emscripten's linker refuses it; it matters only for a
+  # shared SDL anyway) and no separate libiconv (iconv is in emscripten's libc, which the next
+  # check finds). The configuration SDL writes (SDL_config.h) is the one the linked checks give,
+  # and a function SDL then wrongly took to be there would fail the game's link, which refuses
+  # undefined symbols.
+  cmake_lib SDL2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=OFF -DSDL_TEST=OFF \
+    -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY -DHAVE_NO_UNDEFINED= -DHAVE_LIBICONV=
 }
 build_freetype() {
   cmake_lib freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
