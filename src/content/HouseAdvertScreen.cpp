@@ -76,7 +76,7 @@ void HouseAdvertScreen::Build(engine::Scene& scene) {
   Label(poster, "Play", "Free to play - tap, jump, win!", kCentre, {0, -330}, {1000, 80}, 54, TextAlign::Center,
         kWhite);
   countdown_ = Value(poster, "Countdown", "5", kTopRight, {-90, -90}, {120, 120}, 80, TextAlign::Center, kWhite);
-  skip_ = MakeButton(poster, "adSkipButton", "btn_wide", kTopRight, {-300, -90}, {260, 100}, "Skip", 48);
+  skip_ = MakeButton(poster, "adSkipButton", "btn_wide", kTopRight, {-330, -90}, {320, 110}, "Skip", 48);
   skip_->AddListener([this] {
     if (service_) service_->Skip();
   });

@@ -30,7 +30,7 @@ engine::TextLabel* Line(engine::GameObject* panel, const char* name, const std::
           engine::Color color = kInk, engine::TextAlign align = engine::TextAlign::Left, float x = 0,
           float width = 820, bool outline = false) {
   auto* label =
-      content::widgets::Node(panel, name, {0.5f, 0.5f}, {x, y}, {width, size * 1.3f})->AddComponent<engine::TextLabel>();
+      content::widgets::Node(panel, name, {0.5f, 0.5f}, {x, y}, {width, size * 1.5f})->AddComponent<engine::TextLabel>();
   label->SetText(text);
   label->fontSize = size;
   label->color = color;

@@ -83,7 +83,7 @@ engine::TextLabel* BuildLevelHud(engine::Scene& scene, MenuGame& menu) {
   GameObject* progressNode = Node(canvas, "Progress", kTop, {200, -60}, {560, 40});
   menu.progressIndicator = progressNode->AddComponent<engine::Slider>();
   menu.tmProgress = Value(canvas, "ProgressPercent", "0%", kTop, {570, -60}, {160, 80}, 44, TextAlign::Left);
-  Label(canvas, "ZoneCaption", "Zone", kTop, {130, -120}, {160, 50}, 36, TextAlign::Right);
+  Label(canvas, "ZoneCaption", "Zone", kTop, {130, -120}, {160, 60}, 36, TextAlign::Right);
   engine::TextLabel* zone = Value(canvas, "ZoneNumber", "1", kTop, {265, -120}, {100, 70}, 36, TextAlign::Left);
 
   menu.pauseButton = MakeButton(canvas, "pauseButton", "btn_pause", kTopRight, {-95, -90}, {140, 140});

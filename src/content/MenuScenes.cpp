@@ -62,9 +62,9 @@ void BuildSceneAbout(engine::Scene& scene) {
   GameObject* canvas = Backdrop(scene);
   GameObject* panel = Board(canvas, "AboutBoard", "Roll & Jump", {1000, 800});
   auto* about = scene.CreateObject("MenuAbout")->AddComponent<MenuAbout>();
-  Label(panel, "Blurb", "Roll right, tap to jump, tap again to jump twice.", kCentre, {0, 150}, {880, 70}, 40,
+  Label(panel, "Blurb", "Roll right, tap to jump, tap again to jump twice.", kCentre, {0, 170}, {880, 110}, 40,
         TextAlign::Center, kInk, false);
-  Label(panel, "Blurb2", "Collect coins, catch birds, dodge hazards.", kCentre, {0, 80}, {880, 70}, 40,
+  Label(panel, "Blurb2", "Collect coins, catch birds, dodge hazards.", kCentre, {0, 55}, {880, 110}, 40,
         TextAlign::Center, kInk, false);
   Label(panel, "VersionCaption", "Version", kCentre, {0, -30}, {600, 60}, 40, TextAlign::Center, kInk, false);
   about->tmVersion = Value(panel, "Version", "", kCentre, {0, -100}, {820, 70}, 44, TextAlign::Center, kInk, false);
