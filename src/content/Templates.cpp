@@ -148,7 +148,9 @@ std::unique_ptr<GameObject> BackgroundPiece(const char* name, const char* art) {
 
 std::unique_ptr<GameObject> Balloon(const char* name, const char* art) {
   auto o = Make(name, tags::Landscape, kLayerScenery);
-  Sprite(*o, art, {1.4f, 2.2f}, {0.5f, 0.5f}, -20);
+  // Smaller and paler than anything that matters: scenery must not catch the eye before a hazard.
+  auto* sprite = Sprite(*o, art, {1.2f, 1.9f}, {0.5f, 0.5f}, -20);
+  sprite->color = {1, 1, 1, 0.6f};
   o->AddComponent<engine::Animator>(AnimatorStyle::Bob);
   RetireBehind(*o, kFarCleanUp);
   return o;
@@ -267,7 +269,8 @@ std::unique_ptr<GameObject> FireBall() {
 
 std::unique_ptr<GameObject> AirBullet() {
   auto o = Make("pfAirBullet", tags::AirBullet, kLayerItems);
-  Sprite(*o, "air_bullet", {1.2f, 0.5f}, {0.5f, 0.5f}, 5);
+  // Drawn larger than its hit box, so it reads at a glance on a phone.
+  Sprite(*o, "air_bullet", {1.6f, 0.66f}, {0.5f, 0.5f}, 5);
   TriggerBox(*o, {1.0f, 0.4f}, {0, 0});
   Flyer(*o);
   o->AddComponent<EnemyMovement>()->soundFireBall = Clip("airbullet");
@@ -277,7 +280,8 @@ std::unique_ptr<GameObject> AirBullet() {
 
 std::unique_ptr<GameObject> Bullet() {
   auto o = Make("pfBullet", tags::Bullet, kLayerItems);
-  Sprite(*o, "bullet", {0.6f, 0.35f}, {0.5f, 0.5f}, 6);
+  // Drawn well beyond its small hit circle: a crow's shot must be seen coming.
+  Sprite(*o, "bullet", {0.9f, 0.52f}, {0.5f, 0.5f}, 6);
   TriggerCircle(*o, 0.2f, {0, 0});
   Flyer(*o);
   o->AddComponent<BulletShot>();
