@@ -60,7 +60,9 @@ GameObject* BuildPlayer(engine::Scene& scene) {
   player->layer = kLayerPlayer;
   auto* sprite = player->AddComponent<engine::SpriteRenderer>();
   sprite->sprite = "player";
-  sprite->size = {1.25f, 1.25f};  // drawn a little larger than its body: near misses feel fair
+  // Drawn larger than its body (the ball about 1.2 units across over a collider of 1), so it reads
+  // on a phone: about 6 % of a 16:9 screen's height with its tuft and feet. Near misses feel fair.
+  sprite->size = {1.55f, 1.55f};
   sprite->sortingOrder = 10;
   auto* rb = player->AddComponent<engine::Rigidbody2D>();
   rb->mass = 1;
@@ -88,7 +90,7 @@ GameObject* BuildPlayer(engine::Scene& scene) {
   GameObject* crash = player->CreateChild("CrashEffect");
   auto* crashSprite = crash->AddComponent<engine::SpriteRenderer>();
   crashSprite->sprite = "player_crash";
-  crashSprite->size = {1.8f, 1.8f};
+  crashSprite->size = {2.2f, 2.2f};
   crashSprite->sortingOrder = 11;
   auto* crashSound = crash->AddComponent<engine::AudioSource>();
   crashSound->clip = engine::AudioClips::Get("gameover");
