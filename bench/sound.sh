@@ -5,7 +5,7 @@
 # loudness second by second (RMS in dBFS), with a spectrogram PNG beside it.
 #   bench/sound.sh [path/to/runner] [output folder]
 # Captures: 60 s of level 1 played by the computer (Music on), 20 s of the start screen with
-# Music on and 20 s with Music off. Needs sox (scripts/install-deps.sh).
+# Music on and 20 s with Music off, and 20 s of the level with Music off. Needs sox (scripts/install-deps.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runner="${1:-$root/build/release/runner}"
@@ -26,8 +26,10 @@ capture level "$work/level" 3600 --autoplay
 capture home-music-on "$work/home" 1200
 "$runner" prefs --data-dir "$work/home" --set Music=0 >/dev/null
 capture home-music-off "$work/home" 1200
+# The same level with Music off: effects only, no tune and no rolling sound.
+capture level-music-off "$work/home" 1200 --autoplay
 
-python3 - "$out" level home-music-on home-music-off <<'PY'
+python3 - "$out" level home-music-on home-music-off level-music-off <<'PY'
 import array, math, sys
 out = sys.argv[1]
 ceiling = 32767 * 10 ** (-1 / 20)
@@ -51,4 +53,4 @@ for name in sys.argv[2:]:
           f"above -1 dBFS {over}, seconds louder than -60 dBFS {audible}/{len(loudness)}")
     print("  RMS dBFS per second: " + " ".join(f"{l:.1f}" for l in loudness))
 PY
-echo "spectrograms: $out/level.png $out/home-music-on.png $out/home-music-off.png"
+echo "spectrograms: $out/level.png $out/home-music-on.png $out/home-music-off.png $out/level-music-off.png"
