@@ -16,12 +16,14 @@ class AudioClip {
   static constexpr int kSampleRate = 44100;
 
   using Maker = std::function<std::vector<int16_t>()>;
+  // Makes a part of the samples ahead of `Maker`, which then finishes; true when little is left.
+  using Stepper = std::function<bool()>;
 
   AudioClip(std::string name, std::vector<int16_t> samples, bool loopable = false)
       : name_(std::move(name)), samples_(std::move(samples)), loopable_(loopable), ready_(true) {}
   // Samples made by `make` when first asked for.
-  AudioClip(std::string name, Maker make, bool loopable)
-      : name_(std::move(name)), make_(std::move(make)), loopable_(loopable) {}
+  AudioClip(std::string name, Maker make, bool loopable, Stepper step = nullptr)
+      : name_(std::move(name)), make_(std::move(make)), step_(std::move(step)), loopable_(loopable) {}
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
 
@@ -35,6 +37,15 @@ class AudioClip {
     });
     return samples_;
   }
+  // One part of the making, for a program with a single thread that spreads it over several
+  // turns between frames (never while another thread may be making the clip); true once the
+  // samples are made.
+  bool MakeSome() const {
+    if (ready()) return true;
+    if (step_ && !step_()) return false;
+    samples();
+    return true;
+  }
   // The samples are made: asking for them now costs nothing.
   bool ready() const { return ready_.load(std::memory_order_acquire); }
   // Made to be played on a loop: its end runs straight on into its start.
@@ -43,6 +54,7 @@ class AudioClip {
  private:
   std::string name_;
   mutable Maker make_;
+  Stepper step_;
   mutable std::vector<int16_t> samples_;
   mutable std::once_flag made_;
   bool loopable_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 
@@ -122,36 +123,50 @@ void RenderTone(const Synth::Tone& tone, double at, uint32_t seed, std::vector<f
 
 }  // namespace
 
-std::vector<int16_t> Synth::Render(const Recipe& recipe) {
+Synth::Rendering::Rendering(Recipe recipe) : recipe_(std::move(recipe)) {
   double end = 0;
-  for (const Tone& tone : recipe.tones)
+  for (const Tone& tone : recipe_.tones)
     end = std::max(end, static_cast<double>(tone.at + static_cast<float>(tone.repeat - 1) * tone.every +
                                             tone.duration));
   const size_t rung = static_cast<size_t>(std::ceil(end * kRate));
-  const bool loop = recipe.loopSeconds > 0;
-  const size_t length = loop ? static_cast<size_t>(std::lround(recipe.loopSeconds * kRate)) : rung;
-  if (length == 0) return {};
+  length_ = recipe_.loopSeconds > 0 ? static_cast<size_t>(std::lround(recipe_.loopSeconds * kRate)) : rung;
+  if (length_ > 0) mix_.assign(std::max(length_, rung), 0.0f);
+}
 
-  std::vector<float> mix(std::max(length, rung), 0.0f);
-  uint32_t seed = 0x9E3779B9u;
-  for (const Tone& tone : recipe.tones)
-    for (int k = 0; k < tone.repeat; ++k) RenderTone(tone, tone.at + k * tone.every, seed += 0x6D2B79F5u, mix);
+bool Synth::Rendering::Step(size_t budget) {
+  size_t spent = 0;
+  for (; next_ < recipe_.tones.size() && (spent < budget || spent == 0); ++next_) {
+    if (length_ == 0) continue;
+    const Tone& tone = recipe_.tones[next_];
+    for (int k = 0; k < tone.repeat; ++k) RenderTone(tone, tone.at + k * tone.every, seed_ += 0x6D2B79F5u, mix_);
+    spent += static_cast<size_t>(static_cast<double>(tone.duration) * kRate) * static_cast<size_t>(tone.repeat);
+  }
+  return next_ == recipe_.tones.size();
+}
 
-  if (loop) {
+std::vector<int16_t> Synth::Rendering::Finish() {
+  while (!Step(SIZE_MAX)) {
+  }
+  if (length_ == 0) return {};
+  if (recipe_.loopSeconds > 0) {
     // Fold the ring-out past the end back onto the start: the loop then sounds exactly like
     // the middle of an endless repetition.
-    for (size_t i = length; i < mix.size(); ++i) mix[i % length] += mix[i];
-    mix.resize(length);
+    for (size_t i = length_; i < mix_.size(); ++i) mix_[i % length_] += mix_[i];
+    mix_.resize(length_);
   }
 
   float peak = 0;
-  for (float v : mix) peak = std::max(peak, std::abs(v));
-  std::vector<int16_t> out(length, 0);
-  if (peak <= 0) return out;
-  const float scale = std::clamp(recipe.peak, 0.0f, 0.95f) * 32767.0f / peak;
-  for (size_t i = 0; i < length; ++i) out[i] = static_cast<int16_t>(std::lround(mix[i] * scale));
+  for (float v : mix_) peak = std::max(peak, std::abs(v));
+  std::vector<int16_t> out(length_, 0);
+  if (peak > 0) {
+    const float scale = std::clamp(recipe_.peak, 0.0f, 0.95f) * 32767.0f / peak;
+    for (size_t i = 0; i < length_; ++i) out[i] = static_cast<int16_t>(std::lround(mix_[i] * scale));
+  }
+  mix_ = {};
   return out;
 }
+
+std::vector<int16_t> Synth::Render(const Recipe& recipe) { return Rendering(recipe).Finish(); }
 
 float Synth::NoteHz(std::string_view note) {
   static constexpr int kSemitone[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G

@@ -44,6 +44,24 @@ class Synth {
   // whatever rings on past its end is folded back onto its start, so the join is seamless.
   static std::vector<int16_t> Render(const Recipe& recipe);
 
+  // The same, a few tones at a time, for a page that has one thread and must not hold a frame
+  // up for a whole piece of music.
+  class Rendering {
+   public:
+    explicit Rendering(Recipe recipe);
+    // Renders tones until about `budget` samples of them are made (at least one tone); true
+    // once every tone is in.
+    bool Step(size_t budget);
+    // Renders what is left and returns the samples (once).
+    std::vector<int16_t> Finish();
+
+   private:
+    Recipe recipe_;
+    std::vector<float> mix_;
+    size_t length_ = 0, next_ = 0;
+    uint32_t seed_ = 0x9E3779B9u;
+  };
+
   // Appends a tune written as notes, e.g. "C5:2 E5 G5 r:2 F#4:4": a note name (or r for a
   // rest) and how many steps it lasts (1 when omitted). Each note is `voice` at that pitch
   // (sweep and second note keep their intervals), the tune starting at `at`; a note sounds for

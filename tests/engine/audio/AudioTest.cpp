@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -128,6 +129,22 @@ TEST(AudioClipsTest, ARecipeClipIsMadeOnceOnFirstUse) {
   EXPECT_EQ(made, 1);
   EXPECT_EQ(mine.data(), other.data());
   EXPECT_FLOAT_EQ(clip.length(), 0.1f);
+}
+
+// The browser makes a clip a few tones at a time between frames: the same samples, in many steps.
+TEST(AudioClipsTest, AClipMadeInStepsSoundsTheSameAsOneMadeAtOnce) {
+  Synth::Recipe tune{"tune", 0.5f, 2.0f, {}};
+  Synth::AddNotes(tune, {.wave = Synth::Wave::Square, .lowpassHz = 2000}, "C5 E5 G5 C6:2 G5 E5 C5", 0.25f, 0, 1.2f);
+  Synth::AddNotes(tune, {.wave = Synth::Wave::Noise, .hz = 6000, .duration = 0.05f}, "r C5 r C5 r C5 r C5", 0.25f);
+  const std::vector<int16_t> once = Synth::Render(tune);
+  auto rendering = std::make_shared<Synth::Rendering>(tune);
+  AudioClip clip("tune", [rendering] { return rendering->Finish(); }, true, [rendering] { return rendering->Step(2000); });
+  int steps = 1;
+  while (!clip.MakeSome()) ++steps;
+  EXPECT_GT(steps, 4);
+  EXPECT_TRUE(clip.ready());
+  const auto made = clip.samples();
+  EXPECT_TRUE(std::equal(made.begin(), made.end(), once.begin(), once.end()));
 }
 
 TEST(AudioClipsTest, AnUnknownNameHasNoClip) {

@@ -8,14 +8,14 @@ namespace engine {
 
 namespace {
 
-// The page has one thread: one clip at a time, each in a task of its own between the browser's
-// frames, so that no frame waits for more than one sound.
+// The page has one thread: one clip at a time, a few of its tones in each task between the
+// browser's frames, so that no frame waits for a whole sound (the music takes many tasks).
 void PrepareFrom(void* next) {
   const auto& clips = AudioClips::All();
   const size_t i = reinterpret_cast<size_t>(next);
   if (i >= clips.size()) return;
-  clips[i]->samples();
-  emscripten_async_call(PrepareFrom, reinterpret_cast<void*>(i + 1), 0);
+  const bool made = clips[i]->MakeSome();
+  emscripten_async_call(PrepareFrom, reinterpret_cast<void*>(made ? i + 1 : i), 0);
 }
 
 }  // namespace
