@@ -2,7 +2,8 @@
 // The engine's start-up: builds the frame loop with its backends chosen, and gets the services it
 // runs on ready. A player's game gets the SDL window, renderer, input and sound; a headless run
 // gets the null ones (with SDL's software renderer drawing into memory when a picture of a frame
-// is wanted), fixed 1/60 s frames and a scripted wall clock unless real time is asked for.
+// is wanted, and the real mixer when its sound is to be captured), fixed 1/60 s frames and a
+// scripted wall clock unless real time is asked for.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
