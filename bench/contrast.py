@@ -39,7 +39,9 @@ PIECE_PIVOT_Y = 0.12
 PIECE_Y = GROUND - 0.8
 
 # Each hazard: art, drawn size (units), pivot, and the heights (the y of its pivot) it is placed
-# at: on the ground, under a floating tile, at the air bullet heights, at a crow's muzzle.
+# at: on the ground, under a floating tile, at the air bullet heights, at a crow's muzzle. Lasers
+# blink: they are measured at their faintest too (the animator's lowest alpha).
+BLINK_LOW = 0.7
 HAZARDS = [
     ("hammer", (1.2, 2.6), (0.5, 0.0), [GROUND, GROUND + 6]),
     ("tree1", (1.6, 2.2), (0.5, 0.0), [GROUND]),
@@ -138,8 +140,11 @@ def scenery(tmp):
     return screens
 
 
-def edge_contrast(sprite, rows, left, top):
-    """Median contrast of the silhouette's edge pairs with the sprite's top-left at (left, top)."""
+def edge_contrast(sprite, rows, left, top, fade=1.0):
+    """Median contrast of the silhouette's edge pairs with the sprite's top-left at (left, top),
+    the art drawn at `fade` of its own opacity."""
+    def drawn(p):
+        return p[:3] + (round(p[3] * fade),)
     h, w = len(sprite), len(sprite[0])
     lum_in, lum_out, pairs = {}, {}, []
     for y in range(h):
@@ -153,11 +158,11 @@ def edge_contrast(sprite, rows, left, top):
                 if not clear or not (0 <= sx < SCREEN[0] and 0 <= sy < SCREEN[1]):
                     continue
                 if (x, y) not in lum_in:
-                    lum_in[(x, y)] = luminance(over(sprite[y][x], rows[top + y][left + x]))
+                    lum_in[(x, y)] = luminance(over(drawn(sprite[y][x]), rows[top + y][left + x]))
                 if (sx, sy) not in lum_out:
                     behind = rows[sy][sx]
                     if 0 <= nx < w and 0 <= ny < h:
-                        behind = over(sprite[ny][nx], behind)
+                        behind = over(drawn(sprite[ny][nx]), behind)
                     lum_out[(sx, sy)] = luminance(behind)
                 pairs.append(ratio(lum_in[(x, y)], lum_out[(sx, sy)]))
     return statistics.median(pairs) if pairs else 0.0
@@ -173,11 +178,12 @@ def measure(names):
             w, h = round(size[0] * PPU), round(size[1] * PPU)
             sprite = raster(name, w, h, tmp)
             figures = []
+            fades = (1.0, BLINK_LOW) if name.startswith("laser") else (1.0,)
             for piece, rows in screens.items():
                 for y in heights:
                     top = SCREEN[1] - round((y + (1 - pivot[1]) * size[1] - VIEW_BOTTOM) * PPU)
                     for left in range(0, PIECE_SIZE[0] * PPU - w, 45):
-                        figures.append(edge_contrast(sprite, rows, left, top))
+                        figures += [edge_contrast(sprite, rows, left, top, fade) for fade in fades]
             good = sum(f >= 3 for f in figures) / len(figures)
             print(f"{name:12} {w:>4}x{h:<4} {min(figures):6.2f} {statistics.median(figures):7.2f} {good:6.0%}")
 

@@ -19,7 +19,8 @@ constexpr float kPulseScale = 0.3f;
 constexpr float kJumpSeconds = 0.35f;
 constexpr float kDoubleJumpSeconds = 0.4f;
 constexpr float kSwingDegrees = 35, kSwingPeriod = 1.2f;
-constexpr float kBlinkLow = 0.35f, kBlinkPeriod = 0.6f;
+// A blinking laser pulses, but even at its faintest it must stand out from the scenery behind it.
+constexpr float kBlinkLow = 0.7f, kBlinkPeriod = 0.6f;
 constexpr float kFlapHz = 6, kFlapSquash = 0.2f, kFlapBob = 0.06f, kFlapBobHz = 1.5f;
 constexpr float kBobHeight = 0.1f, kBobHz = 1, kBobPhasePerUnit = 0.25f;
 constexpr float kSpinDegreesPerSecond = 180;

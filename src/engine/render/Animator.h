@@ -20,7 +20,7 @@ enum class AnimatorStyle {
   Character,  // squash and stretch on "Jump", a spin on "DoubleJump", a bounce while rolling
   Pulse,      // any trigger: scale 1 -> 1.3 -> 1 over a quarter second
   Swing,      // ±35° about the pivot, 1.2 s period (hammers)
-  Blink,      // alpha 1 <-> 0.35, 0.6 s period (lasers)
+  Blink,      // alpha 1 <-> 0.7, 0.6 s period (lasers)
   Flap,       // vertical squash at 6 Hz with a small bob (birds, flying crows)
   Bob,        // gentle 0.1-unit up-down at 1 Hz, phase from x (coins, balloons, idle crows)
   Spin,       // 180°/s (rings, fireballs)

@@ -109,7 +109,7 @@ TEST_F(AnimatorTest, LoopingLooksStayInTheirRanges) {
   };
   const Case cases[] = {
       {AnimatorStyle::Swing, [](const SpriteRenderer& s) { return s.animRotation; }, -35, 35},
-      {AnimatorStyle::Blink, [](const SpriteRenderer& s) { return s.animAlpha; }, 0.35f, 1},
+      {AnimatorStyle::Blink, [](const SpriteRenderer& s) { return s.animAlpha; }, 0.7f, 1},
       {AnimatorStyle::Flap, [](const SpriteRenderer& s) { return s.animScale.y; }, 0.8f, 1},
       {AnimatorStyle::Bob, [](const SpriteRenderer& s) { return s.animOffset.y; }, -0.1f, 0.1f},
       {AnimatorStyle::Spin, [](const SpriteRenderer& s) { return s.animRotation; }, 0, 360},
