@@ -6,13 +6,16 @@
 #include "content/MenuScenes.h"
 #include "content/Scene1.h"
 #include "content/Templates.h"
+#include "core/PlayerRecord.h"
 #include "core/SceneNames.h"
 #include "engine/SceneManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClips.h"
+#include "engine/render/Motion.h"
 #include "engine/ui/Button.h"
 #include "platform/HouseAdvertService.h"
 #include "platform/LocalLeaderboard.h"
+#include "platform/PreferenceStore.h"
 
 namespace content {
 
@@ -57,7 +60,12 @@ void RegisterContent(const ContentOptions& options) {
   platform::LocalLeaderboard::showScreen = [] {
     if (engine::Scene* scene = engine::SceneManager::ActiveScene()) OpenLeaderboardScreen(*scene);
   };
-  for (const SceneEntry& entry : kScenes) engine::SceneManager::Register(std::string(entry.name), entry.build);
+  // Each scene is drawn as the player's record asks at the moment it is built.
+  for (const SceneEntry& entry : kScenes)
+    engine::SceneManager::Register(std::string(entry.name), [build = entry.build](engine::Scene& scene) {
+      engine::motion::reduced = platform::PreferenceStore::Instance().GetInt(keys::ReducedMotion) != 0;
+      build(scene);
+    });
   for (const SceneEntry& entry : kScreenScenes) engine::SceneManager::Register(std::string(entry.name), entry.build);
   engine::SceneManager::SetHomeScene(std::string(scenes::Home));
   platform::HouseAdvertService::SetPresenter(&TheHouseAdvertScreen());

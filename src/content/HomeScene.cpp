@@ -182,6 +182,10 @@ OverlayButtons BuildHomeButtons(GameObject* canvas, MenuHome& home) {
   home.musicOffButton = MakeButton(canvas, "musicOffButton", "btn_music_off", kTopRight, {-235, -240}, {115, 115});
   home.soundOnButton = MakeButton(canvas, "soundOnButton", "btn_sound_on", kTopRight, {-85, -240}, {115, 115});
   home.soundOffButton = MakeButton(canvas, "soundOffButton", "btn_sound_off", kTopRight, {-85, -240}, {115, 115});
+  // Less motion beside them: its art is lit while it is asked for.
+  home.reducedMotionButton =
+      MakeButton(canvas, "reducedMotionButton", "btn_wide", kTopRight, {-470, -240}, {280, 100}, "Less motion", 48);
+  home.reducedMotionButton->gameObject()->GetComponent<engine::Image>()->preserveAspect = false;
 
   // The side columns, far enough from the screen's edges for their captions.
   Button* shop = IconButton(canvas, "shopButton", "btn_shop", kLeft, {125, 150}, "Shop");

@@ -17,6 +17,8 @@ inline constexpr std::string_view CurrentScore = "CurrentScore";
 inline constexpr std::string_view BestScore = "BestScore";
 inline constexpr std::string_view Music = "Music";
 inline constexpr std::string_view Sound = "Sound";
+// 1: decorations hold still and effects throw fewer particles.
+inline constexpr std::string_view ReducedMotion = "ReducedMotion";
 inline constexpr std::string_view InitialLife = "InitialLife";
 inline constexpr std::string_view InitialAudio = "InitialAudio";
 inline constexpr std::string_view InitialRewardGiftBox = "InitialRewardGiftBox";
@@ -63,7 +65,7 @@ struct RecordKey {
 };
 
 // Every key the game reads: the fixed keys, the four slots' composed keys and the language.
-const std::array<RecordKey, 28>& AllRecordKeys();
+const std::array<RecordKey, 29>& AllRecordKeys();
 // The entry for `key`, or nullptr for a key the game does not use.
 const RecordKey* FindRecordKey(std::string_view key);
 

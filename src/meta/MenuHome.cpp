@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/render/Motion.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -34,6 +35,8 @@ void MenuHome::Start() {
   musicOffButton->AddListener([this] { SetMuteMusic(false); });
   soundOnButton->AddListener([this] { SetMuteSound(true); });
   soundOffButton->AddListener([this] { SetMuteSound(false); });
+  reducedMotionButton->AddListener(
+      [] { Store().SetInt(keys::ReducedMotion, Store().GetInt(keys::ReducedMotion) != 0 ? 0 : 1); });
   if (aboutButton) aboutButton->AddListener([this] { GotoLevel(-2); });
   socialButton->AddListener([this] { SocialRanking(); });
   for (auto& [button, language] : languageList) button->AddListener([this, id = language] { SelectLanguage(id); });
@@ -60,6 +63,7 @@ void MenuHome::Update() {
   RefreshLifeNumberCoin();
   ToggleMusic();
   ToggleSound();
+  ToggleReducedMotion();
   SetupPlay();
 }
 
@@ -110,6 +114,14 @@ void MenuHome::ToggleSound() {
   Show(soundOffButton, !on);
   engine::AudioListener::pause = !on;
   engine::AudioListener::volume = on ? 1.0f : 0.0f;
+}
+
+void MenuHome::ToggleReducedMotion() {
+  const bool on = Store().GetInt(keys::ReducedMotion) != 0;
+  const std::string_view art = on ? "btn_wide_selected" : "btn_wide";
+  std::string& sprite = reducedMotionButton->GetComponent<engine::Image>()->sprite;
+  if (sprite != art) sprite = art;  // only on a change: no string built every frame
+  engine::motion::reduced = on;
 }
 
 void MenuHome::SetMuteMusic(bool mute) { Store().SetInt(keys::Music, mute ? 0 : 1); }

@@ -30,6 +30,7 @@ class MenuHome : public engine::ComponentBase<MenuHome> {
   engine::Button* musicOffButton = nullptr;
   engine::Button* soundOnButton = nullptr;
   engine::Button* soundOffButton = nullptr;
+  engine::Button* reducedMotionButton = nullptr;  // with an Image on the same object
   engine::Button* socialButton = nullptr;
   engine::Button* languageEN = nullptr;  // may be absent
   engine::Button* languageCN = nullptr;  // may be absent
@@ -54,6 +55,7 @@ class MenuHome : public engine::ComponentBase<MenuHome> {
   void ToggleSound();
   void SetMuteMusic(bool mute);
   void SetMuteSound(bool mute);
+  void ToggleReducedMotion();
   void SocialRanking();
 
  private:

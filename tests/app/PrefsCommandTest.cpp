@@ -133,6 +133,8 @@ TEST_F(PrefsCommandTest, KeysTheGameUsesTakeTheTypeAndTheValuesTheGameReads) {
       {"Music=2", "0 or 1"},
       {"InitialAudio=-1", "0 or 1"},
       {"InitialRewardGiftBox=yes", "0 or 1"},
+      {"ReducedMotion=1", ""},
+      {"ReducedMotion=2", "0 or 1"},
       // Gift boxes: none or one of the game's.
       {"RewardGiftBox=0", ""},
       {"SlotGift2=5", ""},

@@ -9,6 +9,7 @@
 #include "platform/TempFolder.h"
 
 #include "engine/Screen.h"
+#include "engine/render/Motion.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "level/MenuGame.h"
@@ -98,6 +99,29 @@ TEST_F(MenuHomeTest, MusicAndSoundSwitchesShowTheOtherButtonOnTheNextFrame) {
   EXPECT_EQ(Int(keys::Music), 1);
   EXPECT_FALSE(engine::AudioListener::pause);
   EXPECT_EQ(engine::AudioListener::volume, 1);
+}
+
+TEST_F(MenuHomeTest, LessMotionSwitchLightsUpAndHoldsForEveryScene) {
+  Returning(3);
+  LoadHome();
+  Frames(1);
+  auto art = [this] { return Find("reducedMotionButton")->GetComponent<engine::Image>()->sprite; };
+  EXPECT_EQ(art(), "btn_wide");
+  Press("reducedMotionButton");
+  EXPECT_EQ(Int(keys::ReducedMotion), 1);
+  Frames(1);
+  EXPECT_EQ(art(), "btn_wide_selected");
+  EXPECT_TRUE(engine::motion::reduced);
+
+  engine::motion::reduced = false;
+  LoadHome();  // any scene, the level too, is built as the record asks
+  EXPECT_TRUE(engine::motion::reduced);
+  Frames(1);
+  Press("reducedMotionButton");
+  Frames(1);
+  EXPECT_EQ(Int(keys::ReducedMotion), 0);
+  EXPECT_EQ(art(), "btn_wide");
+  EXPECT_FALSE(engine::motion::reduced);
 }
 
 TEST_F(MenuHomeTest, GotoLevelOpensTheScenesByNumber) {

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/render/Motion.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -155,7 +156,7 @@ void Animator::Update() {
         phase_ = gameObject()->transform.position().x * kBobPhasePerUnit;
         phaseSet_ = true;
       }
-      offset.y = kBobHeight * std::sin(kTwoPi * (kBobHz * clock_ + phase_));
+      if (!motion::reduced) offset.y = kBobHeight * std::sin(kTwoPi * (kBobHz * clock_ + phase_));
       break;
     case AnimatorStyle::Spin:
       rotation = std::fmod(kSpinDegreesPerSecond * clock_, 360.0f);

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/render/Motion.h"
 
 namespace engine {
 
@@ -61,6 +62,8 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Emit(int count, Vector2 origin) {
+  if (motion::reduced && count > 0)
+    count = std::max(1, static_cast<int>(std::lround(static_cast<float>(count) * motion::kReducedParticleShare)));
   for (auto& p : particles_) {
     if (count <= 0) break;
     if (p.alive) continue;
@@ -97,7 +100,7 @@ void ParticleSystem::Update() {
     cycleTime_ += dt;
     const Vector2 origin = gameObject()->transform.position().xy();
     if (emissionRate > 0) {
-      emissionDebt_ += emissionRate * dt;
+      emissionDebt_ += emissionRate * (motion::reduced ? motion::kReducedParticleShare : 1.0f) * dt;
       const int n = static_cast<int>(emissionDebt_);
       emissionDebt_ -= static_cast<float>(n);
       Emit(n, origin);

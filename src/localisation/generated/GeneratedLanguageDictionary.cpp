@@ -1812,6 +1812,23 @@ namespace GeneratedLanguageDictionary  // written by runner import-translations:
 		},
 
 
+		{ "Less motion", 
+			TextRow {
+				{ LanguageId::Spanish, "Menos movimiento" }, 
+				{ LanguageId::ChineseSimplified, "减\037少\037动\037态" }, 
+				{ LanguageId::ChineseTraditional, "減\037少\037動\037態" }, 
+				{ LanguageId::French, "Moins d'animation" }, 
+				{ LanguageId::Japanese, "動きを\037減らす" }, 
+				{ LanguageId::German, "Weniger Bewegung" }, 
+				{ LanguageId::Dutch, "Minder beweging" }, 
+				{ LanguageId::Portuguese, "Menos movimento" }, 
+				{ LanguageId::Italian, "Meno movimento" }, 
+				{ LanguageId::Korean, "움직임 줄이기" }, 
+				{ LanguageId::Russian, "Меньше движения" }, 
+			}
+		},
+
+
 	};
 
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/render/Animator.h"
+#include "engine/render/Motion.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/RenderTestScene.h"
 
@@ -142,6 +143,21 @@ TEST_F(AnimatorTest, NeighbouringBobsAreOutOfStep) {
     apart = std::max(apart, std::abs(a->target()->animOffset.y - b->target()->animOffset.y));
   }
   EXPECT_GT(apart, 0.1f);  // in step they would never differ
+}
+
+TEST_F(AnimatorTest, LessMotionHoldsBobbingDecorationsStillAndKeepsHazardsMoving) {
+  motion::reduced = true;
+  Animator* balloon = Make(AnimatorStyle::Bob, 10);
+  Animator* hammer = Make(AnimatorStyle::Swing, 12);
+  float bob = 0, swing = 0;
+  for (int i = 0; i < 60; ++i) {
+    RunFrames(1);
+    bob = std::max(bob, std::abs(balloon->target()->animOffset.y));
+    swing = std::max(swing, std::abs(hammer->target()->animRotation));
+  }
+  motion::reduced = false;
+  EXPECT_EQ(bob, 0);
+  EXPECT_GT(swing, 10) << "a hazard's swing is play, not decoration";
 }
 
 }  // namespace

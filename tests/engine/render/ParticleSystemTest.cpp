@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Random.h"
+#include "engine/render/Motion.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTestScene.h"
 
@@ -62,6 +63,21 @@ TEST_F(ParticleSystemTest, HidingEndsTheEffectAndShowingReplaysIt) {
   ps->gameObject()->SetActive(true);
   EXPECT_TRUE(ps->isPlaying());
   EXPECT_EQ(ps->aliveCount(), 20);
+}
+
+TEST_F(ParticleSystemTest, LessMotionThrowsFewerParticlesButStillSome) {
+  motion::reduced = true;
+  ParticleSystem* ps = Make();
+  const int burst = ps->aliveCount();
+  RunSeconds(0.5f);  // the steady emission's 10 particles, less motion or not
+  const int emitted = ps->aliveCount();
+  ps->burstCount = 1;
+  ps->Play();
+  const int single = ps->aliveCount();
+  motion::reduced = false;
+  EXPECT_EQ(burst, 6);  // of 20
+  EXPECT_LE(emitted, 6 + 3);
+  EXPECT_EQ(single, 1) << "an effect of one particle would vanish";
 }
 
 TEST_F(ParticleSystemTest, LeavesTheGameRandomSequenceAlone) {
