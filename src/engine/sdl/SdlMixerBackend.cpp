@@ -19,10 +19,10 @@ namespace engine {
 
 namespace {
 
-// Every voice goes into the mix 6 dB down, so that the mixer's own 16-bit sums keep clear of full
-// scale when many sounds ring at once; the limiter brings the level back up and holds the peaks
-// under its ceiling.
-constexpr float kHeadroom = 0.5f;
+// Every voice goes into the mix 9 dB down, so that the mixer's own 16-bit sums keep clear of full
+// scale when many sounds ring at once (6 dB still let a few samples of a coin run saturate); the
+// limiter brings the level back up and holds the peaks under its ceiling.
+constexpr float kHeadroom = 0.35f;
 
 int MixVolume(float gain) {
   return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * kHeadroom * MIX_MAX_VOLUME));
