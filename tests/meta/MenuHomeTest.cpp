@@ -12,6 +12,7 @@
 #include "engine/render/Motion.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SvgSize.h"
 #include "level/MenuGame.h"
 #include "platform/LocalLeaderboard.h"
 #include "../level/LevelScenario.h"
@@ -191,6 +192,25 @@ TEST_F(MenuHomeTest, TheLanguageListOffersTwelveLanguagesByTheirOwnNames) {
   EXPECT_EQ(GameLanguage::SelectedLanguage(), LanguageId::French);
   EXPECT_EQ(Text(keys::LocalizerDefLang), "French");
   EXPECT_EQ(Find("playButton")->GetComponentInChildren<engine::TextLabel>()->text(), "JOUER");
+}
+
+TEST_F(MenuHomeTest, TheChosenLanguagesButtonIsDrawnInTheListsOwnShapeNotStretched) {
+  Returning(3);
+  LoadHome();
+  Frames(1);
+  Press("languageButton");
+  Frames(1);
+  // Every row's art is drawn into its box at the art's own proportions: the chosen one stands
+  // out by its colour, not by a picture of another shape pulled out of shape.
+  for (const auto& [button, language] : home().languageList) {
+    const engine::Image* image = button->GetComponent<engine::Image>();
+    const engine::Vector2 art = engine::ArtSize(image->sprite);
+    const engine::Vector2 box = button->GetComponent<engine::RectTransform>()->sizeDelta;
+    ASSERT_GT(art.y, 0) << image->sprite;
+    EXPECT_NEAR(art.x / art.y, box.x / box.y, 0.35f * box.x / box.y) << button->gameObject()->name() << " " << image->sprite;
+  }
+  EXPECT_NE(Find("language-English")->GetComponent<engine::Image>()->sprite,
+            Find("language-French")->GetComponent<engine::Image>()->sprite);
 }
 
 TEST_F(MenuHomeTest, AboutAndGiftPagesCloseBackHome) {
