@@ -12,6 +12,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/render/Motion.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "platform/HouseAdvertService.h"
 #include "platform/LocalLeaderboard.h"
@@ -63,7 +64,9 @@ void RegisterContent(const ContentOptions& options) {
   // Each scene is drawn as the player's record asks at the moment it is built.
   for (const SceneEntry& entry : kScenes)
     engine::SceneManager::Register(std::string(entry.name), [build = entry.build](engine::Scene& scene) {
-      engine::motion::reduced = platform::PreferenceStore::Instance().GetInt(keys::ReducedMotion) != 0;
+      const auto& store = platform::PreferenceStore::Instance();
+      engine::motion::reduced = store.GetInt(keys::ReducedMotion) != 0;
+      engine::SpriteRenderer::strongOutlines = store.GetInt(keys::StrongOutlines) != 0;
       build(scene);
     });
   for (const SceneEntry& entry : kScreenScenes) engine::SceneManager::Register(std::string(entry.name), entry.build);

@@ -182,10 +182,13 @@ OverlayButtons BuildHomeButtons(GameObject* canvas, MenuHome& home) {
   home.musicOffButton = MakeButton(canvas, "musicOffButton", "btn_music_off", kTopRight, {-235, -240}, {115, 115});
   home.soundOnButton = MakeButton(canvas, "soundOnButton", "btn_sound_on", kTopRight, {-85, -240}, {115, 115});
   home.soundOffButton = MakeButton(canvas, "soundOffButton", "btn_sound_off", kTopRight, {-85, -240}, {115, 115});
-  // Less motion beside them: its art is lit while it is asked for.
+  // Less motion beside them and strong hazard outlines under that: their art is lit while on.
   home.reducedMotionButton =
       MakeButton(canvas, "reducedMotionButton", "btn_wide", kTopRight, {-470, -240}, {280, 100}, "Less motion", 48);
-  home.reducedMotionButton->gameObject()->GetComponent<engine::Image>()->preserveAspect = false;
+  home.strongOutlinesButton =
+      MakeButton(canvas, "strongOutlinesButton", "btn_wide", kTopRight, {-375, -395}, {310, 100}, "Outlines", 48);
+  for (Button* button : {home.reducedMotionButton, home.strongOutlinesButton})
+    button->gameObject()->GetComponent<engine::Image>()->preserveAspect = false;
 
   // The side columns, far enough from the screen's edges for their captions.
   Button* shop = IconButton(canvas, "shopButton", "btn_shop", kLeft, {125, 150}, "Shop");

@@ -12,6 +12,7 @@
 #include "actors/PlaySoundEffect.h"
 #include "content/Layers.h"
 #include "core/CameraPoints.h"
+#include "core/GameState.h"
 #include "core/Tags.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -87,8 +88,18 @@ void RetireBehind(GameObject& o, const char* point = kNearCleanUp) {
 
 const engine::AudioClip* Clip(const char* name) { return engine::AudioClips::Get(name); }
 
+// Every piece of a hazard's art takes the dark outline that players may ask for.
+void MarkOutlined(GameObject& o) {
+  if (auto* sprite = o.GetComponent<engine::SpriteRenderer>()) sprite->outlined = true;
+  for (size_t i = 0; i < o.childCount(); ++i) MarkOutlined(*o.GetChild(i));
+}
+
 void Register(const char* name, std::unique_ptr<GameObject> (*build)()) {
-  engine::Resources::Register(std::string("Items/") + name, build);
+  engine::Resources::Register(std::string("Items/") + name, [build] {
+    std::unique_ptr<GameObject> o = build();
+    if (GameState::IsEnemyTag(o->tag())) MarkOutlined(*o);
+    return o;
+  });
 }
 
 // A short burst of particles: what spawns when the character is hit or a pickup is taken.

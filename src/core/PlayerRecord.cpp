@@ -15,8 +15,8 @@ namespace {
 constexpr RecordValues kRange = RecordValues::Range;
 }  // namespace
 
-const std::array<RecordKey, 29>& AllRecordKeys() {
-  static const std::array<RecordKey, 29> all{{
+const std::array<RecordKey, 30>& AllRecordKeys() {
+  static const std::array<RecordKey, 30> all{{
       {keys::LifeNumber, true, 0, 5},
       {keys::TotalCoin, true, 0, std::nullopt},
       {keys::CurrentCoin, true, 0, std::nullopt},
@@ -26,6 +26,7 @@ const std::array<RecordKey, 29>& AllRecordKeys() {
       {keys::Music, true, 0, 1, kRange, 0, 1},
       {keys::Sound, true, 0, 1, kRange, 0, 1},
       {keys::ReducedMotion, true, 0, std::nullopt, kRange, 0, 1},
+      {keys::StrongOutlines, true, 0, std::nullopt, kRange, 0, 1},
       {keys::InitialLife, true, 0, 1, kRange, 0, 1},
       {keys::InitialAudio, true, 0, 1, kRange, 0, 1},
       {keys::InitialRewardGiftBox, true, 0, 1, kRange, 0, 1},

@@ -19,6 +19,8 @@ inline constexpr std::string_view Music = "Music";
 inline constexpr std::string_view Sound = "Sound";
 // 1: decorations hold still and effects throw fewer particles.
 inline constexpr std::string_view ReducedMotion = "ReducedMotion";
+// 1: hazards are drawn with a thick dark outline.
+inline constexpr std::string_view StrongOutlines = "StrongOutlines";
 inline constexpr std::string_view InitialLife = "InitialLife";
 inline constexpr std::string_view InitialAudio = "InitialAudio";
 inline constexpr std::string_view InitialRewardGiftBox = "InitialRewardGiftBox";
@@ -65,7 +67,7 @@ struct RecordKey {
 };
 
 // Every key the game reads: the fixed keys, the four slots' composed keys and the language.
-const std::array<RecordKey, 29>& AllRecordKeys();
+const std::array<RecordKey, 30>& AllRecordKeys();
 // The entry for `key`, or nullptr for a key the game does not use.
 const RecordKey* FindRecordKey(std::string_view key);
 

@@ -11,6 +11,7 @@
 #include "engine/SceneManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Motion.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -20,6 +21,21 @@
 #include "platform/PreferenceStore.h"
 
 using engine::Show;
+
+namespace {
+
+void FlipFlag(std::string_view key) { Store().SetInt(key, Store().GetInt(key) != 0 ? 0 : 1); }
+
+// A switch's art is lit while its flag is on; returns the flag.
+bool ShowSwitch(engine::Button* button, std::string_view key) {
+  const bool on = Store().GetInt(key) != 0;
+  const std::string_view art = on ? "btn_wide_selected" : "btn_wide";
+  std::string& sprite = button->GetComponent<engine::Image>()->sprite;
+  if (sprite != art) sprite = art;  // only on a change: no string built every frame
+  return on;
+}
+
+}  // namespace
 
 void MenuHome::Awake() { RunHomeFirstRunSetup(); }
 
@@ -35,8 +51,8 @@ void MenuHome::Start() {
   musicOffButton->AddListener([this] { SetMuteMusic(false); });
   soundOnButton->AddListener([this] { SetMuteSound(true); });
   soundOffButton->AddListener([this] { SetMuteSound(false); });
-  reducedMotionButton->AddListener(
-      [] { Store().SetInt(keys::ReducedMotion, Store().GetInt(keys::ReducedMotion) != 0 ? 0 : 1); });
+  reducedMotionButton->AddListener([] { FlipFlag(keys::ReducedMotion); });
+  strongOutlinesButton->AddListener([] { FlipFlag(keys::StrongOutlines); });
   if (aboutButton) aboutButton->AddListener([this] { GotoLevel(-2); });
   socialButton->AddListener([this] { SocialRanking(); });
   for (auto& [button, language] : languageList) button->AddListener([this, id = language] { SelectLanguage(id); });
@@ -63,7 +79,7 @@ void MenuHome::Update() {
   RefreshLifeNumberCoin();
   ToggleMusic();
   ToggleSound();
-  ToggleReducedMotion();
+  ToggleLookSwitches();
   SetupPlay();
 }
 
@@ -116,12 +132,9 @@ void MenuHome::ToggleSound() {
   engine::AudioListener::volume = on ? 1.0f : 0.0f;
 }
 
-void MenuHome::ToggleReducedMotion() {
-  const bool on = Store().GetInt(keys::ReducedMotion) != 0;
-  const std::string_view art = on ? "btn_wide_selected" : "btn_wide";
-  std::string& sprite = reducedMotionButton->GetComponent<engine::Image>()->sprite;
-  if (sprite != art) sprite = art;  // only on a change: no string built every frame
-  engine::motion::reduced = on;
+void MenuHome::ToggleLookSwitches() {
+  engine::motion::reduced = ShowSwitch(reducedMotionButton, keys::ReducedMotion);
+  engine::SpriteRenderer::strongOutlines = ShowSwitch(strongOutlinesButton, keys::StrongOutlines);
 }
 
 void MenuHome::SetMuteMusic(bool mute) { Store().SetInt(keys::Music, mute ? 0 : 1); }

@@ -30,7 +30,8 @@ class MenuHome : public engine::ComponentBase<MenuHome> {
   engine::Button* musicOffButton = nullptr;
   engine::Button* soundOnButton = nullptr;
   engine::Button* soundOffButton = nullptr;
-  engine::Button* reducedMotionButton = nullptr;  // with an Image on the same object
+  engine::Button* reducedMotionButton = nullptr;   // with an Image on the same object
+  engine::Button* strongOutlinesButton = nullptr;  // likewise
   engine::Button* socialButton = nullptr;
   engine::Button* languageEN = nullptr;  // may be absent
   engine::Button* languageCN = nullptr;  // may be absent
@@ -55,7 +56,7 @@ class MenuHome : public engine::ComponentBase<MenuHome> {
   void ToggleSound();
   void SetMuteMusic(bool mute);
   void SetMuteSound(bool mute);
-  void ToggleReducedMotion();
+  void ToggleLookSwitches();  // less motion, strong outlines
   void SocialRanking();
 
  private:

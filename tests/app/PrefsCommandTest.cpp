@@ -135,6 +135,8 @@ TEST_F(PrefsCommandTest, KeysTheGameUsesTakeTheTypeAndTheValuesTheGameReads) {
       {"InitialRewardGiftBox=yes", "0 or 1"},
       {"ReducedMotion=1", ""},
       {"ReducedMotion=2", "0 or 1"},
+      {"StrongOutlines=1", ""},
+      {"StrongOutlines=-1", "0 or 1"},
       // Gift boxes: none or one of the game's.
       {"RewardGiftBox=0", ""},
       {"SlotGift2=5", ""},

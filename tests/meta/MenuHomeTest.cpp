@@ -10,6 +10,7 @@
 
 #include "engine/Screen.h"
 #include "engine/render/Motion.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SvgSize.h"
@@ -102,27 +103,37 @@ TEST_F(MenuHomeTest, MusicAndSoundSwitchesShowTheOtherButtonOnTheNextFrame) {
   EXPECT_EQ(engine::AudioListener::volume, 1);
 }
 
-TEST_F(MenuHomeTest, LessMotionSwitchLightsUpAndHoldsForEveryScene) {
+TEST_F(MenuHomeTest, LookSwitchesLightUpAndHoldForEveryScene) {
   Returning(3);
   LoadHome();
   Frames(1);
-  auto art = [this] { return Find("reducedMotionButton")->GetComponent<engine::Image>()->sprite; };
-  EXPECT_EQ(art(), "btn_wide");
+  auto art = [this](const char* name) { return Find(name)->GetComponent<engine::Image>()->sprite; };
+  EXPECT_EQ(art("reducedMotionButton"), "btn_wide");
+  EXPECT_EQ(art("strongOutlinesButton"), "btn_wide");
   Press("reducedMotionButton");
+  Press("strongOutlinesButton");
   EXPECT_EQ(Int(keys::ReducedMotion), 1);
+  EXPECT_EQ(Int(keys::StrongOutlines), 1);
   Frames(1);
-  EXPECT_EQ(art(), "btn_wide_selected");
+  EXPECT_EQ(art("reducedMotionButton"), "btn_wide_selected");
+  EXPECT_EQ(art("strongOutlinesButton"), "btn_wide_selected");
   EXPECT_TRUE(engine::motion::reduced);
+  EXPECT_TRUE(engine::SpriteRenderer::strongOutlines);
 
   engine::motion::reduced = false;
+  engine::SpriteRenderer::strongOutlines = false;
   LoadHome();  // any scene, the level too, is built as the record asks
   EXPECT_TRUE(engine::motion::reduced);
+  EXPECT_TRUE(engine::SpriteRenderer::strongOutlines);
   Frames(1);
   Press("reducedMotionButton");
+  Press("strongOutlinesButton");
   Frames(1);
   EXPECT_EQ(Int(keys::ReducedMotion), 0);
-  EXPECT_EQ(art(), "btn_wide");
+  EXPECT_EQ(Int(keys::StrongOutlines), 0);
+  EXPECT_EQ(art("reducedMotionButton"), "btn_wide");
   EXPECT_FALSE(engine::motion::reduced);
+  EXPECT_FALSE(engine::SpriteRenderer::strongOutlines);
 }
 
 TEST_F(MenuHomeTest, GotoLevelOpensTheScenesByNumber) {

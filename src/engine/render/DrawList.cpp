@@ -66,6 +66,7 @@ void DrawList::Build(const Scene& scene, const ViewRect& view) {
     if (item.size.x <= 0 || item.size.y <= 0 || !MayBeSeen(item.position, item.size, item.pivot, view)) continue;
     item.rotation = t.rotation() + sr->animRotation;
     item.color = {sr->color.r, sr->color.g, sr->color.b, alpha};
+    item.outline = sr->outlined && SpriteRenderer::strongOutlines;
     item.sortingOrder = sr->sortingOrder;
     item.z = pos.z;
     item.order = order;

@@ -24,6 +24,7 @@ struct DrawItem {
   float rotation = 0;       // degrees, counter-clockwise
   Color color;
   bool flipX = false, flipY = false;
+  bool outline = false;     // a thick dark outline round the art
   int sortingOrder = 0;
   float z = 0;
   uint32_t order = 0;

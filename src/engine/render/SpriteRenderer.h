@@ -19,6 +19,10 @@ class SpriteRenderer : public ComponentBase<SpriteRenderer> {
   Color color = Color::White(); // tint and alpha
   int sortingOrder = 0;         // higher draws later (on top)
   bool flipX = false;           // mirrored about the pivot
+  bool outlined = false;        // drawn with a thick dark outline while strongOutlines is on
+
+  // The player's wish to see the outlined art (the hazards) stand out from any background.
+  static inline bool strongOutlines = false;
 
   Vector2 animScale{1, 1};
   Vector2 animOffset{0, 0};     // world units

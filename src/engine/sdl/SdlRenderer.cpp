@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <string_view>
 
@@ -278,25 +279,38 @@ void SdlRenderer::DrawItem(const engine::DrawItem& item, Vector2 cam, float ppu)
   const bool plain = item.rotation == 0 && flip == 0;
   // Art drawn at its own size, neither animated nor turned (ground, coins, scenery: most of a
   // frame), is rasterised at exactly its pixel size and copied to whole pixels, unscaled.
-  if (plain && item.size.x == item.rasterSize.x && item.size.y == item.rasterSize.y) {
-    const int pw = static_cast<int>(std::lround(w)), ph = static_cast<int>(std::lround(h));
-    SDL_Texture* texture = sprites_->GetExact(item.sprite, pw, ph);
-    if (!texture) return;
-    SpriteCache::Tint(texture, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a));
-    const SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), pw, ph};
-    SDL_RenderCopy(renderer_, texture, nullptr, &whole);
-    return;
-  }
-  SDL_Texture* texture = sprites_->Get(item.sprite, RasterPixels(item.rasterSize.x * ppu),
-                                       RasterPixels(item.rasterSize.y * ppu));
+  const bool exact = plain && item.size.x == item.rasterSize.x && item.size.y == item.rasterSize.y;
+  const int pw = static_cast<int>(std::lround(w)), ph = static_cast<int>(std::lround(h));
+  SDL_Texture* texture = exact ? sprites_->GetExact(item.sprite, pw, ph)
+                               : sprites_->Get(item.sprite, RasterPixels(item.rasterSize.x * ppu),
+                                               RasterPixels(item.rasterSize.y * ppu));
   if (!texture) return;
-  SpriteCache::Tint(texture, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a));
-  if (plain) {
-    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-  } else {
-    // World angles turn counter-clockwise; SDL's turn clockwise on a y-down screen.
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -item.rotation, &pivot, static_cast<SDL_RendererFlip>(flip));
+  const auto copy = [&](float dx, float dy) {
+    if (exact) {
+      const SDL_Rect whole{static_cast<int>(std::lround(dst.x + dx)), static_cast<int>(std::lround(dst.y + dy)), pw, ph};
+      SDL_RenderCopy(renderer_, texture, nullptr, &whole);
+      return;
+    }
+    const SDL_FRect at{dst.x + dx, dst.y + dy, w, h};
+    if (plain) {
+      SDL_RenderCopyF(renderer_, texture, nullptr, &at);
+    } else {
+      // World angles turn counter-clockwise; SDL's turn clockwise on a y-down screen.
+      SDL_RenderCopyExF(renderer_, texture, nullptr, &at, -item.rotation, &pivot, static_cast<SDL_RendererFlip>(flip));
+    }
+  };
+  const Uint8 alpha = ToByte(item.color.a);
+  if (item.outline) {
+    // The art's silhouette in near-black, copied round it in eight directions under the art:
+    // a thick dark edge that parts it from any background.
+    const float k = std::max(2.0f, 0.06f * std::min(w, h));
+    SpriteCache::Tint(texture, 16, 16, 24, alpha);
+    static constexpr std::pair<float, float> kAround[] = {{1, 0},      {-1, 0},    {0, 1},      {0, -1},
+                                                          {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+    for (const auto& [dx, dy] : kAround) copy(dx * k, dy * k);
   }
+  SpriteCache::Tint(texture, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), alpha);
+  copy(0, 0);
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {

@@ -1829,6 +1829,23 @@ namespace GeneratedLanguageDictionary  // written by runner import-translations:
 		},
 
 
+		{ "Outlines", 
+			TextRow {
+				{ LanguageId::Spanish, "Contornos" }, 
+				{ LanguageId::ChineseSimplified, "轮\037廓" }, 
+				{ LanguageId::ChineseTraditional, "輪\037廓" }, 
+				{ LanguageId::French, "Contours" }, 
+				{ LanguageId::Japanese, "輪郭" }, 
+				{ LanguageId::German, "Umrisse" }, 
+				{ LanguageId::Dutch, "Contouren" }, 
+				{ LanguageId::Portuguese, "Contornos" }, 
+				{ LanguageId::Italian, "Contorni" }, 
+				{ LanguageId::Korean, "윤곽선" }, 
+				{ LanguageId::Russian, "Контуры" }, 
+			}
+		},
+
+
 	};
 
 

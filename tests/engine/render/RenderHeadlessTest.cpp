@@ -104,6 +104,35 @@ TEST_F(RenderHeadlessTest, TintedSpriteShowsInTheScreenshot) {
   EXPECT_TRUE(log.empty()) << log.front();
 }
 
+TEST_F(RenderHeadlessTest, StrongOutlinesDrawADarkEdgeRoundOutlinedArtOnly) {
+  auto r = Make();
+  ASSERT_TRUE(r);
+  // The first pixel from the right along the middle row that is not the sky, and the colour a
+  // pixel further in (past the soft edge).
+  auto edge = [&](bool outlined, bool strong) -> std::pair<int, Rgba> {
+    SpriteRenderer* sr = BuildScene("coin");
+    sr->outlined = outlined;
+    SpriteRenderer::strongOutlines = strong;
+    r->Render(*SceneManager::ActiveScene());
+    SpriteRenderer::strongOutlines = false;
+    const std::string png = (dir / "outline.png").string();
+    EXPECT_TRUE(r->SaveScreenshot(png));
+    for (int x = 319; x >= 0; --x) {
+      const auto p = PixelOf(png, x, 90);
+      if (p && (std::abs(p->r - 51) > 8 || std::abs(p->g - 102) > 8 || std::abs(p->b - 230) > 8))
+        return {x, PixelOf(png, x - 1, 90).value_or(Rgba{})};
+    }
+    return {-1, {}};
+  };
+  const auto plain = edge(true, false);
+  const auto outlined = edge(true, true);
+  const auto notAHazard = edge(false, true);
+  ASSERT_GT(plain.first, 160);
+  EXPECT_GE(outlined.first, plain.first + 2) << "the outline stands outside the art";
+  EXPECT_LT(outlined.second.r + outlined.second.g + outlined.second.b, 150) << "the outline is dark";
+  EXPECT_EQ(notAHazard.first, plain.first) << "only outlined art takes the outline";
+}
+
 TEST_F(RenderHeadlessTest, ScreenshotFailuresReturnFalseWithOneLogLine) {
   auto r = Make();
   ASSERT_TRUE(r);
