@@ -4,8 +4,9 @@
 #include "content/HouseAdvertScreen.h"
 #include "content/LeaderboardScreen.h"
 #include "content/MenuScenes.h"
-#include "content/Scene1.h"
+#include "content/LevelScene.h"
 #include "content/Templates.h"
+#include "core/LevelProgress.h"
 #include "core/PlayerRecord.h"
 #include "core/SceneNames.h"
 #include "engine/SceneManager.h"
@@ -29,12 +30,13 @@ struct SceneEntry {
   std::string_view name;
   void (*build)(engine::Scene&);
 };
+// The menus' scenes; the level scenes ("Scene1" ... "Scene10") are registered apart, one builder
+// for them all.
 const SceneEntry kScenes[] = {
     {scenes::Home, [](engine::Scene& scene) { BuildScene0(scene); }},
     {scenes::Loading, [](engine::Scene& scene) { BuildSceneLoading(scene); }},
     {scenes::About, [](engine::Scene& scene) { BuildSceneAbout(scene); }},
     {scenes::Gift, [](engine::Scene& scene) { BuildSceneGift(scene); }},
-    {scenes::FirstLevel, [](engine::Scene& scene) { BuildScene1(scene, gOptions); }},
 };
 
 // The run-time screens, each in a scene of its own.
@@ -57,18 +59,29 @@ std::vector<std::string> NamesOf(const auto& entries) {
 
 void RegisterContent(const ContentOptions& options) {
   gOptions = options;
+  levels::SetTextFolder(options.levelFolder);
   RegisterTemplates();
   platform::LocalLeaderboard::showScreen = [] {
     if (engine::Scene* scene = engine::SceneManager::ActiveScene()) OpenLeaderboardScreen(*scene);
   };
   // Each scene is drawn as the player's record asks at the moment it is built.
-  for (const SceneEntry& entry : kScenes)
-    engine::SceneManager::Register(std::string(entry.name), [build = entry.build](engine::Scene& scene) {
+  const auto registerDrawn = [](std::string name, engine::SceneManager::Builder build) {
+    engine::SceneManager::Register(std::move(name), [build = std::move(build)](engine::Scene& scene) {
       const auto& store = platform::PreferenceStore::Instance();
       engine::motion::reduced = store.GetInt(keys::ReducedMotion) != 0;
       engine::SpriteRenderer::strongOutlines = store.GetInt(keys::StrongOutlines) != 0;
       build(scene);
     });
+  };
+  for (const SceneEntry& entry : kScenes) registerDrawn(std::string(entry.name), entry.build);
+  // Every level whose text is there is a scene; one whose text is missing is not in the game yet,
+  // and loading its name goes home. (With --level every level scene plays that one text.)
+  for (int level = 1; level <= levels::kLevelCount; ++level) {
+    if (options.levelFile || levels::HasText(level))
+      registerDrawn(scenes::Level(level), [level](engine::Scene& scene) { BuildLevelScene(scene, level, gOptions); });
+    else
+      engine::SceneManager::Unregister(scenes::Level(level));
+  }
   for (const SceneEntry& entry : kScreenScenes) engine::SceneManager::Register(std::string(entry.name), entry.build);
   engine::SceneManager::SetHomeScene(std::string(scenes::Home));
   platform::HouseAdvertService::SetPresenter(&TheHouseAdvertScreen());
@@ -79,7 +92,12 @@ void RegisterContent(const ContentOptions& options) {
 }
 
 const std::vector<std::string>& SceneNames() {
-  static const std::vector<std::string> names = NamesOf(kScenes);
+  // Level 1 stands for every level scene: they are built alike.
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all = NamesOf(kScenes);
+    all.emplace_back(scenes::FirstLevel);
+    return all;
+  }();
   return names;
 }
 

@@ -15,8 +15,8 @@ namespace {
 constexpr RecordValues kRange = RecordValues::Range;
 }  // namespace
 
-const std::array<RecordKey, 30>& AllRecordKeys() {
-  static const std::array<RecordKey, 30> all{{
+const std::array<RecordKey, 50>& AllRecordKeys() {
+  static const std::array<RecordKey, 50> all{{
       {keys::LifeNumber, true, 0, 5},
       {keys::TotalCoin, true, 0, std::nullopt},
       {keys::CurrentCoin, true, 0, std::nullopt},
@@ -37,6 +37,27 @@ const std::array<RecordKey, 30>& AllRecordKeys() {
       {"SlotGift4", true, 0, std::nullopt, RecordValues::GiftBox},
       {keys::SlotNumberInProgress, true, 0, std::nullopt, kRange, 0, keys::kSlotCount},  // 0: no timer runs
       {keys::LevelNumber, true, 0, std::nullopt, kRange, 0, std::numeric_limits<int>::max()},
+      // The road of levels (core/LevelProgress.h): won flags and best scores, level by level.
+      {"LevelWon1", true, 0, std::nullopt, kRange, 0, 1},
+      {"LevelWon2", true, 0, std::nullopt, kRange, 0, 1},
+      {"LevelWon3", true, 0, std::nullopt, kRange, 0, 1},
+      {"LevelWon4", true, 0, std::nullopt, kRange, 0, 1},
+      {"LevelWon5", true, 0, std::nullopt, kRange, 0, 1},
+      {"LevelWon6", true, 0, std::nullopt, kRange, 0, 1},
+      {"LevelWon7", true, 0, std::nullopt, kRange, 0, 1},
+      {"LevelWon8", true, 0, std::nullopt, kRange, 0, 1},
+      {"LevelWon9", true, 0, std::nullopt, kRange, 0, 1},
+      {"LevelWon10", true, 0, std::nullopt, kRange, 0, 1},
+      {"LevelBestScore1", true, 0, std::nullopt, kRange, 0, std::numeric_limits<int>::max()},
+      {"LevelBestScore2", true, 0, std::nullopt, kRange, 0, std::numeric_limits<int>::max()},
+      {"LevelBestScore3", true, 0, std::nullopt, kRange, 0, std::numeric_limits<int>::max()},
+      {"LevelBestScore4", true, 0, std::nullopt, kRange, 0, std::numeric_limits<int>::max()},
+      {"LevelBestScore5", true, 0, std::nullopt, kRange, 0, std::numeric_limits<int>::max()},
+      {"LevelBestScore6", true, 0, std::nullopt, kRange, 0, std::numeric_limits<int>::max()},
+      {"LevelBestScore7", true, 0, std::nullopt, kRange, 0, std::numeric_limits<int>::max()},
+      {"LevelBestScore8", true, 0, std::nullopt, kRange, 0, std::numeric_limits<int>::max()},
+      {"LevelBestScore9", true, 0, std::nullopt, kRange, 0, std::numeric_limits<int>::max()},
+      {"LevelBestScore10", true, 0, std::nullopt, kRange, 0, std::numeric_limits<int>::max()},
       {"SlotStatus1", false, 0, std::nullopt, RecordValues::SlotStatus},
       {"SlotStatus2", false, 0, std::nullopt, RecordValues::SlotStatus},
       {"SlotStatus3", false, 0, std::nullopt, RecordValues::SlotStatus},

@@ -66,8 +66,9 @@ struct RecordKey {
   std::string Allowed() const;
 };
 
-// Every key the game reads: the fixed keys, the four slots' composed keys and the language.
-const std::array<RecordKey, 30>& AllRecordKeys();
+// Every key the game reads: the fixed keys, the four slots' and the ten levels' composed keys
+// and the language.
+const std::array<RecordKey, 50>& AllRecordKeys();
 // The entry for `key`, or nullptr for a key the game does not use.
 const RecordKey* FindRecordKey(std::string_view key);
 

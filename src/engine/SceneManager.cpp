@@ -29,6 +29,10 @@ void SceneManager::Register(std::string name, Builder builder) {
   Scenes().builders[std::move(name)] = std::move(builder);
 }
 
+void SceneManager::Unregister(std::string_view name) {
+  if (auto it = Scenes().builders.find(name); it != Scenes().builders.end()) Scenes().builders.erase(it);
+}
+
 void SceneManager::SetHomeScene(std::string name) { Scenes().home = std::move(name); }
 
 bool SceneManager::Has(std::string_view name) { return Scenes().builders.find(name) != Scenes().builders.end(); }

@@ -18,6 +18,8 @@ class SceneManager {
  public:
   using Builder = std::function<void(Scene&)>;
   static void Register(std::string name, Builder builder);
+  // Takes a scene out of the game (a level whose text is gone); loading it then goes home.
+  static void Unregister(std::string_view name);
   static bool Has(std::string_view name);
   static std::vector<std::string> Names();  // every registered scene, sorted
 

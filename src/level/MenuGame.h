@@ -98,6 +98,7 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
   std::string leaderBoardId;
   std::vector<GiftBoxItem> totalGiftBox;
   bool resetGiftBox = false;
+  int levelNumber = 1;  // which level this scene plays (its scene is "Scene" and this number)
 
   void Start() override;
   void Update() override;

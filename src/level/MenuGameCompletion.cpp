@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Economy.h"
+#include "core/LevelProgress.h"
 #include "core/PlayerRecord.h"
 #include "core/WaitingGiftBox.h"
 #include "core/Wallet.h"
@@ -37,6 +38,7 @@ void MenuGame::ShowLevelCompleted() {
     Show(winnerHomeButton, true);
     Show(pauseButton, false);
     GameState::GameStateInstance->currentState = PlayState::Winner;
+    levels::MarkWon(levelNumber);  // the next level opens now, whatever happens after
     pfPlayer->transform.SetPosition({player.x, 0, player.z});
     if (winnerScreen) {
       winnerScreen->SetActive(true);
@@ -144,7 +146,7 @@ void MenuGame::SaveToGameCenter() {
     if (engine::Trace::Enabled()) engine::Trace::Event(score + " skipped");
     return;
   }
-  leaderBoardId = GPGSIds::leaderboard_high_score;
+  leaderBoardId = levels::LeaderboardId(levelNumber);  // each level has a board of its own
   // The answer comes on a later frame, perhaps after this scene is gone: it captures no part of it.
   services.ReportScore(currentScore, leaderBoardId, [score](bool success) {
     platform::Log::Line(success ? "Reported score successfully" : "Failed to report score");

@@ -4,6 +4,7 @@
 
 #include "actors/PlayerMovement.h"
 #include "core/ConfigLevel.h"
+#include "core/LevelProgress.h"
 #include "core/PlayerRecord.h"
 #include "core/SceneNames.h"
 #include "core/Tags.h"
@@ -32,6 +33,7 @@ void MenuGame::ShowScores(const ResultWidgets& board) const {
 void MenuGame::UpdateScore() {
   currentScore = LevelScore(currentDistance, coinNumber, currentCrow);
   Store().SetInt(keys::CurrentScore, currentScore);
+  levels::RecordScore(levelNumber, currentScore);  // the level's own best, beside the best of all
   bestScore = Store().GetInt(keys::BestScore, bestScore);
   if (currentScore > bestScore) {
     Store().SetInt(keys::BestScore, currentScore);
@@ -84,7 +86,7 @@ void MenuGame::GotoActionAfterPause(PlayState currentState) {
       break;
     case PlayState::Restart:
       SaveProgressScore();
-      engine::SceneManager::LoadScene(scenes::FirstLevel);
+      engine::SceneManager::LoadScene(scenes::Level(levelNumber));  // the same level again
       break;
     case PlayState::Play:
       Show(pauseButton, true);

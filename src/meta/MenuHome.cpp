@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/LevelProgress.h"
 #include "core/PlayerRecord.h"
 #include "core/SceneNames.h"
 #include "core/Tags.h"
@@ -46,7 +47,8 @@ void MenuHome::Start() {
 
   if (languageCN) languageCN->AddListener([this] { Language("CN"); });
   if (languageEN) languageEN->AddListener([this] { Language("EN"); });
-  playButton->AddListener([this] { GotoLevel(1); });
+  // START plays on along the road of levels: level 1 on a first run, then the next one to win.
+  playButton->AddListener([this] { GotoLevel(levels::NextToPlay()); });
   musicOnButton->AddListener([this] { SetMuteMusic(true); });
   musicOffButton->AddListener([this] { SetMuteMusic(false); });
   soundOnButton->AddListener([this] { SetMuteSound(true); });

@@ -20,7 +20,7 @@ class TextLabel;
 
 class MenuHome : public engine::ComponentBase<MenuHome> {
  public:
-  engine::Button* playButton = nullptr;  // with an Image on the same object
+  engine::Button* playButton = nullptr;  // with an Image on the same object; plays the next level
   engine::TextLabel* tmLifeNumber = nullptr;
   engine::TextLabel* tmCoin = nullptr;
   engine::TextLabel* tmBestScore = nullptr;

@@ -1,4 +1,4 @@
-#include "content/Scene1.h"
+#include "content/LevelScene.h"
 
 #include <string>
 #include <string_view>
@@ -10,8 +10,9 @@
 #include "core/BackgroundMusic.h"
 #include "core/CameraPoints.h"
 #include "core/ConfigLevel.h"
-#include "core/GameState.h"
 #include "core/Economy.h"
+#include "core/GameState.h"
+#include "core/LevelProgress.h"
 #include "core/ObjectPooler.h"
 #include "core/Tags.h"
 #include "engine/GameObject.h"
@@ -190,7 +191,7 @@ void BuildFinish(engine::Scene& scene, MenuGame& menu, GameObject* player) {
 
 }  // namespace
 
-void BuildScene1(engine::Scene& scene, const ContentOptions& options) {
+void BuildLevelScene(engine::Scene& scene, int level, const ContentOptions& options) {
   // Objects wake in creation order: the play state and the configuration first, the pool before
   // the generators that draw from it.
   GameObject* singletons = scene.CreateObject("GameState");
@@ -203,9 +204,10 @@ void BuildScene1(engine::Scene& scene, const ContentOptions& options) {
   BuildPool(scene);
 
   auto* zones = scene.CreateObject("ZoneImport")->AddComponent<ZoneImport>();
-  zones->taLevelText = options.levelFile.value_or("levels/Scene1.txt");
+  zones->taLevelText = options.levelFile.value_or(levels::TextPath(level));
 
   MenuGame* menu = scene.CreateObject("MenuGame")->AddComponent<MenuGame>();
+  menu->levelNumber = level;
   engine::TextLabel* zoneLabel = BuildLevelHud(scene, *menu);
   BuildGenerators(scene, camera, zones, zoneLabel);
   BuildFinish(scene, *menu, player);
