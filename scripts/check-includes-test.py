@@ -33,6 +33,10 @@ TREE = {
     "content/Scenes.h": "",
     "engine/sdl/Window.h": "",
     "app/main.cpp": '#include "content/Scenes.h"\n#include "engine/sdl/Window.h"\n',
+    # The service, beside src/: it names its own headers from the top and includes the game's.
+    "server/verify/Verifier.cpp": '#include "server/common/Redis.h"\n#include "level/MenuGame.h"\n'
+                                  '#include <hiredis/hiredis.h>\n',
+    "server/common/Redis.h": "",
 }
 
 # (what is tried, lines added to files, the problems the check must print)
@@ -72,8 +76,17 @@ CASES = [
      {"core/GameState.cpp": "#include <sqlite3.h>"},
      ["core/GameState.cpp:4: includes <sqlite3.h>: SQLite is private to platform"]),
     ("a folder with no layer",
-     {"server/Main.cpp": '#include "core/ZoneSpeed.h"'},
-     ["server/Main.cpp: folder 'server' has no layer (add it to LAYERS)"]),
+     {"tools/Main.cpp": '#include "core/ZoneSpeed.h"'},
+     ["tools/Main.cpp: folder 'tools' has no layer (add it to LAYERS)"]),
+    ("the game includes the service",
+     {"content/Scenes.cpp": '#include "server/common/Redis.h"'},
+     ["content/Scenes.cpp:4: includes \"server/common/Redis.h\": 'content' may not include the higher 'server'"]),
+    ("the command line reaches the service through '..'",
+     {"app/main.cpp": '#include "../../server/common/Redis.h"'},
+     ["app/main.cpp:3: includes \"../../server/common/Redis.h\": no '..' in an include path: name the header from src/"]),
+    ("hiredis outside the service",
+     {"platform/Log.cpp": "#include <hiredis/hiredis.h>"},
+     ["platform/Log.cpp:3: includes <hiredis/hiredis.h>: hiredis is private to server"]),
     ("a cycle inside one engine layer",
      {"engine/physics/Body.h": '#include "engine/render/Sprite.h"'},
      ["cycle between folders: engine/render -> engine/physics -> engine/render"]),
@@ -86,10 +99,13 @@ def run_check(extra, *options):
         for path, line in extra.items():
             files[path] = files.get(path, "") + line + "\n"
         for path, text in files.items():
-            os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-            with open(os.path.join(root, path), "w", encoding="utf-8") as f:
+            # server/ stands beside src/, as in the checkout.
+            where = os.path.join(root, path if path.startswith("server/") else os.path.join("src", path))
+            os.makedirs(os.path.dirname(where), exist_ok=True)
+            with open(where, "w", encoding="utf-8") as f:
                 f.write(text)
-        done = subprocess.run([sys.executable, CHECK, *options, root], capture_output=True, text=True)
+        done = subprocess.run([sys.executable, CHECK, *options, os.path.join(root, "src")],
+                              capture_output=True, text=True)
     marker = "layering problem(s):"
     out = done.stdout
     problems = [line.strip() for line in out[out.index(marker) + len(marker):].splitlines()
@@ -104,6 +120,7 @@ class CheckIncludesTest(unittest.TestCase):
         # Includes resolved beside the file and angled ones both make edges.
         self.assertRegex(out, r"core\s+-> engine\s+1")
         self.assertRegex(out, r"level\s+-> core\s+1")
+        self.assertRegex(out, r"server\s+-> level\s+1")
         # The build runs it quiet: nothing at all when the tree is clean, the problems when not.
         self.assertEqual(run_check({}, "--quiet")[:2], (0, ""))
         code, out, problems = run_check(CASES[0][1], "--quiet")

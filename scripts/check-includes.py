@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
-"""Checks the layering of src/ from its #include lines.
+"""Checks the layering of src/ and server/ from their #include lines.
 
 Prints the graph of folders (an edge A -> B: a file of A includes a header of B, with the number
 of such lines) and fails when an include points up a layer, joins two folders that must stay
 apart, names its header with '..', or when the folders form a cycle.
 
     scripts/check-includes.py [--quiet] [SRC]    # --quiet: the problems only; SRC: src/
+
+The scores service (server/, beside SRC) stands above the whole game: it may include any of the
+game's headers (its programs replay runs with the game's own code), and nothing in src/ may
+include it. Its files are named from the top of the checkout ("server/verify/Verifier.h"), and
+it sees src/ on its include path as well.
 
 Each include is resolved as the compiler resolves it: "quoted" relative to the including file
 first, then on the include path (src/); <angled> on the include path only. An include that lands
@@ -39,7 +44,9 @@ LAYERS = [
     ("content", ["content"], False),
     ("SDL backends", ["engine/sdl"], True),
     ("command line", ["app"], True),
+    ("scores service", ["server"], True),
 ]
+SERVICE = "server"  # the folder beside src/ that holds the service
 # Folders of different ranks that still never include each other, and why.
 APART = {
     frozenset(("level", "meta")): "the level and the menus meet only through the record (core/PlayerRecord.h)",
@@ -50,6 +57,8 @@ PRIVATE_LIBRARIES = [
     (re.compile(r"^(SDL2/)?SDL[_.a-z]"), "engine/sdl", "SDL"),
     (re.compile(r"^box2d/"), "engine/physics", "Box2D"),
     (re.compile(r"^sqlite3"), "platform", "SQLite"),
+    (re.compile(r"^hiredis/"), "server", "hiredis"),
+    (re.compile(r"^httplib\.h$"), "server", "cpp-httplib"),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
@@ -67,15 +76,24 @@ def layer_of(folder):
     return None, folder
 
 
+def on_disk(root, name):
+    """Where a file named as the checker names it lives: server/... beside src/, the rest in src/."""
+    if name == SERVICE or name.startswith(SERVICE + "/"):
+        return os.path.join(os.path.dirname(root), name)
+    return os.path.join(root, name)
+
+
 def resolve(root, path, header, quoted):
-    """The include's file relative to root as the compiler would find it, or None outside src/."""
+    """The include's file as the checker names it, found as the compiler would, or None when it
+    is none of ours. A header of server/ is found from src/ too, so that the check names such an
+    include rather than leaving it to the compiler."""
     candidates = [os.path.join(os.path.dirname(path), header)] if quoted else []
     candidates.append(header)
     for candidate in candidates:
         candidate = os.path.normpath(candidate)
         if candidate.startswith(".."):
             continue  # above src/: not one of ours
-        if os.path.isfile(os.path.join(root, candidate)):
+        if os.path.isfile(on_disk(root, candidate)):
             return candidate
     return None
 
@@ -92,40 +110,46 @@ def why_not(a, b):
     return APART.get(frozenset((a, b)))
 
 
+def source_files(root):
+    """The sources of src/ and of server/ beside it, each as the checker names it."""
+    service = os.path.join(os.path.dirname(root), SERVICE)
+    for top, base in [(root, root), (service, os.path.dirname(root))]:
+        for dirpath, dirs, files in os.walk(top):
+            dirs.sort()
+            for name in sorted(files):
+                if name.endswith(SOURCE_SUFFIXES):
+                    yield os.path.relpath(os.path.join(dirpath, name), base)
+
+
 def scan(root, problems):
-    """Every include line of src/ that lands in a folder other than its own: {(from, to): [(file, line, shown)]}."""
+    """Every include line that lands in a folder other than its own: {(from, to): [(file, line, shown)]}."""
     edges = {}
-    for dirpath, dirs, files in os.walk(root):
-        dirs.sort()
-        for name in sorted(files):
-            if not name.endswith(SOURCE_SUFFIXES):
-                continue
-            path = os.path.relpath(os.path.join(dirpath, name), root)
-            rank_from, src = layer_of(os.path.dirname(path))
-            if rank_from is None:
-                problems.append(f"{path}: folder '{os.path.dirname(path) or '.'}' has no layer (add it to LAYERS)")
-                continue
-            with open(os.path.join(root, path), encoding="utf-8") as f:
-                for number, line in enumerate(f, 1):
-                    m = INCLUDE.match(line)
-                    if not m:
-                        continue
-                    quoted = m.group(1) is not None
-                    header = m.group(1) if quoted else m.group(2)
-                    shown = f'"{header}"' if quoted else f"<{header}>"
-                    if ".." in header.replace("\\", "/").split("/"):
-                        problems.append(f"{path}:{number}: includes {shown}: no '..' in an include path: "
-                                        f"name the header from src/")
-                    target = resolve(root, path, header, quoted)
-                    if target is None:
-                        for pattern, owner, library in PRIVATE_LIBRARIES:
-                            # A platform's side of an adapter (engine/sdl/web, ...) is its folder's.
-                            if pattern.match(header) and src != owner:
-                                problems.append(f"{path}:{number}: includes {shown}: {library} is private to {owner}")
-                        continue
-                    _, dst = layer_of(os.path.dirname(target))
-                    if dst != src:
-                        edges.setdefault((src, dst), []).append((path, number, shown))
+    for path in source_files(root):
+        rank_from, src = layer_of(os.path.dirname(path))
+        if rank_from is None:
+            problems.append(f"{path}: folder '{os.path.dirname(path) or '.'}' has no layer (add it to LAYERS)")
+            continue
+        with open(on_disk(root, path), encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                m = INCLUDE.match(line)
+                if not m:
+                    continue
+                quoted = m.group(1) is not None
+                header = m.group(1) if quoted else m.group(2)
+                shown = f'"{header}"' if quoted else f"<{header}>"
+                if ".." in header.replace("\\", "/").split("/"):
+                    problems.append(f"{path}:{number}: includes {shown}: no '..' in an include path: "
+                                    f"name the header from src/")
+                target = resolve(root, path, header, quoted)
+                if target is None:
+                    for pattern, owner, library in PRIVATE_LIBRARIES:
+                        # A platform's side of an adapter (engine/sdl/web, ...) is its folder's.
+                        if pattern.match(header) and src != owner:
+                            problems.append(f"{path}:{number}: includes {shown}: {library} is private to {owner}")
+                    continue
+                _, dst = layer_of(os.path.dirname(target))
+                if dst != src:
+                    edges.setdefault((src, dst), []).append((path, number, shown))
     return edges
 
 

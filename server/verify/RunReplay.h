@@ -1,0 +1,22 @@
+#pragma once
+// The one step of verification that plays the game: the run log replayed headless with the
+// game's own code, and what the game knows of its levels and versions.
+#include <cstdint>
+#include <string>
+
+namespace server {
+
+struct ReplayVerdict {
+  bool ok = false;          // the replay ran to its end
+  int64_t score = 0;        // the level's score at that end
+  double gameSeconds = 0;   // how long the run took in game time
+  std::string reason;       // why not, when !ok
+};
+
+// `log` is the run log as the client sent it (already a JSON object with the fields checked);
+// `seed` is the run's seed from its ticket.
+ReplayVerdict ReplayRunLog(const std::string& log, uint64_t seed);
+bool IsKnownLevelHash(int level, const std::string& levelHash);
+bool IsKnownVersion(const std::string& version);
+
+}  // namespace server

@@ -1,0 +1,130 @@
+#include "server/verify/Verifier.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "server/common/Reasons.h"
+#include "server/common/Ticket.h"
+#include "server/verify/RunReplay.h"
+
+namespace server {
+
+Verdict Judge(const RunState& run, const std::string& runId, const Settings& settings) {
+  Verdict v;
+  const nlohmann::json log = nlohmann::json::parse(run.log, nullptr, false);
+  if (!log.is_object()) return {false, reasons::kMalformed, 0, 0};
+  // The service checked the ticket when the log came; checked again here against the run's own
+  // record, so that nothing but a ticket this service signed for this run and player passes.
+  const auto ticket = CheckTicket(log.value("ticket", ""), settings.key, run.submittedMs, settings.ticketLifetimeMs);
+  if (!ticket.ticket) return {false, ticket.reason, 0, 0};
+  if (ticket.ticket->playerId != run.player) return {false, reasons::kTicketOtherPlayer, 0, 0};
+  if (ticket.ticket->runId != runId || ticket.ticket->seed != run.seed) return {false, reasons::kTicketOtherRun, 0, 0};
+  const std::string version = log.value("version", "");
+  if (!(settings.versions.empty() ? IsKnownVersion(version) : settings.versions.count(version) > 0)) return {false, reasons::kUnknownVersion, 0, 0};
+  if (!IsKnownLevelHash(run.level, log.value("level_hash", ""))) return {false, reasons::kUnknownLevelHash, 0, 0};
+
+  const ReplayVerdict replay = ReplayRunLog(run.log, run.seed);
+  v.gameMs = static_cast<int64_t>(replay.gameSeconds * 1000.0);
+  if (!replay.ok) return {false, std::string(reasons::kReplayFailed) + ": " + replay.reason, 0, v.gameMs};
+  if (replay.score != run.score) return {false, reasons::kScoreDiffers, 0, v.gameMs};
+  // A log cannot come back sooner after its ticket than the run takes to play, less a little
+  // for a device clock that runs fast.
+  const int64_t slack = settings.timingSlackMs + static_cast<int64_t>(v.gameMs * settings.timingSlackFraction);
+  if (!settings.relaxTiming && run.submittedMs - run.issuedMs < v.gameMs - slack)
+    return {false, reasons::kTooFast, 0, v.gameMs};
+  v.verified = true;
+  v.score = replay.score;
+  return v;
+}
+
+Verifier::Verifier(Settings settings) : settings_(std::move(settings)) {}
+
+void Verifier::Process(Redis& redis, const std::string& entryId, const std::string& runId) {
+  const auto run = LoadRun(redis, runId);
+  if (!run || run->status != "queued") {
+    // Decided already (by a worker that was thought dead), or gone: only the entry is left.
+    redis.Command({"XACK", kStream, kGroup, entryId});
+    return;
+  }
+  const Verdict v = Judge(*run, runId, settings_);
+  const FinishOutcome out = FinishRun(redis, runId, *run, entryId, v.verified, v.reason, v.score, v.gameMs);
+  if (!out.replacedRun.empty())
+    // The player's earlier best is no longer on the board: its log is kept for a week more.
+    redis.Command({"PEXPIRE", RunKey(out.replacedRun), std::to_string(7LL * 24 * 3600 * 1000)});
+  if (out.applied) {
+    if (v.verified)
+      std::printf("verified %s %lld%s\n", runId.c_str(), static_cast<long long>(v.score), out.newBest ? " best" : "");
+    else
+      std::printf("rejected %s %s\n", runId.c_str(), v.reason.c_str());
+    std::fflush(stdout);
+  }
+}
+
+size_t Verifier::ProcessEntries(Redis& redis, const RedisReply& entries) {
+  size_t done = 0;
+  for (const RedisReply& entry : entries.elements) {
+    if (entry.elements.size() < 2) continue;
+    const std::string& id = entry.elements[0].str;
+    const RedisReply& fields = entry.elements[1];
+    const std::string runId = fields.Field("run");
+    if (fields.IsNil() || runId.empty()) {
+      redis.Command({"XACK", kStream, kGroup, id});  // trimmed away under us: nothing to do
+      continue;
+    }
+    Process(redis, id, runId);
+    ++done;
+  }
+  return done;
+}
+
+size_t Verifier::ClaimIdle(Redis& redis) {
+  size_t done = 0;
+  std::string cursor = "0-0";
+  do {
+    const RedisReply r = redis.Command({"XAUTOCLAIM", kStream, kGroup, settings_.consumer,
+                                        std::to_string(settings_.claimIdleMs), cursor, "COUNT", "16"});
+    if (r.IsError()) throw RedisError("XAUTOCLAIM: " + r.str);
+    if (r.elements.size() < 2) break;
+    cursor = r.elements[0].str;
+    done += ProcessEntries(redis, r.elements[1]);
+  } while (cursor != "0-0");
+  return done;
+}
+
+void Verifier::Run(const std::atomic<bool>& stop) {
+  Redis redis(settings_.redis, 3000);
+  auto lastClaim = std::chrono::steady_clock::time_point{};
+  const auto claimEvery = std::chrono::milliseconds(std::max<int64_t>(100, settings_.claimIdleMs / 2));
+  bool grouped = false;
+  while (!stop) {
+    try {
+      if (!grouped) {
+        EnsureGroup(redis);
+        grouped = true;
+      }
+      if (std::chrono::steady_clock::now() - lastClaim >= claimEvery) {
+        ClaimIdle(redis);
+        lastClaim = std::chrono::steady_clock::now();
+      }
+      const RedisReply r = redis.Command({"XREADGROUP", "GROUP", kGroup, settings_.consumer, "COUNT", "16", "BLOCK",
+                                          "1000", "STREAMS", kStream, ">"});
+      if (r.IsError()) {
+        // A Redis that lost its data (no AOF) has no group: make it again.
+        if (r.str.rfind("NOGROUP", 0) == 0) grouped = false;
+        else throw RedisError("XREADGROUP: " + r.str);
+        continue;
+      }
+      for (const RedisReply& stream : r.elements)
+        if (stream.elements.size() == 2) ProcessEntries(redis, stream.elements[1]);
+    } catch (const RedisError& e) {
+      std::fprintf(stderr, "runner-verify: %s; trying again\n", e.what());
+      grouped = false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+  }
+}
+
+}  // namespace server

@@ -1,0 +1,40 @@
+#pragma once
+// runner-verify: reads the stream of submitted runs through the consumer group, replays each,
+// and writes its verdict (and a verified score on the board) in one script. A worker that dies
+// mid-run leaves its entries pending; any other worker claims them once they have been idle
+// for settings.claimIdleMs (XAUTOCLAIM). The verdict script decides a run only while it is
+// still queued, so a run claimed from a slow worker that was not dead is never counted twice.
+#include <atomic>
+#include <string>
+
+#include "server/common/Settings.h"
+#include "server/common/Store.h"
+
+namespace server {
+
+// What a worker decides about one run (without Redis: the rules alone).
+struct Verdict {
+  bool verified = false;
+  std::string reason;
+  int64_t score = 0;
+  int64_t gameMs = 0;
+};
+Verdict Judge(const RunState& run, const std::string& runId, const Settings& settings);
+
+class Verifier {
+ public:
+  explicit Verifier(Settings settings);
+  // Works until `stop` is set (checked at least once a second).
+  void Run(const std::atomic<bool>& stop);
+
+ private:
+  // Decides one stream entry; false when Redis failed (the entry stays pending).
+  void Process(Redis& redis, const std::string& entryId, const std::string& runId);
+  // Takes over entries other consumers left idle; returns how many it decided.
+  size_t ClaimIdle(Redis& redis);
+  size_t ProcessEntries(Redis& redis, const RedisReply& entries);
+
+  Settings settings_;
+};
+
+}  // namespace server

@@ -1,0 +1,29 @@
+// runner-verify: a verification worker (see Verifier.h). Run as many as there are cores to spare.
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+
+#include "server/verify/Verifier.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: runner-verify [--redis HOST:PORT] [--key-file FILE] [--consumer NAME] [--claim-idle SECONDS]\n"
+    "         [--ticket-lifetime SECONDS] [--versions V,...] [--levels 1,2,...] [--relax-timing]\n"
+    "  The ticket signing key: RUNNER_SCORES_KEY in the environment, or --key-file.\n"
+    "  --relax-timing accepts runs sent sooner than they can be played (fast tests only).\n";
+
+std::atomic<bool> stopping{false};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const server::Settings settings = server::ParseSettings(argc, argv, "runner-verify", kUsage);
+  std::signal(SIGTERM, [](int) { stopping = true; });
+  std::signal(SIGINT, [](int) { stopping = true; });
+  std::printf("runner-verify: %s reading \"%s\" on %s:%d\n", settings.consumer.c_str(), server::kStream,
+              settings.redis.host.c_str(), settings.redis.port);
+  std::fflush(stdout);
+  server::Verifier(settings).Run(stopping);
+  return 0;
+}
