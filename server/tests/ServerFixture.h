@@ -59,6 +59,12 @@ struct StackOptions {
   double claimIdleSeconds = 30;
   std::vector<std::string> serviceArgs;  // extra options of runner-scores
   std::vector<std::string> workerArgs;   // ... and of runner-verify
+
+  StackOptions& Workers(int n) { workers = n; return *this; }
+  StackOptions& StrictTiming() { relaxTiming = false; return *this; }
+  StackOptions& ClaimIdle(double seconds) { claimIdleSeconds = seconds; return *this; }
+  StackOptions& Service(std::vector<std::string> args) { serviceArgs = std::move(args); return *this; }
+  StackOptions& Worker(std::vector<std::string> args) { workerArgs = std::move(args); return *this; }
 };
 
 // An HTTP answer: its status and JSON body (null when the body is not JSON).

@@ -1,0 +1,14 @@
+#pragma once
+// Run logs for the tests: a log the client would send for an opened run.
+#include "server/tests/ServerFixture.h"
+
+namespace servertest {
+
+// The level hash and version the game's replay knows for `level`.
+std::string KnownLevelHash(int level);
+std::string KnownVersion();
+
+// A log of `run` on `level` claiming `score`, with the given inputs (an empty log if none).
+json LogFor(const OpenedRun& run, int level, int64_t score, json inputs = json::object());
+
+}  // namespace servertest
