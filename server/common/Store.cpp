@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 
+#include "core/LevelProgress.h"
 #include "server/common/Crypto.h"
 
 namespace server {
@@ -67,17 +68,12 @@ std::string PlayerKey(const std::string& id) { return "player:" + id; }
 std::string RunKey(const std::string& id) { return "run:" + id; }
 std::string BoardKey(int level) { return "board:" + std::to_string(level); }
 std::string BoardRunsKey(int level) { return "board:" + std::to_string(level) + ":runs"; }
-std::string BoardName(int level) { return "level-" + std::to_string(level); }
+std::string BoardName(int level) { return levels::LeaderboardId(level); }
 
 std::optional<int> LevelOfBoard(const std::string& name) {
-  constexpr std::string_view kPrefix = "level-";
-  if (name.size() <= kPrefix.size() || name.size() > kPrefix.size() + 4 || name.compare(0, kPrefix.size(), kPrefix))
-    return std::nullopt;
-  int level = 0;
-  const char* begin = name.data() + kPrefix.size();
-  const auto [end, error] = std::from_chars(begin, name.data() + name.size(), level);
-  if (error != std::errc() || end != name.data() + name.size() || level < 1 || *begin == '0') return std::nullopt;
-  return level;
+  for (int level = 1; level <= levels::kLevelCount; ++level)
+    if (levels::LeaderboardId(level) == name) return level;
+  return std::nullopt;
 }
 
 int64_t NowMs() {

@@ -26,7 +26,9 @@ std::string PlayerKey(const std::string& id);
 std::string RunKey(const std::string& id);
 std::string BoardKey(int level);
 std::string BoardRunsKey(int level);
-std::string BoardName(int level);              // "level-3"
+// Boards are named as the game names its leaderboards: "high_score" for level 1,
+// "high_score_level3" for level 3.
+std::string BoardName(int level);
 std::optional<int> LevelOfBoard(const std::string& name);
 
 int64_t NowMs();

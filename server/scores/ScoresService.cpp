@@ -323,7 +323,7 @@ struct ScoresService::Impl {
     http.Put(R"(/v1/runs/([0-9a-f]{32}))", Guard(&Impl::SubmitRunLog));
     http.Get(R"(/v1/runs/([0-9a-f]{32}))", Guard(&Impl::RunStatus));
     http.Get(R"(/v1/runs/([0-9a-f]{32})/log)", Guard(&Impl::RunLog));
-    http.Get(R"(/v1/boards/([a-z0-9-]{1,32}))", Guard(&Impl::Board));
+    http.Get(R"(/v1/boards/([a-z0-9_-]{1,64}))", Guard(&Impl::Board));
     http.Get("/v1/health", Guard(&Impl::Health));
   }
 };

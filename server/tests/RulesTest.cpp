@@ -78,10 +78,12 @@ TEST(Numbers, OnlyWholeNumbersWithinTheBound) {
   for (const char* bad : {"", "-1", "1.5", "101", "1e2", " 5", "5x"}) EXPECT_FALSE(WholeNumberText(bad, 100)) << bad;
 }
 
-TEST(Boards, NamedByLevel) {
-  EXPECT_EQ(BoardName(3), "level-3");
-  EXPECT_EQ(LevelOfBoard("level-10"), 10);
-  for (const char* bad : {"level-", "level-0", "level-01", "level--1", "level-1x", "high_score", "level-99999"})
+TEST(Boards, NamedAsTheGameNamesItsLeaderboards) {
+  EXPECT_EQ(BoardName(1), "high_score");
+  EXPECT_EQ(BoardName(3), "high_score_level3");
+  EXPECT_EQ(LevelOfBoard("high_score"), 1);
+  EXPECT_EQ(LevelOfBoard("high_score_level10"), 10);
+  for (const char* bad : {"", "high_score_level1", "high_score_level11", "high_score_level03", "level-1"})
     EXPECT_FALSE(LevelOfBoard(bad)) << bad;
 }
 

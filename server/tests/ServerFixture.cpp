@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "server/common/Store.h"
+
 namespace servertest {
 namespace {
 
@@ -216,7 +218,7 @@ Answer Stack::AwaitDecision(const Player& p, const std::string& runId, double se
 }
 
 Answer Stack::Board(int level, const std::string& query) {
-  return Request("GET", "/v1/boards/level-" + std::to_string(level) + query);
+  return Request("GET", "/v1/boards/" + server::BoardName(level) + query);
 }
 
 }  // namespace servertest
