@@ -29,7 +29,7 @@ int RunCheckLayoutCommand(const std::vector<std::string>& args) {
     for (const std::string& problem : audit.problems()) std::printf("%s\n", problem.c_str());
   for (const engine::LayoutAudit& audit : audits) {
     std::printf("%s\n", audit.Line().c_str());
-    if (audit.smallTargets() > 0 || audit.smallText() > 0) status = 1;
+    if (audit.failures() > 0) status = 1;
   }
   platform::PreferenceStore::Instance().Close();
   return status;

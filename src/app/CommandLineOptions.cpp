@@ -171,9 +171,9 @@ constexpr Option kOptions[] = {
      "label on 16:9 and tall screens",
      S::Subcommand, "", nullptr, RunCheckTextsCommand},
     {"check-layout", "",
-     "check every screen on a phone held in landscape (844x390 CSS pixels at 3 device pixels each) and on a "
-     "1280x720 window: every button at least 44x44 CSS pixels and overlapping none, every text drawn at 12 CSS "
-     "pixels or more; exits 1 on any",
+     "check every screen on a phone (844x390 CSS pixels at 3 device pixels each) and on a 1280x720 window, each "
+     "in landscape and upright: every button at least 44x44 CSS pixels and overlapping none, every text drawn at "
+     "12 CSS pixels or more, every board across at least 55% of the screen's width or height; exits 1 on any",
      S::Subcommand, "", nullptr, RunCheckLayoutCommand},
 };
 

@@ -20,6 +20,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OrientationLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/TextLabel.h"
 #include "localisation/GameLanguage.h"
 #include "localisation/TextTable.h"
@@ -50,7 +53,9 @@ constexpr bool kAdvertTestMode = false;
 
 // The layout is made for a 4:3 screen of 1600x1200 reference pixels that always fits on the
 // screen (a landscape phone is as high as it); what is anchored to the screen's edges spreads
-// out on wider screens.
+// out on wider screens. An upright screen fits 1200x2000 instead: the counters and settings stay
+// along its top, and the rows that are wider than that (the gift slots, the shop's offers) fold
+// into more lines.
 constexpr Vector2 kReference{1600, 1200};
 
 // The shop's amounts, from the economy table.
@@ -149,7 +154,12 @@ void BuildLanguageList(GameObject* canvas, Button* opener, MenuHome& home, MenuO
 struct OverlayButtons {
   Button* shop;
   Button* language;
+  GameObject* sideColumns[2];  // left and right: they sit lower on an upright screen
 };
+
+// The side columns' middles: beside the title and the start button on a wide screen; on an
+// upright one, where they are nearer the middle, below the title's lines and above the slots.
+constexpr float kSideColumnY = 40, kTallSideColumnY = -70;
 
 OverlayButtons BuildHomeButtons(GameObject* canvas, MenuHome& home) {
   Label(canvas, "Title", "Roll & Jump", kCentre, {0, 360}, {1100, 200}, 150, TextAlign::Center, kGold);
@@ -191,12 +201,14 @@ OverlayButtons BuildHomeButtons(GameObject* canvas, MenuHome& home) {
     button->gameObject()->GetComponent<engine::Image>()->preserveAspect = false;
 
   // The side columns, far enough from the screen's edges for their captions.
-  Button* shop = IconButton(canvas, "shopButton", "btn_shop", kLeft, {125, 150}, "Shop");
-  Button* gifts = IconButton(canvas, "giftMenuButton", "btn_gifts", kLeft, {125, -70}, "Gifts");
-  home.socialButton = IconButton(canvas, "socialButton", "btn_leaderboard", kRight, {-125, 150}, "Scores");
-  home.aboutButton = IconButton(canvas, "aboutButton", "btn_about", kRight, {-125, -70}, "About");
+  GameObject* left = Node(canvas, "LeftColumn", kLeft, {125, kSideColumnY}, {250, 440});
+  GameObject* right = Node(canvas, "RightColumn", kRight, {-125, kSideColumnY}, {250, 440});
+  Button* shop = IconButton(left, "shopButton", "btn_shop", kCentre, {0, 110}, "Shop");
+  Button* gifts = IconButton(left, "giftMenuButton", "btn_gifts", kCentre, {0, -110}, "Gifts");
+  home.socialButton = IconButton(right, "socialButton", "btn_leaderboard", kCentre, {0, 110}, "Scores");
+  home.aboutButton = IconButton(right, "aboutButton", "btn_about", kCentre, {0, -110}, "About");
   gifts->AddListener([] { engine::SceneManager::LoadScene(scenes::Gift); });
-  return {shop, language};
+  return {shop, language, {left, right}};
 }
 
 // One slot's widget set: the closed card (its button is the unlock button), the open card, and
@@ -209,11 +221,11 @@ GameObject* SlotArt(GameObject* parent, const char* name, const char* sprite) {
   return art->gameObject();
 }
 
-GiftSlot::SlotItem BuildSlot(GameObject* row, int n, float x) {
+GiftSlot::SlotItem BuildSlot(GameObject* row, int n) {
   GiftSlot::SlotItem item;
   item.slotNumber = n;
   const std::string number = std::to_string(n);
-  GameObject* slot = Node(row, ("Slot" + number).c_str(), kCentre, {x, 0}, kSlotCard);
+  GameObject* slot = Node(row, ("Slot" + number).c_str(), kCentre, {0, 0}, kSlotCard);
 
   // The free slot's dashed outline keeps its shape.
   item.blankSlot = Picture(slot, "blankSlot", "slot_blank", kCentre, {0, 0}, kSlotCard)->gameObject();
@@ -261,64 +273,137 @@ void BuildRewardBoard(GameObject* canvas, GiftSlot& slots) {
   slots.slotOpen = MakeButton(p, "slotOpen", "btn_wide", kBottom, {0, 110}, {380, 130}, "Collect", 56);
 }
 
-// A shop offer: a card button with its result message across it.
+// A shop offer: a card button, and the line where the result of pressing it is told.
 struct Offer {
   Button* button;
   GameObject* card;
   TextLabel* message;
 };
-// A row of three offers, left of the column where their results are told: the i-th card's
-// message on the i-th line beside the row, clear of every card's own text and of the frame.
-constexpr float kOfferX[3] = {-530, -195, 140};
-constexpr float kMessageX = 500;
-constexpr Vector2 kMessageLine{380, 80};  // lines 56 apart: a two-line message shrinks to fit
-Offer OfferCard(GameObject* parent, const char* name, int i, float y) {
-  Button* b = MakeButton(parent, name, "shop_card", kCentre, {kOfferX[i], y}, {320, 160});
+
+// One of the shop's sections (lives for coins, gift packs, coin packs): a caption over a row of
+// three offer cards. On a wide screen the cards' results are told in a column beside the row, on
+// an upright one each under its card, the sections stacked down a taller board.
+struct ShopSection {
+  GameObject* node = nullptr;
+  GameObject* caption = nullptr;
+  engine::RowLayout* cards = nullptr;
+  Offer offers[3];
+};
+
+// Where the shop's parts go on each shape of screen, in reference pixels of the panel.
+struct ShopPlaces {
+  Vector2 panel;
+  float counterX, counterY;
+  float sectionY[3];   // each section's middle
+  float cardsX;        // the middle card's x
+  float spacing;       // between cards
+  Vector2 ad, adMessage, adMessageSize;  // from the panel's bottom
+};
+constexpr ShopPlaces kWideShop{{1560, 1160}, 330, -180, {220, -10, -230}, -195, 15,
+                               {-180, 178}, {500, 178}, {380, 150}};
+constexpr ShopPlaces kTallShop{{1180, 1900}, 300, -290, {440, 65, -285}, 0, 20,
+                               {0, 330}, {0, 190}, {900, 110}};
+constexpr Vector2 kMessageLine{380, 80};  // beside the row: lines 56 apart, a long message shrinks
+constexpr Vector2 kMessageUnder{330, 80};  // under a card
+constexpr float kCaptionAbove = 110;       // a section's caption over its cards
+
+struct ShopLayout {
+  GameObject* panel;
+  GameObject* counters[2];
+  ShopSection sections[3];
+  GameObject* ad;
+  GameObject* adMessage;
+
+  void Arrange(bool portrait) const {
+    const ShopPlaces& p = portrait ? kTallShop : kWideShop;
+    ResizeBoard(panel, p.panel);
+    const auto place = [](GameObject* o, Vector2 pos, Vector2 size = {}) {
+      auto* rt = o->GetComponent<engine::RectTransform>();
+      rt->anchoredPosition = pos;
+      if (size.x > 0) rt->sizeDelta = size;
+    };
+    place(counters[0], {-p.counterX, p.counterY});
+    place(counters[1], {p.counterX, p.counterY});
+    for (int s = 0; s < 3; ++s) {
+      const ShopSection& section = sections[s];
+      place(section.node, {0, p.sectionY[s]});
+      place(section.caption, {p.cardsX, kCaptionAbove});
+      section.cards->spacing = p.spacing;
+      place(section.cards->gameObject(), {p.cardsX, 0});
+      section.cards->Arrange();
+      for (int i = 0; i < 3; ++i) {
+        // Wide: the i-th result on the i-th line of the column right of the row, clear of every
+        // card's own text and of the frame. Upright: under its own card.
+        const Offer& offer = section.offers[i];
+        const float cardX = p.cardsX + offer.card->GetComponent<engine::RectTransform>()->anchoredPosition.x;
+        place(offer.message->gameObject(),
+              portrait ? Vector2{cardX, -125} : Vector2{500, 56.0f * static_cast<float>(1 - i)},
+              portrait ? kMessageUnder : kMessageLine);
+        offer.message->align = portrait ? engine::TextAlign::Center : engine::TextAlign::Left;
+      }
+    }
+    place(ad, p.ad);
+    place(adMessage, p.adMessage, p.adMessageSize);
+    adMessage->GetComponent<TextLabel>()->align = portrait ? engine::TextAlign::Center : engine::TextAlign::Left;
+  }
+};
+
+Offer OfferCard(const ShopSection& section, const char* name) {
+  Button* b = MakeButton(section.cards->gameObject(), name, "shop_card", kCentre, {0, 0}, {320, 160});
   b->gameObject()->GetComponent<engine::Image>()->preserveAspect = false;
-  GameObject* card = b->gameObject();
-  TextLabel* message = Label(parent, (std::string(name) + "Message").c_str(), "", kCentre,
-                             {kMessageX, y + 56.0f * static_cast<float>(1 - i)}, kMessageLine, 38, TextAlign::Left, kGold);
-  return {b, card, message};
+  TextLabel* message = Label(section.node, (std::string(name) + "Message").c_str(), "", kCentre, {0, 0}, kMessageLine, 38,
+                             TextAlign::Left, kGold);
+  return {b, b->gameObject(), message};
 }
 
-void BuildShop(GameObject* canvas, engine::Scene& scene, Button* opener, MenuOverlays& overlays) {
-  GameObject* panel = Board(canvas, "ShopOverlay", "Shop", {1560, 1160});
+ShopSection Section(GameObject* panel, const char* name, const char* caption) {
+  ShopSection section;
+  section.node = Node(panel, name, kCentre, {0, 0}, {1500, 250});
+  section.caption =
+      Label(section.node, "Caption", caption, kCentre, {0, kCaptionAbove}, {800, 60}, 40, TextAlign::Center, kInk, false)
+          ->gameObject();
+  section.cards = Node(section.node, "Cards", kCentre, {0, 0}, {1000, 160})->AddComponent<engine::RowLayout>();
+  return section;
+}
+
+ShopLayout BuildShop(GameObject* canvas, engine::Scene& scene, Button* opener, MenuOverlays& overlays) {
+  ShopLayout layout{};
+  GameObject* panel = Board(canvas, "ShopOverlay", "Shop", kWideShop.panel);
+  layout.panel = panel;
   GameObject* shade = panel->parent();
   auto* cart = scene.CreateObject("Shop")->AddComponent<Cart>();
   Button* close = MakeButton(panel, "closeOverlay", "btn_close", kTopRight, {-80, -80}, {120, 120});
   overlays.overlays.push_back({opener, shade, close});
 
   // The shop's own counters under its title, wide apart so a long title passes between them.
-  cart->tmLifeNumber = Counter(panel, "Lives", "ui_life", {}, kTop, {-330, -180});
-  cart->tmCoin = Counter(panel, "Coins", "ui_coin", {}, kTop, {330, -180});
+  cart->tmLifeNumber = Counter(panel, "Lives", "ui_life", {}, kTop, {0, 0});
+  cart->tmCoin = Counter(panel, "Coins", "ui_coin", {}, kTop, {0, 0});
+  layout.counters[0] = cart->tmLifeNumber->gameObject()->parent();
+  layout.counters[1] = cart->tmCoin->gameObject()->parent();
 
   // Life offers: coins for lives.
-  Label(panel, "LivesCaption", "Lives for coins", kCentre, {kOfferX[1], 330}, {800, 60}, 40, TextAlign::Center, kInk,
-        false);
-  Offer life[3];
+  ShopSection& lives = layout.sections[0] = Section(panel, "panelLives", "Lives for coins");
   TextLabel* prices[3];
   for (int i = 0; i < 3; ++i) {
-    life[i] = OfferCard(panel, ("livesPack" + std::to_string(i + 1) + "Button").c_str(), i, 220);
-    Picture(life[i].card, "Heart", "ui_life", kCentre, {-70, 28}, {72, 72});
-    Value(life[i].card, "Lives", "+" + std::to_string(economy::kLifeOffers[i].lives), kCentre, {40, 28}, {130, 72}, 56,
+    Offer& o = lives.offers[i] = OfferCard(lives, ("livesPack" + std::to_string(i + 1) + "Button").c_str());
+    Picture(o.card, "Heart", "ui_life", kCentre, {-70, 28}, {72, 72});
+    Value(o.card, "Lives", "+" + std::to_string(economy::kLifeOffers[i].lives), kCentre, {40, 28}, {130, 72}, 56,
           TextAlign::Left, kInk, false);
-    Picture(life[i].card, "Coin", "ui_coin", kCentre, {-70, -40}, {50, 50});
-    prices[i] = Value(life[i].card, "Price", "0", kCentre, {35, -40}, {150, 54}, 42, TextAlign::Left, kInk, false);
+    Picture(o.card, "Coin", "ui_coin", kCentre, {-70, -40}, {50, 50});
+    prices[i] = Value(o.card, "Price", "0", kCentre, {35, -40}, {150, 54}, 42, TextAlign::Left, kInk, false);
   }
-  cart->livesPack1Button = life[0].button, cart->tmMessageNoCoin1 = life[0].message, cart->tmLifePrice1 = prices[0];
-  cart->livesPack2Button = life[1].button, cart->tmMessageNoCoin2 = life[1].message, cart->tmLifePrice2 = prices[1];
-  cart->livesPack3Button = life[2].button, cart->tmMessageNoCoin3 = life[2].message, cart->tmLifePrice3 = prices[2];
+  cart->livesPack1Button = lives.offers[0].button, cart->tmMessageNoCoin1 = lives.offers[0].message, cart->tmLifePrice1 = prices[0];
+  cart->livesPack2Button = lives.offers[1].button, cart->tmMessageNoCoin2 = lives.offers[1].message, cart->tmLifePrice2 = prices[1];
+  cart->livesPack3Button = lives.offers[2].button, cart->tmMessageNoCoin3 = lives.offers[2].message, cart->tmLifePrice3 = prices[2];
 
   // Gift packs: lives and coins.
-  GameObject* gifts = Node(panel, "panelGift", kCentre, {0, 20}, {1500, 250});
-  cart->panelGift = gifts;
-  Label(gifts, "Caption", "Gift packs", kTop, {kOfferX[1], -25}, {800, 60}, 40, TextAlign::Center, kInk, false);
+  ShopSection& gifts = layout.sections[1] = Section(panel, "panelGift", "Gift packs");
+  cart->panelGift = gifts.node;
   TextLabel* giftLives[3];
   TextLabel* giftCoins[3];
-  TextLabel* giftMessages[3];
   for (int i = 0; i < 3; ++i) {
     const int pack = i + 1;
-    Offer o = OfferCard(gifts, ("giftPack" + std::to_string(pack)).c_str(), i, -30);
+    Offer& o = gifts.offers[i] = OfferCard(gifts, ("giftPack" + std::to_string(pack)).c_str());
     o.button->AddListener([cart, pack] { cart->BuyGiftPack(pack); });
     Picture(o.card, "Box", std::string(economy::FindGiftBox(economy::kGiftPacks[i].lookOfBox)->picture), kLeft,
             {70, 0}, {110, 110});
@@ -326,44 +411,42 @@ void BuildShop(GameObject* canvas, engine::Scene& scene, Button* opener, MenuOve
     giftLives[i] = Value(o.card, "Lives", "0", kCentre, {95, 30}, {110, 58}, 40, TextAlign::Left, kInk, false);
     Picture(o.card, "Coin", "ui_coin", kCentre, {10, -30}, {46, 46});
     giftCoins[i] = Value(o.card, "Coins", "0", kCentre, {95, -30}, {110, 58}, 40, TextAlign::Left, kInk, false);
-    giftMessages[i] = o.message;
   }
-  cart->tmSuperGiftLife = giftLives[0], cart->tmSuperGiftCoin = giftCoins[0], cart->tmGiftMessage1 = giftMessages[0];
-  cart->tmFortuneGiftLife = giftLives[1], cart->tmFortuneGiftCoin = giftCoins[1], cart->tmGiftMessage2 = giftMessages[1];
-  cart->tmEpicGiftLife = giftLives[2], cart->tmEpicGiftCoin = giftCoins[2], cart->tmGiftMessage3 = giftMessages[2];
+  cart->tmSuperGiftLife = giftLives[0], cart->tmSuperGiftCoin = giftCoins[0], cart->tmGiftMessage1 = gifts.offers[0].message;
+  cart->tmFortuneGiftLife = giftLives[1], cart->tmFortuneGiftCoin = giftCoins[1], cart->tmGiftMessage2 = gifts.offers[1].message;
+  cart->tmEpicGiftLife = giftLives[2], cart->tmEpicGiftCoin = giftCoins[2], cart->tmGiftMessage3 = gifts.offers[2].message;
 
   // Coin packs.
-  GameObject* coins = Node(panel, "panelCoin", kCentre, {0, -200}, {1500, 250});
-  cart->panelCoin = coins;
-  Label(coins, "Caption", "Coin packs", kTop, {kOfferX[1], -25}, {800, 60}, 40, TextAlign::Center, kInk, false);
+  ShopSection& coins = layout.sections[2] = Section(panel, "panelCoin", "Coin packs");
+  cart->panelCoin = coins.node;
   TextLabel* coinAmounts[3];
-  TextLabel* coinMessages[3];
   for (int i = 0; i < 3; ++i) {
     const int pack = i + 1;
-    Offer o = OfferCard(coins, ("coinPack" + std::to_string(pack)).c_str(), i, -30);
+    Offer& o = coins.offers[i] = OfferCard(coins, ("coinPack" + std::to_string(pack)).c_str());
     o.button->AddListener([cart, pack] { cart->BuyCoinPack(pack); });
     for (int k = 0; k < pack; ++k)
       Picture(o.card, "Coin", "ui_coin", kCentre, {-115.0f + 24.0f * static_cast<float>(k), 8.0f * static_cast<float>(k)},
               {80, 80});
     coinAmounts[i] = Value(o.card, "Coins", "0", kCentre, {75, 0}, {150, 70}, 50, TextAlign::Left, kInk, false);
-    coinMessages[i] = o.message;
   }
   cart->tmCoinPack1 = coinAmounts[0], cart->tmCoinPack2 = coinAmounts[1], cart->tmCoinPack3 = coinAmounts[2];
-  cart->tmCoinPackMessage1 = coinMessages[0], cart->tmCoinPackMessage2 = coinMessages[1];
-  cart->tmCoinPackMessage3 = coinMessages[2];
+  cart->tmCoinPackMessage1 = coins.offers[0].message, cart->tmCoinPackMessage2 = coins.offers[1].message;
+  cart->tmCoinPackMessage3 = coins.offers[2].message;
 
   // The rewarded advert: a video for coins, its result told beside it as the offers' are.
-  Button* adButton = MakeButton(panel, "_showAdButton", "btn_wide", kBottom, {-180, 178}, {600, 150});
+  Button* adButton = MakeButton(panel, "_showAdButton", "btn_wide", kBottom, {0, 0}, {600, 150});
   adButton->gameObject()->GetComponent<engine::Image>()->preserveAspect = false;
+  layout.ad = adButton->gameObject();
   Picture(adButton->gameObject(), "Video", "btn_video", kLeft, {55, 8}, {100, 100});
   Label(adButton->gameObject(), "Caption", "Watch AD to get FREE coin", kCentre, {-30, 6}, {320, 110}, 40);
   Picture(adButton->gameObject(), "Coin", "ui_coin", kRight, {-125, 8}, {54, 54});
   auto* ads = cart->gameObject()->AddComponent<RewardedAdsButton>(adButton);
   cart->gameObject()->AddComponent<RewardedAdsInitialise>(kAdvertGameId, kAdvertTestMode);
   ads->tmAdCoin = Value(adButton->gameObject(), "Amount", "0", kRight, {-50, 8}, {90, 60}, 40, TextAlign::Left);
-  ads->tmAdMessage = Label(panel, "AdMessage", "", kBottom, {kMessageX, 178}, {kMessageLine.x, 150}, 38,
-                           TextAlign::Left, kGold);
+  ads->tmAdMessage = Label(panel, "AdMessage", "", kBottom, {0, 0}, kWideShop.adMessageSize, 38, TextAlign::Left, kGold);
+  layout.adMessage = ads->tmAdMessage->gameObject();
   cart->tmAdMessage = ads->tmAdMessage;
+  return layout;
 }
 
 }  // namespace
@@ -376,6 +459,7 @@ void BuildScene0(engine::Scene& scene) {
   auto* c = canvas->AddComponent<engine::Canvas>();
   c->referenceResolution = kReference;
   c->fitInside = true;
+  c->portraitReference = kPortraitReference;
   AddRecordNotice(canvas);
 
   GameObject* menu = scene.CreateObject("MenuHome");
@@ -389,17 +473,34 @@ void BuildScene0(engine::Scene& scene) {
 
   const OverlayButtons openers = BuildHomeButtons(canvas, *home);
 
-  GameObject* row = Node(canvas, "GiftSlots", kBottom, {0, 205}, {1360, kSlotCard.y});
-  for (int n = 1; n <= 4; ++n) slots->totalSlot.push_back(BuildSlot(row, n, -510.0f + 340.0f * static_cast<float>(n - 1)));
+  // The gift slots: one line along the bottom, or two lines of two on an upright screen.
+  auto* row = Node(canvas, "GiftSlots", kBottom, {0, 205}, {1360, kSlotCard.y})->AddComponent<engine::RowLayout>();
+  row->spacing = row->lineSpacing = 20;
+  for (int n = 1; n <= 4; ++n) slots->totalSlot.push_back(BuildSlot(row->gameObject(), n));
   for (const economy::GiftBoxKind& box : economy::kGiftBoxes) {
     const std::string picture(box.picture);
     slots->totalGiftBox.push_back(
         {box.number, box.unlockSeconds, box.livesFrom, box.livesTo, box.coinsFrom, box.coinsTo, picture, picture});
   }
 
-  BuildShop(canvas, scene, openers.shop, *overlays);
+  const ShopLayout shop = BuildShop(canvas, scene, openers.shop, *overlays);
   BuildLanguageList(canvas, openers.language, *home, *overlays);
   BuildRewardBoard(canvas, *slots);
+  GameObject* message = home->tmPlayMessage->gameObject();
+  canvas->AddComponent<engine::OrientationLayout>()->SetArrange([row, shop, openers, message](bool portrait) {
+    for (GameObject* column : openers.sideColumns)
+      column->GetComponent<engine::RectTransform>()->anchoredPosition.y = portrait ? kTallSideColumnY : kSideColumnY;
+    // The message under the start button passes between the side columns in two lines.
+    auto* line = message->GetComponent<engine::RectTransform>();
+    line->anchoredPosition.y = portrait ? -205.0f : -180.0f;
+    line->sizeDelta = portrait ? Vector2{760, 110} : Vector2{1000, 60};
+    auto* rect = row->gameObject()->GetComponent<engine::RectTransform>();
+    rect->anchoredPosition = {0, portrait ? 400.0f : 205.0f};
+    rect->sizeDelta = portrait ? Vector2{2 * kSlotCard.x + 20, 2 * kSlotCard.y + 20} : Vector2{1360, kSlotCard.y};
+    row->perLine = portrait ? 2 : 4;
+    row->Arrange();
+    shop.Arrange(portrait);
+  });
   BackgroundMusic::AddTo(scene, "homemusic");
 }
 

@@ -61,6 +61,7 @@ void OpenLeaderboardScreen(engine::Scene& scene) {
   engine::GameObject* root = scene.CreateObject(kScreenName);
   auto* canvas = root->AddComponent<engine::Canvas>();
   canvas->fitInside = true;
+  canvas->portraitReference = content::widgets::kPortraitReferenceHd;
   canvas->sortingOrder = 100;
   canvas->blocksPressesBelow = true;
   auto* screen = root->AddComponent<LeaderboardScreen>();

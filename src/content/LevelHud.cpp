@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OrientationLayout.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RowLayout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
@@ -63,7 +65,9 @@ MenuGame::ResultWidgets ResultLines(GameObject* panel) {
 
 engine::TextLabel* BuildLevelHud(engine::Scene& scene, MenuGame& menu) {
   GameObject* canvas = scene.CreateObject("Canvas");
-  canvas->AddComponent<engine::Canvas>()->fitInside = true;
+  auto* c = canvas->AddComponent<engine::Canvas>();
+  c->fitInside = true;
+  c->portraitReference = kPortraitReferenceHd;  // the boards near the full width of a tall screen
   AddRecordNotice(canvas);
 
   // --- HUD: counters along the top. A number's box is taller than its digits, which draw at
@@ -80,11 +84,17 @@ engine::TextLabel* BuildLevelHud(engine::Scene& scene, MenuGame& menu) {
   Picture(canvas, "DistanceIcon", "ui_distance", kTopLeft, {600, -75}, {96, 96});
   menu.tmDistance = Value(canvas, "Distance", "0", kTopLeft, {760, -75}, {200, 100}, 58, TextAlign::Left);
 
-  GameObject* progressNode = Node(canvas, "Progress", kTop, {200, -60}, {560, 40});
+  // The level's progress and zone: right of the counters on a wide screen, on a line of their
+  // own under them on a tall one, where the counters take the width.
+  GameObject* progress = Node(canvas, "ProgressGroup", kTop, {0, 0}, {1160, 200}, kTop);
+  GameObject* progressNode = Node(progress, "Progress", kTop, {0, -60}, {560, 40});
   menu.progressIndicator = progressNode->AddComponent<engine::Slider>();
-  menu.tmProgress = Value(canvas, "ProgressPercent", "0%", kTop, {570, -60}, {160, 80}, 44, TextAlign::Left);
-  Label(canvas, "ZoneCaption", "Zone", kTop, {130, -120}, {160, 60}, 36, TextAlign::Right);
-  engine::TextLabel* zone = Value(canvas, "ZoneNumber", "1", kTop, {265, -120}, {100, 70}, 36, TextAlign::Left);
+  menu.tmProgress = Value(progress, "ProgressPercent", "0%", kTop, {370, -60}, {160, 80}, 44, TextAlign::Left);
+  Label(progress, "ZoneCaption", "Zone", kTop, {-70, -120}, {160, 60}, 36, TextAlign::Right);
+  engine::TextLabel* zone = Value(progress, "ZoneNumber", "1", kTop, {65, -120}, {100, 70}, 36, TextAlign::Left);
+  canvas->AddComponent<engine::OrientationLayout>()->SetArrange([progress](bool portrait) {
+    progress->GetComponent<engine::RectTransform>()->anchoredPosition = portrait ? Vector2{-60, -140} : Vector2{200, 0};
+  });
 
   menu.pauseButton = MakeButton(canvas, "pauseButton", "btn_pause", kTopRight, {-95, -90}, {140, 140});
 

@@ -12,6 +12,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OrientationLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/TextLabel.h"
 #include "localisation/GameLanguage.h"
 #include "localisation/Localizer.h"
@@ -28,7 +31,8 @@ namespace content {
 namespace {
 
 // The sky with a canvas that fits inside the screen: 1200 reference pixels high, and as wide as
-// the page needs (a landscape phone is wider than 4:3, so up to 1600 is always whole there).
+// the page needs (a landscape phone is wider than 4:3, so up to 1600 is always whole there); on
+// an upright screen 1200 wide.
 GameObject* Backdrop(engine::Scene& scene, float width = 1200) {
   GameObject* camera = scene.CreateObject("Main Camera");
   camera->SetTag(tags::MainCamera);
@@ -37,6 +41,7 @@ GameObject* Backdrop(engine::Scene& scene, float width = 1200) {
   auto* c = canvas->AddComponent<engine::Canvas>();
   c->referenceResolution = {width, 1200};
   c->fitInside = true;
+  c->portraitReference = kPortraitReference;
   return canvas;
 }
 
@@ -74,20 +79,23 @@ void BuildSceneAbout(engine::Scene& scene) {
 }
 
 void BuildSceneGift(engine::Scene& scene) {
-  // The five boxes side by side, each card inside the panel's frame.
+  // The five boxes side by side, each card inside the panel's frame; on an upright screen in
+  // two lines on a taller board.
   GameObject* canvas = Backdrop(scene, 1600);
-  constexpr engine::Vector2 kPanel{1560, 940}, kCard{250, 480};
+  constexpr engine::Vector2 kPanel{1560, 940}, kTallPanel{1160, 1640}, kCard{250, 480};
   GameObject* panel = Board(canvas, "GiftBoard", "Gift boxes", kPanel);
   auto* gift = scene.CreateObject("MenuGift")->AddComponent<MenuGift>();
-  Label(panel, "Hint", "Win a gift box in a level, tap its slot, open it when the time is up.", kTop, {0, -180},
-        {1240, 110}, 40, TextAlign::Center, kInk, false);
-  for (size_t i = 0; i < economy::kGiftBoxes.size(); ++i) {
-    const economy::GiftBoxKind& kind = economy::kGiftBoxes[i];
-    // Spread between the frame's two sides, with room to spare at each end.
-    const float step = (kPanel.x - 2 * kPanelFrame - kCard.x - 60) / static_cast<float>(economy::kGiftBoxes.size() - 1);
-    const float x = step * (static_cast<float>(i) - static_cast<float>(economy::kGiftBoxes.size() - 1) / 2);
+  GameObject* hint = Label(panel, "Hint", "Win a gift box in a level, tap its slot, open it when the time is up.", kTop,
+                           {0, -180}, {1240, 110}, 40, TextAlign::Center, kInk, false)
+                         ->gameObject();
+  constexpr size_t kBoxes = economy::kGiftBoxes.size();
+  auto* cards = Node(panel, "Cards", kCentre, {0, -70}, {kPanel.x, kCard.y})->AddComponent<engine::RowLayout>();
+  // Spread between the frame's two sides, with room to spare at each end.
+  cards->spacing = (kPanel.x - 2 * kPanelFrame - kCard.x - 60) / static_cast<float>(kBoxes - 1) - kCard.x;
+  cards->lineSpacing = 40;
+  for (const economy::GiftBoxKind& kind : economy::kGiftBoxes) {
     const std::string name = "GiftKind" + std::to_string(kind.number);
-    engine::Image* card = Picture(panel, name.c_str(), "shop_card", kCentre, {x, -70}, kCard);
+    engine::Image* card = Picture(cards->gameObject(), name.c_str(), "shop_card", kCentre, {0, 0}, kCard);
     card->preserveAspect = false;
     GameObject* c = card->gameObject();
     Picture(c, "Box", std::string(kind.picture), kTop, {0, -85}, {130, 130});
@@ -102,6 +110,15 @@ void BuildSceneGift(engine::Scene& scene) {
     Localizer::UseLanguageFont(
         *Value(c, "Time", Duration(kind.unlockSeconds), kBottom, {0, 48}, {230, 60}, 40, TextAlign::Center, kGold));
   }
+  canvas->AddComponent<engine::OrientationLayout>()->SetArrange([=](bool portrait) {
+    ResizeBoard(panel, portrait ? kTallPanel : kPanel);
+    auto* hintRect = hint->GetComponent<engine::RectTransform>();
+    hintRect->anchoredPosition = {0, portrait ? -250.0f : -180.0f};
+    hintRect->sizeDelta = {portrait ? 940.0f : 1240.0f, portrait ? 150.0f : 110.0f};
+    cards->perLine = portrait ? 3 : static_cast<int>(kBoxes);
+    cards->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition = {0, portrait ? -110.0f : -70.0f};
+    cards->Arrange();
+  });
   gift->menuClose = MakeButton(panel, "menuClose", "btn_close", kTopRight, {-80, -80}, {120, 120});
 }
 

@@ -112,15 +112,24 @@ GameObject* Board(GameObject* canvas, const char* name, const char* title, Vecto
   // Both take the presses that land on them, so nothing under the board is pressed through it;
   // the shade's button is what a tap beside the panel presses (an overlay closes on it).
   for (GameObject* o : {shade, panel->gameObject()}) o->AddComponent<engine::Button>()->pressedColor = kWhite;
+  engine::TextLabel* t = Label(panel->gameObject(), "Title", title, kTop, {0, look.titleY}, {size.x, look.titleHeight},
+                               look.titleSize, engine::TextAlign::Center, kGold);
+  ResizeBoard(panel->gameObject(), size, look);
+  if (titleLabel) *titleLabel = t;
+  return panel->gameObject();
+}
+
+void ResizeBoard(GameObject* panel, Vector2 size, const BoardLook& look) {
+  panel->GetComponent<engine::RectTransform>()->sizeDelta = size;
   // The panel's art is stretched to the board: on a board taller than the art its frame is
   // deeper, and the title moves down with it.
   const float artHeight = engine::ArtSize("panel").y;
   const float deeper = artHeight > 0 ? kPanelArtFrame * (size.y / artHeight - 1) : 0;
-  engine::TextLabel* t = Label(panel->gameObject(), "Title", title, kTop, {0, look.titleY - std::max(0.0f, deeper)},
-                               {size.x - look.titleInset, look.titleHeight},
-                               look.titleSize, engine::TextAlign::Center, kGold);
-  if (titleLabel) *titleLabel = t;
-  return panel->gameObject();
+  if (GameObject* title = panel->FindChild("Title")) {
+    auto* rt = title->GetComponent<engine::RectTransform>();
+    rt->anchoredPosition = {0, look.titleY - std::max(0.0f, deeper)};
+    rt->sizeDelta = {size.x - look.titleInset, look.titleHeight};
+  }
 }
 
 }  // namespace content::widgets

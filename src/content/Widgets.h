@@ -71,5 +71,15 @@ struct BoardLook {
 // that; its Button is a tap beside the panel).
 engine::GameObject* Board(engine::GameObject* canvas, const char* name, const char* title, engine::Vector2 size,
                           engine::TextLabel** titleLabel = nullptr, const BoardLook& look = {});
+// Gives a board's panel another size (a tall screen's board is taller): its title moves with the
+// panel art's frame and keeps its room beside a corner button.
+void ResizeBoard(engine::GameObject* panel, engine::Vector2 size, const BoardLook& look = {});
+
+// The reference a menu canvas fits on a screen taller than wide: as wide as a landscape phone is
+// high in reference pixels (so texts and buttons keep the size they have there), and tall
+// enough for a screen's rows stacked; a squarer upright screen shrinks it whole.
+inline constexpr engine::Vector2 kPortraitReference{1200, 2200};
+// The same for canvases made for 1920x1080 (the level's HUD and boards, the leaderboard).
+inline constexpr engine::Vector2 kPortraitReferenceHd{1080, 1800};
 
 }  // namespace content::widgets

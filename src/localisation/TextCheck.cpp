@@ -16,6 +16,7 @@
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LabelFit.h"
+#include "engine/ui/OrientationLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TextMeasure.h"
@@ -207,31 +208,30 @@ class LanguageCheck {
 
   // A label's text on each screen, at the size the label draws it: inside its box, inside the
   // frame of the panel that holds it (the screen when none does), and under no picture drawn
-  // after it.
-  void Fit(const engine::TextLabel& label, std::string_view text, const std::string& where) {
+  // after it. The caller arranges the scene for the screen's shape.
+  void Fit(const engine::TextLabel& label, std::string_view text, const std::string& where,
+           const TextCheck::Screen& screen) {
     const engine::GameObject* object = label.gameObject();
     const auto* rt = object->GetComponent<engine::RectTransform>();
     const engine::Canvas* canvas = nullptr;
     for (const engine::GameObject* o = object; o && !canvas; o = o->parent()) canvas = o->GetComponent<engine::Canvas>();
     if (!rt || !canvas) return;
-    for (const TextCheck::Screen& screen : TextCheck::kScreens) {
-      const engine::UiRect box = rt->ScreenRect(screen.width, screen.height);
-      const float scale = canvas->ScaleFactorFor(screen.width, screen.height);
-      const int boxW = static_cast<int>(std::lround(box.w)), boxH = static_cast<int>(std::lround(box.h));
-      const engine::LabelFit fit = engine::FitLabel(measure_, label, text, boxW, boxH, scale);
-      std::string problem;
-      if (!fit.fits) {
-        problem = "out of its box";
-      } else {
-        const engine::UiRect drawn = engine::DrawnTextRect(measure_, label, fit, box);
-        problem = OutOfPanel(*object, drawn, screen);
-        if (problem.empty()) problem = Covered(*object, drawn, screen);
-      }
-      if (problem.empty()) continue;
-      ++report_.overflow;
-      report_.problems.push_back("overflow " + where + " '" + std::string(text) + "' on " +
-                                 std::to_string(screen.width) + "x" + std::to_string(screen.height) + ": " + problem);
+    const engine::UiRect box = rt->ScreenRect(screen.width, screen.height);
+    const float scale = canvas->ScaleFactorFor(screen.width, screen.height);
+    const int boxW = static_cast<int>(std::lround(box.w)), boxH = static_cast<int>(std::lround(box.h));
+    const engine::LabelFit fit = engine::FitLabel(measure_, label, text, boxW, boxH, scale);
+    std::string problem;
+    if (!fit.fits) {
+      problem = "out of its box";
+    } else {
+      const engine::UiRect drawn = engine::DrawnTextRect(measure_, label, fit, box);
+      problem = OutOfPanel(*object, drawn, screen);
+      if (problem.empty()) problem = Covered(*object, drawn, screen);
     }
+    if (problem.empty()) return;
+    ++report_.overflow;
+    report_.problems.push_back("overflow " + where + " '" + std::string(text) + "' on " +
+                               std::to_string(screen.width) + "x" + std::to_string(screen.height) + ": " + problem);
   }
 
   TextCheckReport Finish() {
@@ -278,20 +278,25 @@ std::vector<TextCheckReport> TextCheck::Run(engine::TextMeasure& measure, const 
       engine::Scene& scene = *engine::SceneManager::ActiveScene();
       scene.RunPendingStarts();  // the scene as it first shows: closed boards hidden
       for (engine::Component* c : scene.ComponentsOfType<Localizer>()) static_cast<Localizer*>(c)->LoadLocalizedText();
-      for (engine::Component* c : scene.ComponentsOfType<engine::TextLabel>()) {
-        const auto& label = *static_cast<engine::TextLabel*>(c);
-        const auto* localizer = label.gameObject()->GetComponent<Localizer>();
-        const bool numeric = localizer && localizer->IsNumeric;
-        const std::string path = PathOf(label.gameObject());
-        const std::string where = name + ":" + path;
-        std::vector<std::string> texts;
-        if (!label.text().empty()) texts.push_back(label.text());
-        for (const CodeText& code : kCodeTexts)
-          if (Shows(code, path))
-            for (std::string& text : code.texts()) texts.push_back(std::move(text));
-        for (const std::string& text : texts) {
-          check.Glyphs(label.font, text);
-          if (!numeric) check.Fit(label, text, where);
+      // Each screen shape with the scene arranged for it (a tall screen re-flows some rows).
+      for (const TextCheck::Screen& screen : TextCheck::kScreens) {
+        const bool first = &screen == &TextCheck::kScreens[0];
+        engine::OrientationLayout::ApplyAll(scene, screen.width, screen.height);
+        for (engine::Component* c : scene.ComponentsOfType<engine::TextLabel>()) {
+          const auto& label = *static_cast<engine::TextLabel*>(c);
+          const auto* localizer = label.gameObject()->GetComponent<Localizer>();
+          const bool numeric = localizer && localizer->IsNumeric;
+          const std::string path = PathOf(label.gameObject());
+          const std::string where = name + ":" + path;
+          std::vector<std::string> texts;
+          if (!label.text().empty()) texts.push_back(label.text());
+          for (const CodeText& code : kCodeTexts)
+            if (Shows(code, path))
+              for (std::string& text : code.texts()) texts.push_back(std::move(text));
+          for (const std::string& text : texts) {
+            if (first) check.Glyphs(label.font, text);
+            if (!numeric) check.Fit(label, text, where, screen);
+          }
         }
       }
     }

@@ -25,6 +25,14 @@ void TraceEvent(const std::string& event) {
   if (engine::Trace::Enabled()) engine::Trace::Event(event);
 }
 
+// The object named `name` anywhere under `o` (a pack's card sits in its panel's row of cards).
+engine::GameObject* FindUnder(const engine::GameObject* o, const std::string& name) {
+  if (engine::GameObject* child = o->FindChild(name)) return child;
+  for (size_t i = 0; i < o->childCount(); ++i)
+    if (engine::GameObject* found = FindUnder(o->GetChild(i), name)) return found;
+  return nullptr;
+}
+
 }  // namespace
 
 void Cart::Start() {
@@ -65,7 +73,7 @@ void Cart::ShowPacksOnSale() {
     for (size_t i = 0; i < products.size(); ++i) {
       const bool onSale = store.Offers(products[i]);
       any = any || onSale;
-      if (engine::GameObject* button = panel->FindChild(buttonWord + std::to_string(i + 1))) button->SetActive(onSale);
+      if (engine::GameObject* button = FindUnder(panel, buttonWord + std::to_string(i + 1))) button->SetActive(onSale);
     }
     panel->SetActive(any);
   };

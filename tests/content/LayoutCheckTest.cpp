@@ -1,4 +1,4 @@
-// Every screen a player can reach, on a landscape phone and a desktop window: buttons a finger
+// Every screen a player can reach, on a phone and a desktop window held either way up: buttons a finger
 // can press and text that reads; and the boards that hold things keep them inside their frames.
 #include "content/LayoutCheck.h"
 
@@ -61,20 +61,21 @@ TEST_F(LayoutCheckTest, EveryScreenHasFingerSizedButtonsAndReadableTextOnAPhoneA
   for (const engine::LayoutAudit& audit : audits) {
     std::string problems;
     for (const std::string& p : audit.problems()) problems += "\n  " + p;
-    EXPECT_EQ(audit.smallTargets() + audit.smallText(), 0) << audit.Line() << problems;
+    EXPECT_EQ(audit.failures(), 0) << audit.Line() << problems;
   }
 }
 
 TEST_F(LayoutCheckTest, TheGiftPageKeepsEveryCardInsideItsPanel) {
-  for (const auto& [w, h] : {std::pair{1280, 720}, {2532, 1170}, {1024, 768}}) {
+  for (const auto& [w, h] : {std::pair{1280, 720}, {2532, 1170}, {1024, 768}, {720, 1280}, {1170, 2532}}) {
     engine::Screen::SetSize(w, h);
     ASSERT_TRUE(engine::SceneManager::LoadNow("SceneGift"));
     Frames(1);
     const GameObject* panel = Find("GiftBoard")->FindChild("Panel");
     const UiRect inside = InsideFrame(panel);
+    const GameObject* row = panel->FindChild("Cards");
     int cards = 0;
-    for (size_t i = 0; i < panel->childCount(); ++i) {
-      const GameObject* card = panel->GetChild(i);
+    for (size_t i = 0; i < row->childCount(); ++i) {
+      const GameObject* card = row->GetChild(i);
       if (card->name().rfind("GiftKind", 0) != 0) continue;
       ++cards;
       EXPECT_TRUE(inside.Holds(RectOf(card))) << card->name() << " pokes out of the panel on " << w << "x" << h;

@@ -10,6 +10,7 @@
 #include "engine/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/OrientationLayout.h"
 #include "engine/ui/UiWalk.h"
 
 namespace engine {
@@ -27,8 +28,11 @@ struct PressDelivery : SceneService {
 
 float Canvas::ScaleFactorFor(int screenW, int screenH) const {
   if (screenW <= 0 || screenH <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
-  if (fitInside)
-    return std::min(static_cast<float>(screenW) / referenceResolution.x, static_cast<float>(screenH) / referenceResolution.y);
+  if (fitInside) {
+    const bool portrait = OrientationLayout::IsPortrait(screenW, screenH) && portraitReference.x > 0 && portraitReference.y > 0;
+    const Vector2 fit = portrait ? portraitReference : referenceResolution;
+    return std::min(static_cast<float>(screenW) / fit.x, static_cast<float>(screenH) / fit.y);
+  }
   const float logW = std::log(static_cast<float>(screenW) / referenceResolution.x);
   const float logH = std::log(static_cast<float>(screenH) / referenceResolution.y);
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);

@@ -25,6 +25,11 @@ class Canvas : public ComponentBase<Canvas> {
   // Instead of the blend above: the largest scale at which the whole reference layout fits on
   // the screen, so a layout made for a wide screen stays whole on a tall phone held upright.
   bool fitInside = false;
+  // With fitInside, on a screen taller than wide: the reference the layout fits inside instead
+  // (when set), narrower and taller, so a portrait screen's width is used rather than left as
+  // bands round a landscape layout shrunk to it. The screen re-flows its rows for that shape
+  // (see OrientationLayout).
+  Vector2 portraitReference{0, 0};
   int sortingOrder = 0;             // higher draws later, on top, and gets presses first
   // A screen over everything drawn before it (a leaderboard over the game): presses do not
   // reach the buttons of the canvases below it.

@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutAudit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LabelFit.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiWalk.h"
@@ -73,8 +75,9 @@ void LayoutAudit::Check(const Scene& scene, std::string_view where, const GameOb
 
   std::vector<Target> targets;
   std::vector<std::pair<const TextLabel*, UiRect>> labels;
+  std::vector<Target> panels;
   for (const Canvas* canvas : canvases) {
-    if (canvas->blocksPressesBelow) targets.clear(), labels.clear();  // a screen over what is below
+    if (canvas->blocksPressesBelow) targets.clear(), labels.clear(), panels.clear();  // a screen over what is below
     const float scale = canvas->ScaleFactorFor(w, h);
     WalkCanvas(*canvas, w, h, [&](const GameObject& element, const UiRect& rect) {
       if (root && !IsUnder(&element, root)) return;
@@ -83,6 +86,8 @@ void LayoutAudit::Check(const Scene& scene, std::string_view where, const GameOb
         targets.push_back({&element, button->TouchArea(rect, scale)});
       const auto* label = element.GetComponent<TextLabel>();
       if (label && label->isActiveAndEnabled() && !label->text().empty()) labels.emplace_back(label, rect);
+      const auto* image = element.GetComponent<Image>();
+      if (image && image->frame > 0 && image->isActiveAndEnabled()) panels.push_back({&element, rect});
     });
   }
 
@@ -109,11 +114,17 @@ void LayoutAudit::Check(const Scene& scene, std::string_view where, const GameOb
       Report(smallText_, where, "small text " + PathOf(label->gameObject()),
              Format("%.1f px", size) + " (at least 12) '" + label->text() + "'");
   }
+  for (const Target& panel : panels) {
+    const float wide = panel.area.w / static_cast<float>(w), high = panel.area.h / static_cast<float>(h);
+    if (std::max(wide, high) < kMinBoardShare)
+      Report(smallBoards_, where, "small board " + PathOf(panel.object),
+             Format("%.0f%% x %.0f%%", 100.0 * wide, 100.0 * high) + " of the screen (at least 55% of its width or height)");
+  }
 }
 
 std::string LayoutAudit::Line() const {
   return "layout=" + shape_.Name() + " small_targets=" + std::to_string(smallTargets_) +
-         " small_text=" + std::to_string(smallText_);
+         " small_text=" + std::to_string(smallText_) + " small_boards=" + std::to_string(smallBoards_);
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // What a finger and an eye meet on one screen shape: the touch area of every button a press can
 // reach (big enough for a fingertip, and no two sharing ground, so a press is never a guess
-// between two), and the size every visible label draws its text at (after shrinking to fit).
+// between two), the size every visible label draws its text at (after shrinking to fit), and
+// the share of the screen each board's framed panel takes (a board floating small in the middle
+// of a tall screen has small buttons and small text in it, whatever its rules pass).
 // Sizes are judged in CSS pixels, the unit phone platforms give their minimums in: a phone's
 // drawing surface has several device pixels to each.
 #include <set>
@@ -27,6 +29,8 @@ class LayoutAudit {
  public:
   static constexpr float kMinTouchCss = 44;  // the least touch area phone platforms ask for
   static constexpr float kMinTextCss = 12;   // the least text size that reads on a phone
+  // The least share of the screen's width or of its height a board's panel spans.
+  static constexpr float kMinBoardShare = 0.55f;
 
   LayoutAudit(TextMeasure& measure, LayoutShape shape) : measure_(measure), shape_(shape) {}
 
@@ -38,8 +42,10 @@ class LayoutAudit {
 
   int smallTargets() const { return smallTargets_; }
   int smallText() const { return smallText_; }
+  int smallBoards() const { return smallBoards_; }
+  int failures() const { return smallTargets_ + smallText_ + smallBoards_; }
   const std::vector<std::string>& problems() const { return problems_; }
-  // "layout=844x390 small_targets=N small_text=N"
+  // "layout=844x390 small_targets=N small_text=N small_boards=N"
   std::string Line() const;
 
  private:
@@ -47,7 +53,7 @@ class LayoutAudit {
 
   TextMeasure& measure_;
   LayoutShape shape_;
-  int smallTargets_ = 0, smallText_ = 0;
+  int smallTargets_ = 0, smallText_ = 0, smallBoards_ = 0;
   std::vector<std::string> problems_;
   std::set<std::string> seen_;
 };

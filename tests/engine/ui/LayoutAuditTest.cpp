@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TextMeasure.h"
 #include "engine/ui/UiScene.h"
@@ -75,7 +76,7 @@ TEST_F(LayoutAuditTest, ATargetIsJudgedByItsTouchAreaInCssPixels) {
   EXPECT_EQ(audit.smallTargets(), 2);
   EXPECT_THAT(audit.problems(), ::testing::ElementsAre("Test: small target Canvas/tooSmall 40x40 (at least 44x44)",
                                                        "Test: small target Canvas/thin 133x33 (at least 44x44)"));
-  EXPECT_EQ(audit.Line(), "layout=640x360 small_targets=2 small_text=0");
+  EXPECT_EQ(audit.Line(), "layout=640x360 small_targets=2 small_text=0 small_boards=0");
 }
 
 TEST_F(LayoutAuditTest, TouchAreasThatShareGroundAreReportedUnlessOneHoldsTheOther) {
@@ -132,6 +133,24 @@ TEST_F(LayoutAuditTest, APressInTheTouchAreaBesideTheArtReachesTheButton) {
   EXPECT_EQ(engine::Canvas::ButtonAt(scene(), beside, 1920, 1080), nullptr);
   icon->touchSize = {132, 132};
   EXPECT_EQ(engine::Canvas::ButtonAt(scene(), beside, 1920, 1080), icon);
+}
+
+TEST_F(LayoutAuditTest, ABoardMustSpanMostOfTheScreensWidthOrHeight) {
+  Load([](engine::Scene&, engine::GameObject&) {});
+  const auto board = [&](const char* name, Vector2 size) {
+    ui_test::Element(canvas(), name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size)->AddComponent<engine::Image>()->frame = 40;
+  };
+  board("tall", {700, 700});   // 65% of the height
+  board("wide", {1200, 300});  // 63% of the width
+  board("small", {900, 500});  // 47% x 46%: floating in the middle
+  ui_test::Element(canvas(), "picture", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100})
+      ->AddComponent<engine::Image>();  // no frame: no board
+
+  const engine::LayoutAudit audit = Audit();
+  EXPECT_EQ(audit.smallBoards(), 1);
+  EXPECT_THAT(audit.problems(), ::testing::ElementsAre("Test: small board Canvas/small 47% x 46% of the screen (at least "
+                                                       "55% of its width or height)"));
+  EXPECT_EQ(audit.failures(), 1);
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 // the canvas scale factor.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/OrientationLayout.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiScene.h"
 
@@ -46,6 +52,25 @@ TEST(CanvasScale, FitInsideKeepsTheWholeReferenceLayoutOnScreen) {
   for (const auto& c : cases) {
     Canvas canvas;
     canvas.fitInside = true;
+    EXPECT_NEAR(canvas.ScaleFactorFor(c.w, c.h), c.scale, 1e-4f) << c.w << "x" << c.h;
+  }
+}
+
+TEST(CanvasScale, AnUprightScreenFitsThePortraitReferenceWhenThereIsOne) {
+  struct Case {
+    int w, h;
+    float scale;
+  } cases[] = {
+      {1280, 720, 2.0f / 3.0f},  // landscape: the reference as ever
+      {720, 1280, 0.6f},         // 1200 wide fills the width (the landscape reference gives 0.375)
+      {1170, 2532, 0.975f},
+      {800, 900, 0.45f},         // squarer than the portrait reference: its height limits
+      {1000, 1000, 0.5208333f},  // square is not upright
+  };
+  for (const auto& c : cases) {
+    Canvas canvas;
+    canvas.fitInside = true;
+    canvas.portraitReference = {1200, 2000};
     EXPECT_NEAR(canvas.ScaleFactorFor(c.w, c.h), c.scale, 1e-4f) << c.w << "x" << c.h;
   }
 }
@@ -116,6 +141,55 @@ TEST_F(UiLayoutScene, NestedRectsFollowTheirParentsUpToTheCanvas) {
   // A wide phone: scale sqrt(1.25); the bar keeps its reference width, centred.
   const float s = 1.118034f;
   ExpectRect(rect("coins", 2400, 1080), {1200 + 960 * s - 20 * s - 200 * s, 20 * s, 200 * s, 80 * s});
+}
+
+TEST_F(UiLayoutScene, ARowWrapsIntoCentredLinesAndBackIntoOne) {
+  Load([](Scene&, GameObject& canvas) {
+    GameObject* row = Element(canvas, "Row", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 400});
+    row->AddComponent<RowLayout>();
+    for (const char* name : {"a", "b", "c", "hidden", "d", "e"})
+      Element(*row, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50});
+    row->FindChild("hidden")->SetActive(false);
+  });
+  GameObject& row = *canvas().FindChild("Row");
+  auto& layout = *row.GetComponent<RowLayout>();
+  layout.spacing = 20;
+  layout.lineSpacing = 10;
+  const auto at = [&](const char* name) { return row.FindChild(name)->GetComponent<RectTransform>()->anchoredPosition; };
+
+  layout.perLine = 2;  // a, b / c, d / e: three lines of 50, 10 apart, about the middle
+  layout.Arrange();
+  EXPECT_EQ(at("a"), (Vector2{-60, 60}));
+  EXPECT_EQ(at("b"), (Vector2{60, 60}));
+  EXPECT_EQ(at("c"), (Vector2{-60, 0}));
+  EXPECT_EQ(at("d"), (Vector2{60, 0}));
+  EXPECT_EQ(at("e"), (Vector2{0, -60})) << "a short last line is centred on its own";
+
+  layout.perLine = 5;  // back on one line: the heights the lines gave are put back too
+  layout.Arrange();
+  for (const auto& [name, x] : {std::pair{"a", -240.0f}, {"b", -120.0f}, {"c", 0.0f}, {"d", 120.0f}, {"e", 240.0f}})
+    EXPECT_EQ(at(name), (Vector2{x, 0})) << name;
+}
+
+TEST_F(UiLayoutScene, AnOrientationLayoutArrangesOnlyWhenTheScreenTurns) {
+  Runtime runtime;
+  std::vector<bool> calls;
+  Load([&calls](Scene&, GameObject& canvas) {
+    canvas.AddComponent<OrientationLayout>()->SetArrange([&calls](bool portrait) { calls.push_back(portrait); });
+  });
+  EXPECT_EQ(calls, (std::vector<bool>{false})) << "arranged for the screen it is built on";
+  runtime.RunFrame();
+  Screen::SetSize(1080, 1920);
+  runtime.RunFrame();
+  runtime.RunFrame();
+  Screen::SetSize(1920, 1000);  // another landscape size: then back to landscape
+  runtime.RunFrame();
+  Screen::SetSize(2400, 1080);
+  runtime.RunFrame();
+  EXPECT_EQ(calls, (std::vector<bool>{false, true, false}));
+  // A check measuring the scene at a shape arranges it for that shape, whatever the screen is.
+  OrientationLayout::ApplyAll(scene(), 1080, 2400);
+  EXPECT_EQ(calls.back(), true);
 }
 
 }  // namespace
