@@ -25,25 +25,29 @@ if redis.call('HGET', KEYS[1], 'player') ~= ARGV[1] then return {'other'} end
 local status = redis.call('HGET', KEYS[1], 'status')
 if status ~= 'issued' then
   if redis.call('HGET', KEYS[1], 'body_sha') == ARGV[3] then
-    return {'repeated', status, redis.call('HGET', KEYS[1], 'reason') or ''}
+    return {'repeated', status, redis.call('HGET', KEYS[1], 'reason') or '',
+            redis.call('HGET', KEYS[1], 'decided_by') or ''}
   end
-  return {'used', status, ''}
+  return {'used', status, '', ''}
 end
 redis.call('HSET', KEYS[1], 'status', ARGV[5], 'reason', ARGV[6], 'log', ARGV[2], 'body_sha', ARGV[3],
            'submitted_ms', ARGV[4], 'claim', ARGV[7])
 if ARGV[5] == 'queued' then
   redis.call('XADD', KEYS[2], '*', 'run', string.sub(KEYS[1], 5))
+  return {'accepted', ARGV[5], '', ''}
 end
-return {'accepted', ARGV[5], ARGV[6]}
+redis.call('HSET', KEYS[1], 'decided_by', 'runner-scores', 'decided_ms', ARGV[4])
+return {'accepted', ARGV[5], ARGV[6], 'runner-scores'}
 )lua";
 
 // KEYS: run, board, board runs, stream. ARGV: status, reason, score, game ms, group, entry id,
-// player, run id, keep ms.
+// player, run id, keep ms, worker, now ms.
 const std::string kFinishScript = R"lua(
 local applied, best, replaced = 0, 0, ''
 if redis.call('HGET', KEYS[1], 'status') == 'queued' then
   applied = 1
-  redis.call('HSET', KEYS[1], 'status', ARGV[1], 'reason', ARGV[2], 'score', ARGV[3], 'game_ms', ARGV[4])
+  redis.call('HSET', KEYS[1], 'status', ARGV[1], 'reason', ARGV[2], 'score', ARGV[3], 'game_ms', ARGV[4],
+             'decided_by', ARGV[10], 'decided_ms', ARGV[11])
   local keep = true
   if ARGV[1] == 'verified' then
     local old = redis.call('ZSCORE', KEYS[2], ARGV[7])
@@ -116,15 +120,16 @@ SubmitOutcome SubmitRun(Redis& redis, const std::string& runId, const std::strin
   const auto kind = what == "accepted"   ? SubmitOutcome::Kind::Accepted
                     : what == "repeated" ? SubmitOutcome::Kind::Repeated
                                          : SubmitOutcome::Kind::Used;
-  return {kind, r.elements.at(1).str, r.elements.at(2).str};
+  return {kind, r.elements.at(1).str, r.elements.at(2).str, r.elements.at(3).str == "runner-scores"};
 }
 
 FinishOutcome FinishRun(Redis& redis, const std::string& runId, const RunState& run, const std::string& entryId,
-                        bool verified, const std::string& reason, int64_t score, int64_t gameMs) {
+                        bool verified, const std::string& reason, int64_t score, int64_t gameMs,
+                        const std::string& worker) {
   const RedisReply r = redis.Script(
       kFinishScript, {RunKey(runId), BoardKey(run.level), BoardRunsKey(run.level), kStream},
       {verified ? "verified" : "rejected", reason, std::to_string(score), std::to_string(gameMs), kGroup, entryId,
-       run.player, runId, std::to_string(kDecidedRunKeepMs)});
+       run.player, runId, std::to_string(kDecidedRunKeepMs), worker, std::to_string(NowMs())});
   FinishOutcome out;
   out.applied = r.elements.at(0).integer == 1;
   out.newBest = r.elements.at(1).integer == 1;

@@ -5,7 +5,7 @@
 //   player:<id>       hash: name, secret_sha, created_ms
 //   secret:<sha256>   the player id of a bearer secret (the secret itself is never stored)
 //   run:<id>          hash: player, level, seed, issued_ms, status, reason, claim, score,
-//                     game_ms, log, body_sha, submitted_ms
+//                     game_ms, log, body_sha, submitted_ms, decided_by, decided_ms
 //   runs              the stream of runs to verify (field "run"), read by the group "verifiers"
 //   board:<level>     sorted set: player id -> best verified score
 //   board:<level>:runs hash: player id -> the run that made that score
@@ -49,6 +49,7 @@ std::optional<RunState> LoadRun(Redis& redis, const std::string& runId);
 struct SubmitOutcome {
   enum class Kind { Missing, OtherPlayer, Accepted, Repeated, Used } kind;
   std::string status, reason;  // the run's status after the call (Accepted, Repeated)
+  bool refusedAtOnce = false;  // rejected by the service itself, without a replay
 };
 SubmitOutcome SubmitRun(Redis& redis, const std::string& runId, const std::string& player, const std::string& body,
                         int64_t claim, int64_t nowMs, const std::string& reasonIfRejected);
@@ -63,6 +64,7 @@ struct FinishOutcome {
   std::string replacedRun;
 };
 FinishOutcome FinishRun(Redis& redis, const std::string& runId, const RunState& run, const std::string& entryId,
-                        bool verified, const std::string& reason, int64_t score, int64_t gameMs);
+                        bool verified, const std::string& reason, int64_t score, int64_t gameMs,
+                        const std::string& worker);
 
 }  // namespace server

@@ -66,8 +66,8 @@ struct ScoresService::Impl {
   }
 
   // The player of the request's bearer secret; refuses when there is none, or an unknown one,
-  // or when the player is over the rate limit for writes.
-  std::string Authenticate(const httplib::Request& req) {
+  // or when a write takes the player over the rate limit for writes.
+  std::string Authenticate(const httplib::Request& req, bool write = true) {
     const std::string header = req.get_header_value("Authorization");
     constexpr std::string_view kBearer = "Bearer ";
     if (header.compare(0, kBearer.size(), kBearer) != 0) throw Refusal{401, reasons::kUnauthorised};
@@ -75,7 +75,7 @@ struct ScoresService::Impl {
     if (!IsHexOfLength(secret, 64)) throw Refusal{401, reasons::kUnauthorised};
     const RedisReply id = Db().Command({"GET", "secret:" + Sha256Hex(secret)});
     if (id.type != RedisReply::Type::String) throw Refusal{401, reasons::kUnauthorised};
-    if (!WithinRateLimit(Db(), "p:" + id.str, settings.playerWritesPerMinute, NowMs()))
+    if (write && !WithinRateLimit(Db(), "p:" + id.str, settings.playerWritesPerMinute, NowMs()))
       throw Refusal{429, reasons::kRateLimited};
     return id.str;
   }
@@ -164,17 +164,15 @@ struct ScoresService::Impl {
       case SubmitOutcome::Kind::Accepted:
       case SubmitOutcome::Kind::Repeated: break;
     }
+    // A log refused at once is answered so again; one that went to the workers is answered as
+    // accepted again, with what became of it.
     json answer = {{"run_id", runId}, {"status", out.status}};
-    if (out.status == "rejected") {
-      answer["reason"] = out.reason;
-      Reply(res, 422, answer);
-    } else {
-      Reply(res, 202, answer);
-    }
+    if (out.status == "rejected") answer["reason"] = out.reason;
+    Reply(res, out.refusedAtOnce ? 422 : 202, answer);
   }
 
   void RunStatus(const httplib::Request& req, httplib::Response& res) {
-    const std::string player = Authenticate(req);
+    const std::string player = Authenticate(req, /*write=*/false);
     const std::string runId = req.matches[1];
     const auto run = LoadRun(Db(), runId);
     if (!run) throw Refusal{404, reasons::kNoSuchRun};

@@ -138,7 +138,9 @@ Stack::~Stack() {
 
 void Stack::StartService() {
   std::vector<std::string> argv{RUNNER_SCORES_BINARY, "--port", std::to_string(port_), "--redis",
-                                "127.0.0.1:" + std::to_string(redis_->port())};
+                                "127.0.0.1:" + std::to_string(redis_->port()),
+                                // Tests poll a lot from one address; those of the limits set theirs.
+                                "--address-requests-per-minute", "1000000"};
   argv.insert(argv.end(), options_.serviceArgs.begin(), options_.serviceArgs.end());
   service_ = std::make_unique<Child>(argv, dir_ / ("service-" + std::to_string(service_starts_++) + ".log"));
   if (!WaitFor([&] { return Request("GET", "/v1/health").status == 200; }, 10))

@@ -10,5 +10,9 @@ std::string KnownVersion();
 
 // A log of `run` on `level` claiming `score`, with the given inputs (an empty log if none).
 json LogFor(const OpenedRun& run, int level, int64_t score, json inputs = json::object());
+// Inputs of a played run; different `variant`s play differently.
+json SomeInputs(int variant);
+// A log that claims what the game's replay of these inputs scores.
+json HonestLog(const OpenedRun& run, int level, json inputs);
 
 }  // namespace servertest

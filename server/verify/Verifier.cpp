@@ -50,7 +50,7 @@ void Verifier::Process(Redis& redis, const std::string& entryId, const std::stri
     return;
   }
   const Verdict v = Judge(*run, runId, settings_);
-  const FinishOutcome out = FinishRun(redis, runId, *run, entryId, v.verified, v.reason, v.score, v.gameMs);
+  const FinishOutcome out = FinishRun(redis, runId, *run, entryId, v.verified, v.reason, v.score, v.gameMs, settings_.consumer);
   if (!out.replacedRun.empty())
     // The player's earlier best is no longer on the board: its log is kept for a week more.
     redis.Command({"PEXPIRE", RunKey(out.replacedRun), std::to_string(7LL * 24 * 3600 * 1000)});
@@ -80,6 +80,16 @@ size_t Verifier::ProcessEntries(Redis& redis, const RedisReply& entries) {
   return done;
 }
 
+void Verifier::ResumeOwn(Redis& redis) {
+  for (;;) {
+    const RedisReply r = redis.Command(
+        {"XREADGROUP", "GROUP", kGroup, settings_.consumer, "COUNT", "16", "STREAMS", kStream, "0"});
+    if (r.IsError()) throw RedisError("XREADGROUP: " + r.str);
+    if (r.elements.empty() || r.elements[0].elements.size() < 2 || r.elements[0].elements[1].elements.empty()) return;
+    ProcessEntries(redis, r.elements[0].elements[1]);
+  }
+}
+
 size_t Verifier::ClaimIdle(Redis& redis) {
   size_t done = 0;
   std::string cursor = "0-0";
@@ -104,6 +114,9 @@ void Verifier::Run(const std::atomic<bool>& stop) {
       if (!grouped) {
         EnsureGroup(redis);
         grouped = true;
+        // After a start or a lost connection: the entries this consumer read and did not
+        // finish (a Redis restarted from its AOF gives them back as pending to their reader).
+        ResumeOwn(redis);
       }
       if (std::chrono::steady_clock::now() - lastClaim >= claimEvery) {
         ClaimIdle(redis);

@@ -28,10 +28,12 @@ class Verifier {
   void Run(const std::atomic<bool>& stop);
 
  private:
-  // Decides one stream entry; false when Redis failed (the entry stays pending).
+  // Decides one stream entry (a Redis failure throws, and the entry stays pending).
   void Process(Redis& redis, const std::string& entryId, const std::string& runId);
   // Takes over entries other consumers left idle; returns how many it decided.
   size_t ClaimIdle(Redis& redis);
+  // Finishes the entries this worker read before and still holds.
+  void ResumeOwn(Redis& redis);
   size_t ProcessEntries(Redis& redis, const RedisReply& entries);
 
   Settings settings_;
