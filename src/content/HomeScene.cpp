@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/LevelMapScreen.h"
 #include "content/RecordNotice.h"
 #include "content/Widgets.h"
 #include "core/BackgroundMusic.h"
@@ -155,6 +156,7 @@ struct OverlayButtons {
   Button* shop;
   Button* language;
   GameObject* sideColumns[2];  // left and right: they sit lower on an upright screen
+  Button* levelMap;
 };
 
 // The side columns' middles: beside the title and the start button on a wide screen; on an
@@ -170,6 +172,9 @@ OverlayButtons BuildHomeButtons(GameObject* canvas, MenuHome& home) {
       ->gameObject()->AddComponent<engine::Animator>(engine::AnimatorStyle::Pulse);
 
   home.playButton = MakeButton(canvas, "playButton", "btn_wide", kCentre, {0, 10}, {560, 190}, "START", 88);
+  // The level map beside START.
+  Button* levelMap = MakeButton(canvas, "levelMapButton", "btn_map", kCentre, {-390, 20}, {140, 140});
+  Label(levelMap->gameObject(), "Caption", "Level", kBottom, {0, -28}, {220, 56}, 40);
   home.tmBestScore = Label(canvas, "BestScore", "", kCentre, {0, -125}, {900, 70}, 48);
   home.tmPlayMessage = Label(canvas, "PlayMessage", "Use COIN to get more LIFE to PLAY", kCentre,
                              {0, -180}, {1000, 60}, 40, TextAlign::Center, {1, 0.9f, 0.9f, 1});
@@ -208,7 +213,7 @@ OverlayButtons BuildHomeButtons(GameObject* canvas, MenuHome& home) {
   home.socialButton = IconButton(right, "socialButton", "btn_leaderboard", kCentre, {0, 110}, "Scores");
   home.aboutButton = IconButton(right, "aboutButton", "btn_about", kCentre, {0, -110}, "About");
   gifts->AddListener([] { engine::SceneManager::LoadScene(scenes::Gift); });
-  return {shop, language, {left, right}};
+  return {shop, language, {left, right}, levelMap};
 }
 
 // One slot's widget set: the closed card (its button is the unlock button), the open card, and
@@ -485,6 +490,7 @@ void BuildScene0(engine::Scene& scene) {
 
   const ShopLayout shop = BuildShop(canvas, scene, openers.shop, *overlays);
   BuildLanguageList(canvas, openers.language, *home, *overlays);
+  BuildLevelMap(canvas, openers.levelMap, *home, *overlays);
   BuildRewardBoard(canvas, *slots);
   GameObject* message = home->tmPlayMessage->gameObject();
   canvas->AddComponent<engine::OrientationLayout>()->SetArrange([row, shop, openers, message](bool portrait) {

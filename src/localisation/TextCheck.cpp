@@ -57,6 +57,9 @@ const CodeText kCodeTexts[] = {
      }},
     {"Message", [] { return std::vector{Text("Tap to Unlock"), Text("In Progress"), Text("Locked")}; }},
     {"OpenMessage", [] { return One(Text("OPEN")); }},
+    // A level's state on the level map.
+    {"LevelState",
+     [] { return std::vector{Text("LOCKED"), Text("NEXT"), Text("REPLAY"), Text("START"), Text("Coming soon")}; }},
     // The shop's and the advert's messages: packs of lives and coins, or why nothing came.
     {"livesPack*", [] { return std::vector{Text("Not Enough Coin"), "+99 " + Text("Lives")}; }},
     {"giftPack*", [] { return One("+99 " + Text("Lives") + " \n +99999 " + Text("Gold Coin")); }},

@@ -7,6 +7,8 @@ void Input::BeginFrame() {
   injected_ = false;
   pointerTaps_ = 0;
   back_ = false;
+  arrowX_ = 0;
+  confirm_ = false;
   presses_.clear();  // keeps its capacity: no allocation per frame
   for (Vector2 press : injectedPresses_) AddPointerPress(press);
   injectedPresses_.clear();
@@ -17,6 +19,8 @@ void Input::Reset() {
   injected_ = false;
   pointerTaps_ = 0;
   back_ = false;
+  arrowX_ = 0;
+  confirm_ = false;
   presses_.clear();
   injectedPresses_.clear();
 }

@@ -20,6 +20,12 @@ class Input {
   // overlay closes.
   static bool BackDown() { return back_; }
   static void AddBack() { back_ = true; }
+  // The Left (-1) or Right (+1) arrow pressed this frame, 0 for neither: moving a menu's
+  // selection by keys. Enter (or the keypad's) chooses it.
+  static int ArrowX() { return arrowX_; }
+  static bool ConfirmDown() { return confirm_; }
+  static void AddArrowX(int step) { arrowX_ = step < 0 ? -1 : 1; }
+  static void AddConfirm() { confirm_ = true; }
   // A tap made by a script or the autoplay bot: it goes through the same path as a person's
   // and counts in the next frame.
   static void InjectTap() { injected_ = true; }
@@ -44,6 +50,8 @@ class Input {
   static inline bool injected_ = false;
   static inline int pointerTaps_ = 0;  // pointer presses of this frame no widget took
   static inline bool back_ = false;
+  static inline int arrowX_ = 0;
+  static inline bool confirm_ = false;
   static inline std::vector<Vector2> presses_;
   static inline std::vector<Vector2> injectedPresses_;
 };

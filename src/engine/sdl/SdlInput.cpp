@@ -78,6 +78,14 @@ void SdlInput::Poll(FrameEvents& events) {
           case SDLK_UP:
             Input::AddTap();
             break;
+          case SDLK_LEFT:
+          case SDLK_RIGHT:
+            Input::AddArrowX(e.key.keysym.sym == SDLK_LEFT ? -1 : 1);  // a menu's selection
+            break;
+          case SDLK_RETURN:
+          case SDLK_KP_ENTER:
+            Input::AddConfirm();
+            break;
           case SDLK_m:
             events.toggleMute = true;
             break;
