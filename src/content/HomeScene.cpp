@@ -162,6 +162,7 @@ struct OverlayButtons {
 // The side columns' middles: beside the title and the start button on a wide screen; on an
 // upright one, where they are nearer the middle, below the title's lines and above the slots.
 constexpr float kSideColumnY = 40, kTallSideColumnY = -70;
+constexpr Vector2 kLevelMapButtonAt{-390, 20}, kTallLevelMapButtonAt{0, 610};
 
 OverlayButtons BuildHomeButtons(GameObject* canvas, MenuHome& home) {
   Label(canvas, "Title", "Roll & Jump", kCentre, {0, 360}, {1100, 200}, 150, TextAlign::Center, kGold);
@@ -172,8 +173,9 @@ OverlayButtons BuildHomeButtons(GameObject* canvas, MenuHome& home) {
       ->gameObject()->AddComponent<engine::Animator>(engine::AnimatorStyle::Pulse);
 
   home.playButton = MakeButton(canvas, "playButton", "btn_wide", kCentre, {0, 10}, {560, 190}, "START", 88);
-  // The level map beside START.
-  Button* levelMap = MakeButton(canvas, "levelMapButton", "btn_map", kCentre, {-390, 20}, {140, 140});
+  // The level map beside START (above the title on an upright screen, where the side columns
+  // come nearer).
+  Button* levelMap = MakeButton(canvas, "levelMapButton", "btn_map", kCentre, kLevelMapButtonAt, {140, 140});
   Label(levelMap->gameObject(), "Caption", "Level", kBottom, {0, -28}, {220, 56}, 40);
   home.tmBestScore = Label(canvas, "BestScore", "", kCentre, {0, -125}, {900, 70}, 48);
   home.tmPlayMessage = Label(canvas, "PlayMessage", "Use COIN to get more LIFE to PLAY", kCentre,
@@ -496,6 +498,8 @@ void BuildScene0(engine::Scene& scene) {
   canvas->AddComponent<engine::OrientationLayout>()->SetArrange([row, shop, openers, message](bool portrait) {
     for (GameObject* column : openers.sideColumns)
       column->GetComponent<engine::RectTransform>()->anchoredPosition.y = portrait ? kTallSideColumnY : kSideColumnY;
+    openers.levelMap->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition =
+        portrait ? kTallLevelMapButtonAt : kLevelMapButtonAt;
     // The message under the start button passes between the side columns in two lines.
     auto* line = message->GetComponent<engine::RectTransform>();
     line->anchoredPosition.y = portrait ? -205.0f : -180.0f;

@@ -7,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OrientationLayout.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "meta/LevelMap.h"
 #include "meta/MenuHome.h"
@@ -21,20 +23,41 @@ namespace content {
 
 namespace {
 
-// Two rows of five cards inside the panel's frame.
-constexpr Vector2 kPanel{1500, 1080};
+// Inside the panel's frame: two rows of five cards on a wide screen, four rows of three (the
+// last one centred) on an upright one.
+constexpr Vector2 kPanel{1500, 1080}, kTallPanel{1100, 1960};
 constexpr Vector2 kCard{240, 370};
-constexpr int kColumns = 5;
-constexpr Vector2 kStep{268, 392};
+constexpr Vector2 kStep{268, 392}, kTallStep{300, 380};
+// The cards' middle, under the title.
+constexpr float kGridY = -45, kTallGridY = -20;
+
+// Where the card of the level with index i (0-based) stands among `columns` a line.
+Vector2 CardPlace(int i, int columns, Vector2 step) {
+  const int lines = (levels::kLevelCount + columns - 1) / columns;
+  const int line = i / columns;
+  const int inLine = line + 1 < lines ? columns : levels::kLevelCount - line * columns;
+  return {step.x * (static_cast<float>(i % columns) - static_cast<float>(inLine - 1) / 2),
+          step.y * (static_cast<float>(lines - 1) / 2 - static_cast<float>(line))};
+}
+
+void Arrange(GameObject* panel, GameObject* grid, LevelMap& map, bool portrait) {
+  ResizeBoard(panel, portrait ? kTallPanel : kPanel);
+  const int columns = portrait ? 3 : 5;
+  const Vector2 step = portrait ? kTallStep : kStep;
+  auto* area = grid->GetComponent<engine::RectTransform>();
+  area->anchoredPosition.y = portrait ? kTallGridY : kGridY;
+  area->sizeDelta = {step.x * static_cast<float>(columns), step.y * static_cast<float>((levels::kLevelCount + columns - 1) / columns)};
+  for (size_t i = 0; i < map.levelButtons.size(); ++i)
+    map.levelButtons[i].button->GetComponent<engine::RectTransform>()->anchoredPosition =
+        CardPlace(static_cast<int>(i), columns, step);
+  map.Select(map.selected);  // the frame follows its card
+}
 
 LevelMap::LevelButton LevelCard(GameObject* grid, int level) {
-  const int i = level - 1;
-  const float x = kStep.x * static_cast<float>(i % kColumns - (kColumns - 1) / 2);
-  const float y = kStep.y * (0.5f - static_cast<float>(i / kColumns));
   LevelMap::LevelButton b;
   b.levelNumber = level;
   const std::string name = "level" + std::to_string(level);
-  b.button = MakeButton(grid, name.c_str(), "shop_card", kCentre, {x, y}, kCard);
+  b.button = MakeButton(grid, name.c_str(), "shop_card", kCentre, CardPlace(level - 1, 5, kStep), kCard);
   b.button->GetComponent<engine::Image>()->preserveAspect = false;
   GameObject* card = b.button->gameObject();
   // "LEVEL 3" is a term of its own in the text table, number and all.
@@ -64,12 +87,14 @@ void BuildLevelMap(GameObject* canvas, engine::Button* opener, MenuHome& home, M
   auto* map = home.gameObject()->AddComponent<LevelMap>();
   map->home = &home;
   map->overlay = panel->parent();
-  GameObject* grid = Node(panel, "Levels", kCentre, {0, -45}, {kStep.x * kColumns, kStep.y * 2});
+  GameObject* grid = Node(panel, "Levels", kCentre, {0, kGridY}, {kStep.x * 5, kStep.y * 2});
   // Behind the cards, and larger: the frame round the level that Enter plays.
   engine::Image* frame = Picture(grid, "Selection", "ui_select", kCentre, {0, 0}, kCard + Vector2{28, 28});
   frame->preserveAspect = false;
   map->selection = frame->gameObject();
   for (int level = 1; level <= levels::kLevelCount; ++level) map->levelButtons.push_back(LevelCard(grid, level));
+  panel->AddComponent<engine::OrientationLayout>()->SetArrange(
+      [panel, grid, map](bool portrait) { Arrange(panel, grid, *map, portrait); });
 }
 
 }  // namespace content

@@ -48,8 +48,9 @@ class LevelMap : public engine::ComponentBase<LevelMap> {
   // The English text a state shows ("LOCKED", "NEXT", "REPLAY", "Coming soon"; an open level
   // not yet won that is not the next one says "START").
   static const char* StateText(LevelState state);
+  // Puts the selection frame round level button `index` (where that card stands now).
+  void Select(int index);
 
  private:
-  void Select(int index);
   bool wasShown_ = false;
 };
