@@ -107,13 +107,19 @@ TEST_F(LayoutCheckTest, TheShopTellsItsResultsClearOfTheCardsAndInsideTheFrame) 
   }
   ASSERT_EQ(messages.size(), 10u);  // three rows of three offers, and the advert's
   ASSERT_GE(cardLabels.size(), 9u);
-  const UiRect inside = InsideFrame(panel);
-  for (const GameObject* message : messages) {
-    const UiRect m = RectOf(message);
-    EXPECT_TRUE(inside.Holds(m)) << message->name() << " lies on the shop's frame";
-    for (const GameObject* label : cardLabels)
-      EXPECT_FALSE(m.Overlaps(RectOf(label)))
-          << message->name() << " is drawn over " << label->parent()->name() << "/" << label->name();
+  // Beside the rows on a wide screen; under each card on an upright one.
+  for (const auto& [w, h] : {std::pair{1280, 720}, {720, 1280}, {1170, 2532}, {1280, 720}}) {
+    engine::Screen::SetSize(w, h);
+    Frames(1);
+    const UiRect inside = InsideFrame(panel);
+    for (const GameObject* message : messages) {
+      const UiRect m = RectOf(message);
+      EXPECT_TRUE(inside.Holds(m)) << message->name() << " lies on the shop's frame on " << w << "x" << h;
+      for (const GameObject* label : cardLabels)
+        EXPECT_FALSE(m.Overlaps(RectOf(label)))
+            << message->name() << " is drawn over " << label->parent()->name() << "/" << label->name() << " on " << w
+            << "x" << h;
+    }
   }
 }
 
