@@ -78,7 +78,7 @@ function(runner_web_executable target)
 
   # The page, its style and script, the manifest and the icons beside the module.
   set(outputs "")
-  foreach(file index.html page.css page.js runner.webmanifest)
+  foreach(file index.html page.css page.js sw.js runner.webmanifest)
     add_custom_command(OUTPUT "${site}/${file}"
                        COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/assets/web/${file}" "${site}/${file}"
                        DEPENDS "${CMAKE_SOURCE_DIR}/assets/web/${file}")
@@ -121,4 +121,13 @@ function(runner_web_executable target)
     list(APPEND outputs "${font}")
   endforeach()
   add_custom_target(${target}_page ALL DEPENDS ${outputs})
+
+  # Once the module and the page are in place: the compressed copies beside the files and the
+  # list of files (files.js) that the loading bar and the service worker read. It runs at every
+  # build, and rewrites only what changed.
+  find_program(RUNNER_NODE node REQUIRED)
+  add_custom_target(${target}_site ALL
+                    COMMAND ${RUNNER_NODE} "${CMAKE_SOURCE_DIR}/scripts/web/pack-site.js" "${site}"
+                    COMMENT "Compressing the site and listing its files")
+  add_dependencies(${target}_site ${target} ${target}_page)
 endfunction()

@@ -113,23 +113,27 @@ class Page {
     this.browser = browser;
     this.sessionId = sessionId;
     this.lines = [];
+    // Every console line since the tab opened, with its level (log, info, debug, warning,
+    // error; "exception" for an uncaught one), across reloads.
+    this.console = [];
     this.waiters = [];
     browser.listeners.push((m) => {
       if (m.sessionId !== sessionId) return;
       if (m.method === 'Runtime.consoleAPICalled') {
         const text = m.params.args.map((a) => (a.value !== undefined ? String(a.value) : a.description || '')).join(' ');
-        for (const line of text.split('\n')) this.addLine(line);
+        for (const line of text.split('\n')) this.addLine(line, m.params.type);
       } else if (m.method === 'Runtime.exceptionThrown') {
-        this.addLine('page exception: ' + (m.params.exceptionDetails.exception?.description || m.params.exceptionDetails.text));
+        this.addLine('page exception: ' + (m.params.exceptionDetails.exception?.description || m.params.exceptionDetails.text), 'exception');
       }
     });
   }
 
   // A tab. With `language`, in a browser context of its own (its own storage: a first run) whose
-  // browser speaks that language.
-  static async open(browser, width, height, language = undefined) {
+  // browser speaks that language; with `fresh`, in one of its own too (its own cache, storage
+  // and service worker: a first visit).
+  static async open(browser, width, height, language = undefined, fresh = false) {
     const target = { url: 'about:blank' };
-    if (language) target.browserContextId = (await browser.send('Target.createBrowserContext')).browserContextId;
+    if (language || fresh) target.browserContextId = (await browser.send('Target.createBrowserContext')).browserContextId;
     const { targetId } = await browser.send('Target.createTarget', target);
     const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
     const page = new Page(browser, sessionId);
@@ -150,8 +154,9 @@ class Page {
     return this.browser.send(method, params, this.sessionId);
   }
 
-  addLine(line) {
+  addLine(line, type) {
     this.lines.push(line);
+    this.console.push({ type, line });
     fs.appendFileSync(path.join(outDir, 'console.log'), line + '\n');
     this.waiters = this.waiters.filter((w) => !(w.pattern.test(line) && (w.resolve(line), true)));
   }
@@ -371,6 +376,13 @@ async function test() {
     if (record.CurrentCoin) throw new Error(`the fresh record has coins: ${JSON.stringify(record)}`);
   });
 
+  await step('console: the game\'s lines are info, and a run without faults has no warnings', () => {
+    const scene = page.console.find((c) => /scene Scene0$/.test(c.line));
+    if (!scene || !['info', 'debug', 'log'].includes(scene.type)) throw new Error(`the game's line "scene Scene0" came as ${scene?.type}`);
+    const faults = page.console.filter((c) => ['warning', 'error', 'assert', 'exception'].includes(c.type));
+    if (faults.length) throw new Error('faults in the console:\n  ' + faults.map((c) => `${c.type}: ${c.line}`).join('\n  '));
+  });
+
   await browser.send('Target.closeTarget', { targetId: page.targetId });
 
   await step('in Japanese, the CJK face is fetched when needed and the home screen speaks Japanese', async () => {
@@ -383,7 +395,135 @@ async function test() {
     await browser.send('Target.closeTarget', { targetId: ja.targetId });
   });
 
+  await firstVisitChecks(url);
+  await offlineChecks();
+
   console.log(`${passed} passed, 0 failed`);
+}
+
+// ---------------------------------------------------------------- first visit and offline
+
+// A phone on a middling mobile network: 4 Mbit/s down, 100 ms each way.
+const SLOW_LINK = { offline: false, latency: 100, downloadThroughput: 4e6 / 8, uploadThroughput: 1e6 / 8 };
+const LOCAL_LINK = { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 };
+// What a first visit may transfer before the game's first frame (the CJK faces come after).
+const FIRST_VISIT_BYTES = 2.5e6;
+// Files fetched when needed, not waited for: the CJK faces, the icons, the manifest, the worker.
+const LATER = /^(fonts\/|icon-|runner\.webmanifest$|sw\.js$)/;
+
+// Loads `url` in `page` over `link` up to the game's first frame, and returns what the page
+// saw: the time to that frame, the loading bar's steps, the file list, and each file it fetched
+// (from the browser's resource timing: bytes over the wire and in the file, end time).
+async function visit(page, url, link) {
+  await page.send('Network.enable');
+  await page.send('Network.emulateNetworkConditions', link);
+  await page.navigate(url);
+  await page.waitUntil("typeof Module === 'object' && Module.startupMs !== undefined", 'the first frame');
+  return seenByPage(page);
+}
+
+function seenByPage(page) {
+  return page.evaluate(`(() => {
+    const base = new URL('.', location.href).pathname;
+    const entry = (e, name) => ({ name, transfer: e.transferSize, encoded: e.encodedBodySize, decoded: e.decodedBodySize, end: e.responseEnd });
+    const files = [entry(performance.getEntriesByType('navigation')[0], 'index.html')];
+    for (const e of performance.getEntriesByType('resource')) {
+      const u = new URL(e.name);
+      if (u.origin === location.origin) files.push(entry(e, u.pathname.slice(base.length)));
+    }
+    return { startupMs: Module.startupMs, steps: Module.loadingSteps, list: runnerFiles, files };
+  })()`);
+}
+
+async function firstVisitChecks(url) {
+  // A first visit on the slow link, in a browser context of its own (nothing cached).
+  const page = await Page.open(browser, 844, 390, undefined, true);
+  let seen;
+  await step('loading bar: every file of the start is counted, and the bar moves as they arrive', async () => {
+    seen = await visit(page, url, SLOW_LINK);
+    const { list, files, steps, startupMs } = seen;
+    const byName = new Map(files.map((f) => [f.name, f]));
+    for (const name of list.start) {
+      const f = byName.get(name);
+      if (!f) throw new Error(`${name}, which the bar counts, was not fetched`);
+      if (f.decoded !== list.files[name].size) throw new Error(`${name} has ${f.decoded} bytes; the bar counts ${list.files[name].size}`);
+    }
+    const uncounted = files.filter((f) => f.end <= startupMs && !list.start.includes(f.name) && f.name !== 'files.js' && !LATER.test(f.name));
+    if (uncounted.length) throw new Error(`fetched before the first frame but not in the bar: ${uncounted.map((f) => f.name).join(', ')}`);
+    for (let i = 1; i < steps.length; i++) if (steps[i][1] < steps[i - 1][1]) throw new Error('the bar moved back');
+    const lastFile = Math.max(...list.start.map((n) => byName.get(n).end));
+    const downloaded = steps.find(([, fraction]) => fraction >= 0.9);
+    if (!downloaded || downloaded[0] < lastFile - 5) throw new Error(`the bar was at 90 % at ${downloaded?.[0].toFixed(0)} ms, before the last file arrived at ${lastFile.toFixed(0)} ms`);
+    const moving = steps.filter(([, fraction]) => fraction < 0.9).length;
+    if (moving < 10) throw new Error(`the bar took only ${moving} steps while the files arrived`);
+    if (steps[steps.length - 1][1] !== 1) throw new Error('the bar is not full at the first frame');
+    console.log(`  first frame ${(startupMs / 1000).toFixed(1)} s after a cold start on 4 Mbit/s, 100 ms; the bar in ${steps.length} steps`);
+  });
+
+  await step('transfer: a first visit comes compressed and within its budget', async () => {
+    const { files, startupMs } = seen;
+    const before = files.filter((f) => f.end <= startupMs).reduce((sum, f) => sum + f.transfer, 0);
+    const wasm = files.find((f) => f.name === 'runner.wasm');
+    if (!(wasm.encoded < 0.5 * wasm.decoded)) throw new Error(`runner.wasm came as ${wasm.encoded} bytes for ${wasm.decoded}: not compressed`);
+    if (before > FIRST_VISIT_BYTES) throw new Error(`${before} bytes before the first frame; the budget is ${FIRST_VISIT_BYTES}`);
+    const decoded = files.filter((f) => f.end <= startupMs).reduce((sum, f) => sum + f.decoded, 0);
+    await sleep(3000);  // what comes after: the CJK faces the home screen shows, the icon
+    const later = (await seenByPage(page)).files.reduce((sum, f) => sum + f.transfer, 0);
+    console.log(`  ${(before / 1e6).toFixed(2)} MB transferred before the first frame (${(decoded / 1e6).toFixed(2)} MB of files), ` +
+      `${(later / 1e6).toFixed(2)} MB with what follows`);
+  });
+  await browser.send('Target.closeTarget', { targetId: page.targetId });
+}
+
+// Starts scripts/web/serve.sh on a free port of its own; resolves with its process and address.
+function startServer(site) {
+  return new Promise((resolve, reject) => {
+    const server = spawn(path.join(__dirname, 'serve.sh'), [site, '0'], { stdio: ['ignore', 'pipe', 'ignore'] });
+    let text = '';
+    server.stdout.on('data', (chunk) => {
+      text += chunk;
+      const m = /port (\d+)/.exec(text);
+      if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}/index.html` });
+    });
+    server.on('exit', (code) => reject(new Error(`the server exited (code ${code})`)));
+  });
+}
+
+async function offlineChecks() {
+  const site = process.env.RUNNER_WEB_SITE;
+  if (!site) throw new Error('RUNNER_WEB_SITE names no site folder (scripts/web/test.sh sets it)');
+  // A server of its own, to stop; an address of its own, so the game is new to the browser there.
+  const { server, url } = await startServer(site);
+  const page = await Page.open(browser, 844, 390, undefined, true);
+  try {
+    await step('offline: after a first visit, a reload with the server stopped plays', async () => {
+      await page.navigate(withQuery(url, 'trace&seed=3'));
+      await page.waitFor(/scene Scene0$/, 'the home scene');
+      // The worker has cached every file of the site (and its list).
+      await page.waitUntil(`(async () => {
+        await navigator.serviceWorker.ready;
+        const cache = await caches.open('roll-and-jump-' + runnerFiles.version);
+        return (await cache.keys()).length === Object.keys(runnerFiles.files).length + 1;
+      })()`, 'the service worker to cache the game');
+      const stopped = new Promise((resolve) => server.once('exit', resolve));
+      server.kill();
+      await stopped;
+      await page.reload();
+      await page.waitFor(/scene Scene0$/, 'the home scene offline', 0);
+      // The faces the home screen's language list asks for come from the cache too.
+      await page.waitFor(/font file \/fonts\/NotoSansCJKjp\.otf arrived/, 'the Japanese face offline', 0);
+      await page.waitUntil("typeof Module === 'object' && Module.startupMs !== undefined", 'the first frame offline');
+      await sleep(300);
+      await page.screenshot('offline-home.png');
+      const since = page.lines.length;
+      await page.touch(PLAY_BUTTON);
+      await page.waitFor(/scene Scene1$/, 'level 1 offline', since);
+      await page.waitFor(/state Wait->Play/, 'level 1 in play offline', since);
+    });
+  } finally {
+    server.kill();
+    await browser.send('Target.closeTarget', { targetId: page.targetId });
+  }
 }
 
 // ---------------------------------------------------------------- measurements

@@ -3,7 +3,9 @@
 #   SITE  the built page (default: build/web/site; build it with scripts/web/build.sh)
 #   OUT   where the screenshots and the page's console go (default: build/web/test)
 # Serves SITE on 127.0.0.1, then touches Play, touches to jump, turns the phone, checks the saved
-# record, reloads and checks it again (scripts/web/browser.js). Fails when any step fails.
+# record, reloads and checks it again; then a first visit on a slow link (the loading bar, the
+# bytes it transfers) and a reload with the server stopped (offline) (scripts/web/browser.js).
+# Fails when any step fails.
 # With MEASURE=1 it measures frame times, start-up and memory instead.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -27,5 +29,5 @@ done
 
 mode=test
 [ "${MEASURE:-0}" = 1 ] && mode=measure
-node "$root/scripts/web/browser.js" "$mode" "http://127.0.0.1:$port/index.html" "$out"
+RUNNER_WEB_SITE="$site" node "$root/scripts/web/browser.js" "$mode" "http://127.0.0.1:$port/index.html" "$out"
 echo "web test: screenshots and the page's console in $out"
