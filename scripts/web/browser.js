@@ -130,14 +130,16 @@ class Page {
 
   // A tab. With `language`, in a browser context of its own (its own storage: a first run) whose
   // browser speaks that language; with `fresh`, in one of its own too (its own cache, storage
-  // and service worker: a first visit).
+  // and service worker: a first visit), or, given a context's id, in that context.
   static async open(browser, width, height, language = undefined, fresh = false) {
     const target = { url: 'about:blank' };
-    if (language || fresh) target.browserContextId = (await browser.send('Target.createBrowserContext')).browserContextId;
+    if (typeof fresh === 'string') target.browserContextId = fresh;
+    else if (language || fresh) target.browserContextId = (await browser.send('Target.createBrowserContext')).browserContextId;
     const { targetId } = await browser.send('Target.createTarget', target);
     const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
     const page = new Page(browser, sessionId);
     page.targetId = targetId;
+    page.contextId = target.browserContextId;
     await browser.send('Target.activateTarget', { targetId });  // in front: a hidden tab gets no frames
     await page.send('Page.enable');
     await page.send('Runtime.enable');
@@ -397,6 +399,7 @@ async function test() {
 
   await firstVisitChecks(url);
   await offlineChecks();
+  await updateChecks();
 
   console.log(`${passed} passed, 0 failed`);
 }
@@ -523,6 +526,58 @@ async function offlineChecks() {
   } finally {
     server.kill();
     await browser.send('Target.closeTarget', { targetId: page.targetId });
+  }
+}
+
+// A new version on the server: found at a start, played from the next one, the record kept.
+async function updateChecks() {
+  // A copy of the site, to change.
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), 'runner-site-'));
+  fs.cpSync(process.env.RUNNER_WEB_SITE, site, { recursive: true });
+  const { server, url } = await startServer(site);
+  const page = await Page.open(browser, 844, 390, undefined, true);
+  const version = () => page.evaluate('runnerFiles.version');
+  let next;
+  try {
+    await step('update: a new version waits for the next start, and the record is kept', async () => {
+      const started = withQuery(url, 'trace&seed=3');
+      await page.navigate(started);
+      await page.waitFor(/scene Scene0$/, 'the home scene');
+      await page.waitUntil('navigator.serviceWorker.ready.then((r) => !!r.active)', 'the service worker');
+      const first = await version();
+      // Coins for the record, from a level played (saved as the page reloads).
+      const since = page.lines.length;
+      await page.touch(PLAY_BUTTON);
+      await page.waitFor(/pickup Coin/, 'a coin', since);
+      // The new version: a changed file, and the list the build makes.
+      fs.appendFileSync(path.join(site, 'page.css'), '\n/* the next version */\n');
+      execFileSync('node', [path.join(__dirname, 'pack-site.js'), site]);
+      // A start with the page still open elsewhere... here the same tab: the old version plays
+      // on, while the new one is fetched beside it.
+      await page.reload();
+      await page.waitFor(/scene Scene0$/, 'the home scene after the update', 0);
+      await page.waitUntil('navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting))', 'the new version, waiting');
+      if ((await version()) !== first) throw new Error('the new version took over a page already open');
+      const coins = (await page.record()).CurrentCoin;
+      if (!(coins > 0)) throw new Error('the level\'s coins are not in the record');
+      // The next start: every page of the game closed, then a new one.
+      // (The waiting worker takes over once the browser has let go of the closed page: the
+      // test gives it a moment, as a player's next start would.)
+      await browser.send('Target.closeTarget', { targetId: page.targetId });
+      await sleep(1000);
+      next = await Page.open(browser, 844, 390, undefined, page.contextId);
+      await next.navigate(started);
+      await next.waitFor(/scene Scene0$/, 'the home scene of the new version');
+      const now = await next.evaluate('runnerFiles.version');
+      if (now === first) throw new Error(`the next start still ran version ${first}`);
+      const kept = (await next.record()).CurrentCoin;
+      if (kept !== coins) throw new Error(`the record had ${coins} coins before the update and ${kept} after it`);
+      await next.waitUntil('caches.keys().then((k) => k.length === 1)', 'the old version\'s cache deleted');
+    });
+  } finally {
+    server.kill();
+    if (next) await browser.send('Target.closeTarget', { targetId: next.targetId });
+    fs.rmSync(site, { recursive: true, force: true });
   }
 }
 
