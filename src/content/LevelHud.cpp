@@ -130,9 +130,16 @@ engine::TextLabel* BuildLevelHud(engine::Scene& scene, MenuGame& menu) {
   GameObject* wb = Board(canvas, "winnerBoard", "YOU WIN!", kBoardSize, nullptr, kLevelBoard);
   menu.winnerBoard = wb->parent();
   menu.wb = ResultLines(wb);
-  engine::RowLayout* winnerRow = ButtonRow(wb, -265);
-  menu.winnerHomeButton = MakeButton(winnerRow->gameObject(), "winnerHomeButton", "btn_home", kCentre, {0, 0}, {140, 140});
-  winnerRow->Arrange();
+  menu.winnerButtonRow = ButtonRow(wb, -265);
+  GameObject* winnerRow = menu.winnerButtonRow->gameObject();
+  menu.winnerHomeButton = MakeButton(winnerRow, "winnerHomeButton", "btn_home", kCentre, {0, 0}, {140, 140});
+  menu.winnerNextButton = MakeButton(winnerRow, "winnerNextButton", "btn_wide", kCentre, {0, 0}, {340, 140}, "NEXT", 60);
+  // Wide enough for the longest translation on one line, clear of the panel's frame below.
+  menu.wbComingSoon =
+      Label(winnerRow, "ComingSoon", "Coming soon", kCentre, {0, 0}, {420, 100}, 44, TextAlign::Center, kInk, false)
+          ->gameObject();
+  menu.wbComingSoon->SetActive(false);
+  menu.winnerButtonRow->Arrange();
   return zone;
 }
 

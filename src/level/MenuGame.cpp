@@ -51,6 +51,7 @@ void MenuGame::Start() {
     Show(board->giftBoxHolder, false);
   }
   winnerHomeButton->AddListener([this] { GotoActionAfterPause(PlayState::GoHome); });
+  if (winnerNextButton) winnerNextButton->AddListener([this] { GotoNextLevel(); });
   Show(winnerHomeButton, false);
   Show(continueBoard, false);
   Show(pauseGameOverBoard, false);

@@ -75,6 +75,10 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
   bool menuPauseOrGameOverOpened = false;
   ResultWidgets wb;
   engine::Button* winnerHomeButton = nullptr;
+  // Beside it: the next level, or "Coming soon" in its place after the last level there is.
+  engine::Button* winnerNextButton = nullptr;
+  engine::GameObject* wbComingSoon = nullptr;
+  engine::RowLayout* winnerButtonRow = nullptr;  // holds the three above, centred as a group
   engine::GameObject* winnerBoard = nullptr;
   bool menuWinnerBoard = false;
   engine::GameObject* pfGate = nullptr;
@@ -119,6 +123,9 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
   void ShowLevelCompleted();
   void DelayWinnerResult(float sec);
   void MenuWinnerBoard();
+  // The winner board's NEXT: saves the progress as going home does, then opens the next level
+  // through the loading scene.
+  void GotoNextLevel();
   void GetGiftBox();
   void SaveProgressScore();
   void SaveToGameCenter();

@@ -6,14 +6,17 @@
 #include "core/Economy.h"
 #include "core/LevelProgress.h"
 #include "core/PlayerRecord.h"
+#include "core/SceneNames.h"
 #include "core/WaitingGiftBox.h"
 #include "core/Wallet.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/SceneManager.h"
 #include "engine/Trace.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/TextLabel.h"
 #include "level/MenuGame.h"
 #include "localisation/GameLanguage.h"
@@ -70,7 +73,19 @@ void MenuGame::MenuWinnerBoard() {
   SetLabel(wb.currentCrow, "+" + std::to_string(currentCrow));
   UpdateScore();
   ShowScores(wb);
+  // NEXT while the game has a next level; after the last one, "Coming soon" in its place.
+  const bool next = levels::HasText(levelNumber + 1);
+  Show(winnerNextButton, next);
+  Show(wbComingSoon, !next);
+  if (winnerButtonRow) winnerButtonRow->Arrange();
   GetGiftBox();
+}
+
+void MenuGame::GotoNextLevel() {
+  menuPauseOrGameOverOpened = false;
+  SaveProgressScore();
+  Store().SetInt(keys::LevelNumber, levelNumber + 1);
+  engine::SceneManager::LoadScene(scenes::Loading);
 }
 
 int MenuGame::DrawGiftBox(const std::vector<GiftBoxItem>& table, int r) {

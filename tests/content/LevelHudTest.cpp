@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LevelProgress.h"
 #include "core/ObjectPooler.h"
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -126,7 +127,8 @@ TEST_F(LevelHudTest, ThePauseBoardCentresAllThreeAndTheOtherBoardsTheirOwn) {
   ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "pgPlayButton"));
   RunUntil(PlayState::Winner);
   Frames(130);
-  EXPECT_EQ(ExpectRowCentred("winnerBoard"), Names{"winnerHomeButton"});
+  // Beside home: NEXT, or "Coming soon" while the game has no level 2.
+  EXPECT_EQ(ExpectRowCentred("winnerBoard"), (Names{"winnerHomeButton", levels::HasText(2) ? "winnerNextButton" : "ComingSoon"}));
 }
 
 }  // namespace

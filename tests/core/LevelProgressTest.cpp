@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "../platform/TempFolder.h"
+#include "platform/TempFolder.h"
 #include "core/PlayerRecord.h"
 #include "platform/GameServices.h"
 #include "platform/PreferenceStore.h"

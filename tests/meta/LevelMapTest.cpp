@@ -1,7 +1,7 @@
 // The home screen's level map and START, on fixture levels 1 to 3 (4 to 10 not made yet).
 #include <fstream>
 
-#include "../platform/TempFolder.h"
+#include "platform/TempFolder.h"
 #include "HomeScenario.h"
 #include "core/LevelProgress.h"
 #include "engine/input/Input.h"
