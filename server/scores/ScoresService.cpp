@@ -281,6 +281,9 @@ struct ScoresService::Impl {
 
   void Routes() {
     http.set_payload_max_length(settings.maxBodyBytes);
+    // Headers and body go out in separate writes: without this, Nagle's algorithm holds the
+    // body for the client's delayed acknowledgement (40 ms a request).
+    http.set_tcp_nodelay(true);
     http.set_read_timeout(5, 0);
     http.set_write_timeout(5, 0);
     const int threads = settings.threads;

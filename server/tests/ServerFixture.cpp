@@ -174,6 +174,7 @@ Answer Stack::Request(const std::string& method, const std::string& path, const 
                       const std::string& secret, const std::vector<std::pair<std::string, std::string>>& headers) {
   httplib::Client client("127.0.0.1", port_);
   client.set_connection_timeout(2, 0);
+  client.set_tcp_nodelay(true);
   client.set_read_timeout(10, 0);
   httplib::Request req;
   req.method = method;
