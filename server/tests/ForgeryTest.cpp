@@ -181,5 +181,18 @@ TEST(Forgery, AFloodOverTheRateLimitsIsRefused) {
   EXPECT_EQ(reads, 40 - 1 - 1 - 8);  // less the start-up's health check, the registration and the opens
 }
 
+TEST(Service, CorsAnswersOnlyTheConfiguredOrigins) {
+  Stack stack(StackOptions().Workers(0).Service({"--origins", "https://play.example,http://127.0.0.1:8080"}));
+  Answer preflight = stack.Request("OPTIONS", "/v1/runs", "", "",
+                                         {{"Origin", "https://play.example"},
+                                          {"Access-Control-Request-Method", "PUT"}});
+  EXPECT_EQ(preflight.status, 204);
+  EXPECT_EQ(preflight.headers["Access-Control-Allow-Origin"], "https://play.example");
+  EXPECT_NE(preflight.headers["Access-Control-Allow-Headers"].find("Authorization"), std::string::npos);
+  const Answer other = stack.Request("GET", "/v1/health", "", "", {{"Origin", "https://evil.example"}});
+  EXPECT_EQ(other.status, 200);
+  EXPECT_EQ(other.headers.count("Access-Control-Allow-Origin"), 0u);
+}
+
 }  // namespace
 }  // namespace servertest

@@ -14,6 +14,8 @@ json LogFor(const OpenedRun& run, int level, int64_t score, json inputs) {
 
 json SomeInputs(int variant) { return json{{"taps", json::array({60 + variant, 200 + 3 * variant})}}; }
 
+void MoveOneTap(json& inputs) { inputs["taps"][0] = inputs["taps"][0].get<int>() + 9; }
+
 json HonestLog(const OpenedRun& run, int level, json inputs) {
   json log = LogFor(run, level, 0, std::move(inputs));
   log["score"] = server::ReplayRunLog(log.dump(), run.seed).score;

@@ -12,6 +12,8 @@ std::string KnownVersion();
 json LogFor(const OpenedRun& run, int level, int64_t score, json inputs = json::object());
 // Inputs of a played run; different `variant`s play differently.
 json SomeInputs(int variant);
+// Moves one tap of the inputs a little later.
+void MoveOneTap(json& inputs);
 // A log that claims what the game's replay of these inputs scores.
 json HonestLog(const OpenedRun& run, int level, json inputs);
 
