@@ -134,9 +134,24 @@ class Walk {
     menu.MenuContinue();
     Frames(1);
     Check("Scene1 continue", "continueBoard");
+    // The winner board stays up only while the level is won.
+    GameState::GameStateInstance->currentState = PlayState::Winner;
     menu.MenuWinnerBoard();
     Frames(1);
     Check("Scene1 winner", "winnerBoard");
+    // The result boards with a gift box won (its name under it), and with every slot taken.
+    menu.currentScore = 500;
+    menu.resetGiftBox = false;  // a level draws once: drawn again here for the check
+    menu.GetGiftBox();
+    Frames(1);
+    Check("Scene1 winner with a gift", "winnerBoard");
+    for (int slot = 1; slot <= keys::kSlotCount; ++slot)
+      if (Store().GetInt(keys::Slot(keys::SlotGift, slot)) == 0) Store().SetInt(keys::Slot(keys::SlotGift, slot), 1);
+    menu.currentScore = 500;
+    menu.resetGiftBox = false;
+    menu.GetGiftBox();
+    Frames(1);
+    Check("Scene1 winner, gift slots full", "winnerBoard");
   }
 
   engine::LayoutAudit audit;

@@ -53,10 +53,11 @@ MenuGame::ResultWidgets ResultLines(GameObject* panel) {
   w.bestScore = Label(panel, "BestScore", "", kCentre, {0, -165}, {780, 60}, 40, TextAlign::Center, kInk, false);
   // The gift box column, far enough in that a long gift name stays off the panel's frame.
   w.giftBoxHolder = Picture(panel, "GiftBox", "gift1", kCentre, {245, 90}, {180, 180});
-  w.giftBoxName = Label(w.giftBoxHolder->gameObject(), "GiftBoxName", "", kCentre, {0, -115}, {300, 50}, 32,
+  // Its name and the full-slots note at the least size that reads on a phone (12 CSS pixels).
+  w.giftBoxName = Label(w.giftBoxHolder->gameObject(), "GiftBoxName", "", kCentre, {0, -115}, {300, 50}, 34,
                         TextAlign::Center, kInk, false);
   w.giftSlotFull = Label(panel, "GiftSlotFull", "Gift slot full", kCentre, {245, 90},
-                         {260, 120}, 32, TextAlign::Center, kInk, false)
+                         {260, 120}, 34, TextAlign::Center, kInk, false)
                        ->gameObject();
   return w;
 }
