@@ -40,6 +40,18 @@ _runner_web_library(PkgConfig::SQLITE3 INCLUDES ${SQLITE3_INCLUDE_DIRS} LIBS sql
 _runner_web_library(box2d::box2d INCLUDES "${RUNNER_WEB_PREFIX}/include" LIBS box2d)
 # The page runs on one thread: an empty target, so nothing turns on emscripten's pthreads (which
 # would need cross-origin isolation headers from the server).
+# nlohmann's JSON is header-only: Debian's copy, seen through a folder of its own so that the
+# rest of the host's /usr/include stays out of the browser build.
+set(RUNNER_WEB_JSON_INCLUDE "${CMAKE_BINARY_DIR}/host-headers")
+file(MAKE_DIRECTORY "${RUNNER_WEB_JSON_INCLUDE}")
+if(NOT EXISTS "${RUNNER_WEB_JSON_INCLUDE}/nlohmann")
+  if(NOT EXISTS /usr/include/nlohmann/json.hpp)
+    message(FATAL_ERROR "no /usr/include/nlohmann/json.hpp: install nlohmann-json3-dev (scripts/install-deps.sh)")
+  endif()
+  file(CREATE_LINK /usr/include/nlohmann "${RUNNER_WEB_JSON_INCLUDE}/nlohmann" SYMBOLIC)
+endif()
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${RUNNER_WEB_JSON_INCLUDE}")
 add_library(Threads::Threads INTERFACE IMPORTED)
 set(RUNNER_BOX2D_INCLUDE_DIR "${RUNNER_WEB_PREFIX}/include" CACHE PATH "")
 set(RUNNER_SQLITE3_INCLUDE_DIR "${RUNNER_WEB_PREFIX}/include" CACHE PATH "")

@@ -42,6 +42,8 @@ LAYERS = [
     ("game generators and menus", ["world", "meta"], False),
     ("game level", ["level"], False),
     ("content", ["content"], False),
+    # The headless replay of a run log: the level scene played from its inputs.
+    ("replay", ["replay"], False),
     ("SDL backends", ["engine/sdl"], True),
     ("command line", ["app"], True),
     ("scores service", ["server"], True),

@@ -1,8 +1,11 @@
 #include "actors/BulletShot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 
 std::function<void()> BulletShot::SetActiveOnOff(engine::GameObject* prefab, bool OnOff) {
   if (!prefab) return [] {};
@@ -11,4 +14,10 @@ std::function<void()> BulletShot::SetActiveOnOff(engine::GameObject* prefab, boo
   };
 }
 
-void BulletShot::Start() { StartSequence(shotDuration, SetActiveOnOff(gameObject(), false)); }
+void BulletShot::Start() {
+  stepsLeft_ = std::max(1L, std::lround(shotDuration / engine::Time::kFixedDeltaTime));
+}
+
+void BulletShot::FixedUpdate() {
+  if (stepsLeft_ > 0 && --stepsLeft_ == 0) gameObject()->SetActive(false);
+}

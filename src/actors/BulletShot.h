@@ -18,6 +18,13 @@ class BulletShot : public engine::ComponentBase<BulletShot> {
   // It also does nothing if `prefab` is gone by the time it runs.
   static std::function<void()> SetActiveOnOff(engine::GameObject* prefab, bool OnOff);
 
-  // Scheduled once, before the first frame; a shot reused from the pool is not rescheduled.
+  // Counted once, from the first appearance, in physics steps (so the shot hides at the same
+  // step at every frame rate); hidden earlier, the count ends; reused from the pool, the shot
+  // is not counted again.
   void Start() override;
+  void FixedUpdate() override;
+  void OnDisable() override { stepsLeft_ = 0; }
+
+ private:
+  long stepsLeft_ = 0;
 };

@@ -14,12 +14,11 @@ using engine::RigidbodyConstraints2D;
 
 void EnemyMovement::Start() {
   rb = GetComponent<engine::Rigidbody2D>();
-  cameraLocation = gameObject()->scene()->FindWithTag(tags::MainCamera);
-  bulletPoint = cameraLocation ? cameraLocation->FindChild(CameraPoints::kBulletPoint) : nullptr;
+  bulletPoint = gameObject()->scene()->Find(CameraPoints::kBulletPoint);
   soundPlayed = false;
 }
 
-void EnemyMovement::Update() {
+void EnemyMovement::FixedUpdate() {
   if (GameState::GameStateInstance->currentState != PlayState::Play) {
     // Paused, counting down or over: the hazard waits where it is, upright.
     transform().SetRotation(0);
@@ -29,7 +28,10 @@ void EnemyMovement::Update() {
   }
   rb->SetConstraints(RigidbodyConstraints2D::None);
   rb->SetVelocity({ZoneSpeed(moveSpeed, moveDirection), rb->velocity().y});
+}
 
+void EnemyMovement::Update() {
+  if (GameState::GameStateInstance->currentState != PlayState::Play) return;
   // The generator clears soundPlayed on each placement, so a reused hazard warns again.
   if (!soundPlayed && soundFireBall && bulletPoint &&
       ConfigLevel::ConfigInstance->InRange(transform().position().x, bulletPoint->transform.position().x)) {

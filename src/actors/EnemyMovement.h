@@ -1,6 +1,6 @@
 #pragma once
 // Fireballs and air bullets: fly horizontally at their zone's speed during play, freeze
-// otherwise, and sound once when they come into range of the camera.
+// otherwise, and sound once when they come into range (of the bullet point ahead of the character).
 #include "engine/Component.h"
 
 namespace engine {
@@ -18,8 +18,8 @@ class EnemyMovement : public engine::ComponentBase<EnemyMovement> {
   engine::Rigidbody2D* rb = nullptr;
   bool soundPlayed = false;
   engine::GameObject* bulletPoint = nullptr;
-  engine::GameObject* cameraLocation = nullptr;
 
   void Start() override;
-  void Update() override;
+  void FixedUpdate() override;  // the flight, step by step
+  void Update() override;       // the warning sound
 };

@@ -13,14 +13,14 @@
 
 void LaunchBullet::Start() {
   shotFired = false;
-  cameraLocation = gameObject()->scene()->FindWithTag(tags::MainCamera);
-  bulletPoint = cameraLocation ? cameraLocation->FindChild(CameraPoints::kBulletPoint) : nullptr;
+  bulletPoint = gameObject()->scene()->Find(CameraPoints::kBulletPoint);
 }
 
-void LaunchBullet::Update() {
-  PlaySound();
+void LaunchBullet::FixedUpdate() {
   if (allowBullet && !shotFired && InRange() && Attack()) shotFired = true;
 }
+
+void LaunchBullet::Update() { PlaySound(); }
 
 bool LaunchBullet::InRange() const {
   return bulletPoint &&

@@ -12,7 +12,6 @@ class LaunchBullet : public engine::ComponentBase<LaunchBullet> {
  public:
   bool allowBullet = true;   // the zone's bullet direction is not 0
   bool shotFired = false;    // cleared by the generator on each placement
-  engine::GameObject* cameraLocation = nullptr;
   engine::GameObject* bulletPoint = nullptr;
   int bulletSpeed = 0;
   int bulletDirection = 0;
@@ -20,11 +19,12 @@ class LaunchBullet : public engine::ComponentBase<LaunchBullet> {
   bool soundPlayed = false;  // cleared by the generator on each placement
 
   void Start() override;
-  void Update() override;
+  void FixedUpdate() override;  // the shot, at the step it comes into range
+  void Update() override;       // the caw
   // Caws once per placement when in range (in every play state).
   void PlaySound();
   // Launches a pooled "Bullet" at the muzzle. False when the pool had none to give: the crow
-  // then tries again next frame.
+  // then tries again next step.
   bool Attack();
   // Where a shot leaves the crow: behind it, towards the oncoming character, and a little up.
   static constexpr engine::Vector3 kMuzzleOffset{-2, 1, 0};

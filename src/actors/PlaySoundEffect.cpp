@@ -11,8 +11,7 @@
 
 void PlaySoundEffect::Start() {
   soundPlayed = false;
-  cameraLocation = gameObject()->scene()->FindWithTag(tags::MainCamera);
-  bulletPoint = cameraLocation ? cameraLocation->FindChild(CameraPoints::kBulletPoint) : nullptr;
+  bulletPoint = gameObject()->scene()->Find(CameraPoints::kBulletPoint);
   anim = GetComponent<engine::Animator>();
 }
 

@@ -13,7 +13,6 @@ class PlaySoundEffect : public engine::ComponentBase<PlaySoundEffect> {
   const engine::AudioClip* objectSound = nullptr;
   bool soundPlayed = false;
   engine::GameObject* bulletPoint = nullptr;
-  engine::GameObject* cameraLocation = nullptr;
   engine::Animator* anim = nullptr;
 
   void Start() override;

@@ -5,6 +5,7 @@
 #include "core/AnimatorParameters.h"
 #include "core/ConfigLevel.h"
 #include "core/GameState.h"
+#include "core/LevelRun.h"
 #include "core/PlayerRecord.h"
 #include "core/Tags.h"
 #include "core/Wallet.h"
@@ -51,20 +52,8 @@ void PlayerMovement::Update() {
   if (state == PlayState::Play) {
     DisabledPlayerEffect();
     if (audioRoll && !audioRoll->isPlaying()) audioRoll->UnPause();
-    const engine::Vector3 p = transform().position();
-    position = {p.x, p.y};
-    if (p.y < fallLimitY) {
-      Crash("fall");
-      return;
-    }
-    rb->SetConstraints(RigidbodyConstraints2D::None);
-    if (engine::Input::TapDown()) {
-      // Every tap stands the character upright until the next frame.
-      rb->SetConstraints(RigidbodyConstraints2D::FreezeRotation);
-      transform().SetRotation(0);
-      jumpTouched = true;
-      if (!IsGrounded() && !doubleJumped && !doubleJump) doubleJump = true;
-    }
+    // Taken by the next physics step of play, which the run log names it by.
+    if (engine::Input::TapDown()) tapWaiting_ = true;
     return;
   }
   if (state == PlayState::Wait) {
@@ -74,14 +63,34 @@ void PlayerMovement::Update() {
     audioRoll->Pause();
   }
   if (GameState::GameStateInstance->currentState == PlayState::Winner) DisabledPlayerEffect();
-  transform().SetRotation(0);
-  rb->SetConstraints(RigidbodyConstraints2D::FreezeAll);
-  rb->SetVelocity({0, 0});
   if (anim) anim->SetFloat(animation::Speed, 0);
 }
 
 void PlayerMovement::FixedUpdate() {
-  if (GameState::GameStateInstance->currentState != PlayState::Play) return;
+  LevelRun::BeginStep();
+  if (GameState::GameStateInstance->currentState != PlayState::Play) {
+    // Held still and upright from the first step out of play, however many steps a frame runs.
+    transform().SetRotation(0);
+    rb->SetConstraints(RigidbodyConstraints2D::FreezeAll);
+    rb->SetVelocity({0, 0});
+    return;
+  }
+  const engine::Vector3 p = transform().position();
+  position = {p.x, p.y};
+  if (p.y < fallLimitY) {
+    Crash("fall");
+    return;
+  }
+  rb->SetConstraints(RigidbodyConstraints2D::None);
+  const bool tap = LevelRun::TakeTap(tapWaiting_);
+  tapWaiting_ = false;
+  if (tap) {
+    // Every tap stands the character upright until the next step.
+    rb->SetConstraints(RigidbodyConstraints2D::FreezeRotation);
+    transform().SetRotation(0);
+    jumpTouched = true;
+    if (!IsGrounded() && !doubleJumped && !doubleJump) doubleJump = true;
+  }
   if (anim) anim->SetBool(animation::Ground, IsGrounded());
   const engine::Vector3 here = transform().position();
   if (IsGrounded() && jumpTouched) {

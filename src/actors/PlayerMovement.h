@@ -22,7 +22,7 @@ class PlayerMovement : public engine::ComponentBase<PlayerMovement> {
   bool doubleJump = false;    // that tap was made in the air and may be the double jump
   bool doubleJumped = false;  // the double jump is spent since the last jump from the ground
   int groundLayer = 0;        // layer mask of the ground
-  engine::Vector2 position;   // origin of the ground ray: where the character was last frame in play
+  engine::Vector2 position;   // origin of the ground ray: where the character stood at this step of play
   engine::Vector2 direction{0, -1};
   float distanceRay = 2;
   // Below this height the character has fallen out of the world (off the end of the ground):
@@ -54,4 +54,9 @@ class PlayerMovement : public engine::ComponentBase<PlayerMovement> {
   void Crash(const std::string& cause);
   void DisabledPlayerEffect();
   void DelayStartAudio(float sec);
+  // A tap seen in a frame of play that the next physics step has still to take.
+  bool TapWaiting() const { return tapWaiting_; }
+
+ private:
+  bool tapWaiting_ = false;  // a tap seen in a frame of play, for the next step to take
 };

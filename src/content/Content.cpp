@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/BuildVersion.h"
 #include "content/HomeScene.h"
 #include "content/HouseAdvertScreen.h"
 #include "content/LeaderboardScreen.h"
@@ -7,6 +8,7 @@
 #include "content/LevelScene.h"
 #include "content/Templates.h"
 #include "core/LevelProgress.h"
+#include "core/LevelRun.h"
 #include "core/PlayerRecord.h"
 #include "core/SceneNames.h"
 #include "engine/SceneManager.h"
@@ -60,6 +62,7 @@ std::vector<std::string> NamesOf(const auto& entries) {
 void RegisterContent(const ContentOptions& options) {
   gOptions = options;
   levels::SetTextFolder(options.levelFolder);
+  LevelRun::SetVersion(RUNNER_VERSION);  // every run log says which game played it
   RegisterTemplates();
   platform::LocalLeaderboard::showScreen = [] {
     if (engine::Scene* scene = engine::SceneManager::ActiveScene()) OpenLeaderboardScreen(*scene);

@@ -13,8 +13,10 @@
 #include "core/Economy.h"
 #include "core/GameState.h"
 #include "core/LevelProgress.h"
+#include "core/LevelRun.h"
 #include "core/ObjectPooler.h"
 #include "core/Tags.h"
+#include "core/Wallet.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -31,6 +33,7 @@
 #include "world/BackgroundSetup.h"
 #include "world/CameraAspectRatio.h"
 #include "world/PlatformSetup.h"
+#include "world/RunPoints.h"
 #include "world/ZoneImport.h"
 
 using engine::GameObject;
@@ -42,17 +45,23 @@ namespace {
 // The walking surface of the ground tiles; the character (radius 0.5) rests with its centre at 0.
 constexpr float kGroundY = -0.5f;
 
-// Places ahead of and behind the camera, as children of it so they move with it. Hazards act
-// once they are 10 units left of the bullet point, that is as they come onto the screen from the
-// right.
-void AddCameraPoints(GameObject* camera) {
-  camera->CreateChild(CameraPoints::kBulletPoint)->transform.SetLocalPosition({31, 0, 0});
-  camera->CreateChild(CameraPoints::kGenerationPoint)->transform.SetLocalPosition({30, 0, 0});
-  camera->CreateChild(CameraPoints::kBackgroundGenerationPoint)->transform.SetLocalPosition({70, 0, 0});
+// Places ahead of and behind the character, on an object that leads it by as much as the
+// camera's centre does (so they stand where they stood when they rode on the camera), moved at
+// every physics step. Hazards act once they are 10 units left of the bullet point, that is as they
+// come onto a 4:3 screen from the right, whatever the screen's shape or the frame rate.
+GameObject* AddRunPoints(engine::Scene& scene, GameObject* player) {
+  GameObject* anchor = scene.CreateObject("RunPoints");
+  auto* points = anchor->AddComponent<RunPoints>();
+  points->character = player;
+  points->lead = 10;  // the camera rig's lead (CameraFraming::maxLead)
+  anchor->CreateChild(CameraPoints::kBulletPoint)->transform.SetLocalPosition({31, 0, 0});
+  anchor->CreateChild(CameraPoints::kGenerationPoint)->transform.SetLocalPosition({30, 0, 0});
+  anchor->CreateChild(CameraPoints::kBackgroundGenerationPoint)->transform.SetLocalPosition({70, 0, 0});
   // Far enough behind that the ground a continue puts the character back onto still exists (the
   // ground itself, drawn across the whole view, retires at the far point with the scenery).
-  camera->CreateChild(CameraPoints::kDestructionPoint)->transform.SetLocalPosition({-62, 0, 0});
-  camera->CreateChild(CameraPoints::kDestructionPointFar)->transform.SetLocalPosition({-110, 0, 0});
+  anchor->CreateChild(CameraPoints::kDestructionPoint)->transform.SetLocalPosition({-62, 0, 0});
+  anchor->CreateChild(CameraPoints::kDestructionPointFar)->transform.SetLocalPosition({-110, 0, 0});
+  return anchor;
 }
 
 GameObject* BuildPlayer(engine::Scene& scene) {
@@ -107,7 +116,6 @@ GameObject* BuildCamera(engine::Scene& scene) {
   auto* cam = camera->AddComponent<engine::Camera>();
   cam->backgroundSprite = "sky";
   cam->orthographicSize = 12;
-  AddCameraPoints(camera);
   return camera;
 }
 
@@ -140,13 +148,13 @@ void BuildPool(engine::Scene& scene) {
   };
 }
 
-// The ground with its zones' items, and the scenery behind it, each laid up to its camera point.
-void BuildGenerators(engine::Scene& scene, GameObject* camera, ZoneImport* zones, engine::TextLabel* zoneLabel) {
+// The ground with its zones' items, and the scenery behind it, each laid up to its point.
+void BuildGenerators(engine::Scene& scene, GameObject* points, ZoneImport* zones, engine::TextLabel* zoneLabel) {
   GameObject* generator = scene.CreateObject("PlatformSetup");
   generator->transform.SetPosition({-22, kGroundY, 0});
   auto* platforms = generator->AddComponent<PlatformSetup>();
   platforms->pfTile = engine::Resources::Load("Items/Platform9x1");
-  platforms->generationPoint = camera->FindChild(CameraPoints::kGenerationPoint);
+  platforms->generationPoint = points->FindChild(CameraPoints::kGenerationPoint);
   platforms->distanceBetween = 0;
   platforms->tmRegionNumber = zoneLabel;
   platforms->zoneImport = zones;
@@ -155,7 +163,7 @@ void BuildGenerators(engine::Scene& scene, GameObject* camera, ZoneImport* zones
   background->transform.SetPosition({-80, kGroundY - 0.8f, 140});
   auto* bg = background->AddComponent<BackgroundSetup>();
   bg->pfBackgroundObj = engine::Resources::Load("Items/pfBG21");
-  bg->generationPoint = camera->FindChild(CameraPoints::kBackgroundGenerationPoint);
+  bg->generationPoint = points->FindChild(CameraPoints::kBackgroundGenerationPoint);
   bg->distanceBetween = 0;
 }
 
@@ -194,12 +202,16 @@ void BuildFinish(engine::Scene& scene, MenuGame& menu, GameObject* player) {
 void BuildLevelScene(engine::Scene& scene, int level, const ContentOptions& options) {
   // Objects wake in creation order: the play state and the configuration first, the pool before
   // the generators that draw from it.
+  // The run's random numbers start from its own seed, before anything is laid.
+  LevelRun::SetLevel(level);
+  LevelRun::Begin(Wallet::Lives());
   GameObject* singletons = scene.CreateObject("GameState");
   singletons->AddComponent<GameState>();
   singletons->AddComponent<ConfigLevel>();
 
   GameObject* camera = BuildCamera(scene);
   GameObject* player = BuildPlayer(scene);
+  GameObject* points = AddRunPoints(scene, player);
   BuildCameraRig(scene, camera, player);
   BuildPool(scene);
 
@@ -209,7 +221,7 @@ void BuildLevelScene(engine::Scene& scene, int level, const ContentOptions& opti
   MenuGame* menu = scene.CreateObject("MenuGame")->AddComponent<MenuGame>();
   menu->levelNumber = level;
   engine::TextLabel* zoneLabel = BuildLevelHud(scene, *menu);
-  BuildGenerators(scene, camera, zones, zoneLabel);
+  BuildGenerators(scene, points, zones, zoneLabel);
   BuildFinish(scene, *menu, player);
   BackgroundMusic::AddTo(scene, "levelmusic");
 

@@ -33,7 +33,7 @@ namespace content {
 
 namespace {
 
-// Where a pooled object retires: close behind the camera for the play layer, far behind it for
+// Where a pooled object retires: close behind the character for the play layer, far behind it for
 // the wide background pieces (they are still on screen when their centre passes the near point).
 constexpr const char* kNearCleanUp = CameraPoints::kDestructionPoint;
 constexpr const char* kFarCleanUp = CameraPoints::kDestructionPointFar;

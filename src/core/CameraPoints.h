@@ -1,7 +1,8 @@
 #pragma once
-// The points the level's camera carries as named children, so that they move with it: hazards
-// act once they are left of the bullet point by the level's gap, the generators lay the world up
-// to theirs, and pooled objects retire once behind a destruction point.
+// The level's points, named children of the object that leads the character ("RunPoints", found
+// by name): hazards act once they are left of the bullet point by the level's gap, the generators
+// lay the world up to theirs, and pooled objects retire once behind a destruction point. They
+// once rode on the camera, hence the file's name; they are world distances from the character.
 namespace CameraPoints {
 
 inline constexpr const char* kBulletPoint = "BulletPoint";

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Tags.h"
 #include "engine/Component.h"
 #include "engine/Random.h"
 
@@ -153,9 +154,13 @@ engine::GameObject* ObjectPooler::Stock::Get(std::string_view tag, engine::GameO
                                              const std::vector<Item>& items, std::vector<engine::GameObject*>& all,
                                              int& index, TemplateFor templateFor) {
   if (engine::GameObject* free = FirstFree(tag)) return free;
+  // Scenery and coins flying to the counter are asked for as frames are drawn: their draws come
+  // from the looks stream, so they never shift the numbers the run's own steps draw.
+  const bool looks = tag == tags::Background || tag == tags::Landscape || tag == tags::CoinAnimation;
+  engine::RandomStream* looksStream = looks ? &engine::Random::Looks() : nullptr;
   for (const Item& item : items) {
     // Drawn for every item looked at, so a seeded run repeats whatever the pool holds.
-    index = engine::Random::Range(0, item.prefabTotal);
+    index = looksStream ? looksStream->Range(0, item.prefabTotal) : engine::Random::Range(0, item.prefabTotal);
     if (item.prefabType == tag && item.shouldExpand) {
       if (AtBound(poolObject, tag)) return nullptr;
       return Make(poolObject, templateFor(item, index), item.newParent, item.prefabType, all, true);

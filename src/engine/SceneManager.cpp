@@ -76,6 +76,8 @@ bool SceneManager::ApplyPendingLoad() {
 }
 
 void SceneManager::Unload() {
+  // A load the scene asked for goes with it: a scene built later is not swapped out for it.
+  Scenes().pending.reset();
   // Reset the pointer only after the scene is gone: OnDestroy callbacks may still ask for it.
   if (Scenes().active) Scenes().active->DestroyAll();
   Scenes().active.reset();

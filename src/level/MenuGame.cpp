@@ -6,6 +6,7 @@
 
 #include "actors/PlayerMovement.h"
 #include "core/ConfigLevel.h"
+#include "core/LevelRun.h"
 #include "core/PlayerRecord.h"
 #include "core/Tags.h"
 #include "core/Wallet.h"
@@ -21,12 +22,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
+#include "level/LevelScore.h"
 #include "platform/Log.h"
 #include "localisation/GameLanguage.h"
 #include "platform/PreferenceStore.h"
 #include "world/ZoneManager.h"
 
 using engine::Show;
+
+namespace {
+// Physics steps in a second of game time (each step lasts engine::Time::kFixedDeltaTime).
+constexpr int kStepsPerSecond = 50;
+}  // namespace
 
 void MenuGame::SetLabel(engine::TextLabel* label, const std::string& text) {
   if (label) label->SetText(text);  // an unchanged text costs nothing
@@ -35,14 +42,28 @@ void MenuGame::SetLabel(engine::TextLabel* label, const std::string& text) {
 void MenuGame::Start() {
   Store().SetInt(keys::RewardGiftBox, 0);
   resetGiftBox = false;
-  readyTimer = platform::Clock::Now() + platform::TimeSpan::FromSeconds(ConfigLevel::ConfigInstance->readyTimerInterval);
+  StartCountdown();
+  LevelRun::SetPressApplier([this](RunAction action) { return ApplyReplayedPress(action); });
   Show(tmReadyGo, false);
   Show(tmReadyCounter, false);
 
-  continueButton->AddListener([this] { GotoContinue(PlayState::Wait); });
-  closeButton->AddListener([this] { MenuPauseOrGameOver(PlayState::GameOver); });
-  pauseButton->AddListener([this] { MenuPauseOrGameOver(PlayState::Pause); });
-  pgPlayButton->AddListener([this] { GotoActionAfterPause(PlayState::Play); });
+  // The presses that change what the run does go into its log (core/LevelRun.h).
+  continueButton->AddListener([this] {
+    LevelRun::Press(RunAction::Continue);
+    GotoContinue(PlayState::Wait);
+  });
+  closeButton->AddListener([this] {
+    LevelRun::Press(RunAction::GiveUp);
+    MenuPauseOrGameOver(PlayState::GameOver);
+  });
+  pauseButton->AddListener([this] {
+    LevelRun::Press(RunAction::Pause);
+    MenuPauseOrGameOver(PlayState::Pause);
+  });
+  pgPlayButton->AddListener([this] {
+    LevelRun::Press(RunAction::Resume);
+    GotoActionAfterPause(PlayState::Play);
+  });
   pgHomeButton->AddListener([this] { GotoActionAfterPause(PlayState::GoHome); });
   pgRestartButton->AddListener([this] { GotoActionAfterPause(PlayState::Restart); });
 
@@ -101,6 +122,62 @@ void PlayCue(std::string_view clip) {
 }
 }  // namespace
 
+void MenuGame::StartCountdown() {
+  readyStepsLeft = ConfigLevel::ConfigInstance->readyTimerInterval * kStepsPerSecond;
+}
+
+int MenuGame::RunScore() const {
+  return LevelScore(timeDistance * static_cast<int>(std::trunc(timer)), Store().GetInt(keys::CurrentCoin),
+                    Store().GetInt(keys::CurrentCrow));
+}
+
+void MenuGame::FixedUpdate() {
+  const PlayState state = GameState::GameStateInstance->currentState;
+  if (state == PlayState::Play) {
+    // Whole steps of play, each exactly one physics step long: the distance counts the same
+    // seconds at every frame rate.
+    timer += engine::Time::fixedDeltaTime();
+    ShowLevelCompleted();
+    return;
+  }
+  if (state == PlayState::Wait) {
+    if (--readyStepsLeft < kStepsPerSecond) BeginPlay();
+    return;
+  }
+  if (state == PlayState::Winner) return;
+  // Shots left behind go while the run stands still (they fly on, and would take the pool's).
+  gameObject()->scene()->FindGameObjectsWithTag(tags::Bullet, scratch_);
+  ClearOldActiveItem(scratch_);
+}
+
+bool MenuGame::ApplyReplayedPress(RunAction action) {
+  const PlayState state = GameState::GameStateInstance->currentState;
+  // A continue or a give-up answers the hit; the board that offers them opens a moment after it,
+  // at a frame, and the press is logged by its step: the state is what must allow it.
+  const bool continueOffered = state == PlayState::Continue;
+  switch (action) {
+    case RunAction::Pause:
+      if (state != PlayState::Play) return false;
+      MenuPauseOrGameOver(PlayState::Pause);
+      return true;
+    case RunAction::Resume:
+      // A pause with one life left shows the last life's board, whose play button still resumes.
+      if (state != PlayState::Pause && !(state == PlayState::LastLife && pgPlayButton && pgPlayButton->gameObject()->activeInHierarchy()))
+        return false;
+      GotoActionAfterPause(PlayState::Play);
+      return true;
+    case RunAction::Continue:
+      if (!continueOffered) return false;
+      GotoContinue(PlayState::Wait);
+      return true;
+    case RunAction::GiveUp:
+      if (!continueOffered) return false;
+      MenuPauseOrGameOver(PlayState::GameOver);
+      return true;
+  }
+  return false;
+}
+
 void MenuGame::Update() {
   const PlayState state = GameState::GameStateInstance->currentState;
   if (state != PlayState::Play && state != PlayState::Wait && goHidesAt_ >= 0) {
@@ -112,7 +189,6 @@ void MenuGame::Update() {
       Show(tmReadyGo, false);
       goHidesAt_ = -1;
     }
-    timer += engine::Time::deltaTime();
     currentDistance = timeDistance * static_cast<int>(std::trunc(timer));
     SetLabel(tmDistance, std::to_string(currentDistance));
     const float x = pfPlayer->transform.position().x;
@@ -122,7 +198,6 @@ void MenuGame::Update() {
     ShowBoard(continueBoard, false);
     ShowBoard(pauseGameOverBoard, false);
     Show(pauseButton, true);
-    ShowLevelCompleted();
     return;
   }
   if (state == PlayState::Wait) {
@@ -138,8 +213,6 @@ void MenuGame::Update() {
   if (state == PlayState::Winner) return;
   Show(winnerScreen, false);
   ShowBoard(winnerBoard, false);
-  gameObject()->scene()->FindGameObjectsWithTag(tags::Bullet, scratch_);
-  ClearOldActiveItem(scratch_);
 
   if (lifeNumber < 2) {
     const PlayState next = lifeNumber == 0 ? PlayState::GameOver : PlayState::LastLife;
@@ -151,31 +224,30 @@ void MenuGame::Update() {
   }
 }
 
+void MenuGame::BeginPlay() {
+  GameState::GameStateInstance->currentState = PlayState::Play;
+  // The number goes and "GO!" takes the place of "READY" for a moment, with the start's sound.
+  SetLabel(tmReadyGo, std::string(GameLanguage::LocalizedText(txtGo)));
+  Show(tmReadyGo, true);
+  Show(tmReadyCounter, false);
+  goHidesAt_ = engine::Time::time() + kGoSeconds;
+  countdownSecondShown_ = -1;
+  PlayCue("go");
+  if (auto* rb = pfPlayer->GetComponent<engine::Rigidbody2D>()) rb->SetConstraints(engine::RigidbodyConstraints2D::None);
+}
+
 void MenuGame::ReadyCountDown() {
-  currentTime = platform::Clock::Now();
-  t = readyTimer - currentTime;
-  const int second = t.Seconds();
+  // The whole seconds left, never the full interval: a countdown of 4 shows 3, 2, 1.
+  const int full = ConfigLevel::ConfigInstance->readyTimerInterval * kStepsPerSecond;
+  const int second = std::clamp(readyStepsLeft, 0, std::max(full - 1, 0)) / kStepsPerSecond;
   SetLabel(tmReadyCounter, std::to_string(second));
-  if (t.TotalSeconds() < 1.0) {
-    GameState::GameStateInstance->currentState = PlayState::Play;
-    // The number goes and "GO!" takes the place of "READY" for a moment, with the start's sound.
-    SetLabel(tmReadyGo, std::string(GameLanguage::LocalizedText(txtGo)));
-    Show(tmReadyGo, true);
-    Show(tmReadyCounter, false);
-    goHidesAt_ = engine::Time::time() + kGoSeconds;
-    countdownSecondShown_ = -1;
-    PlayCue("go");
-    if (auto* rb = pfPlayer->GetComponent<engine::Rigidbody2D>()) rb->SetConstraints(engine::RigidbodyConstraints2D::None);
-  } else {
-    GameState::GameStateInstance->currentState = PlayState::Wait;
-    Show(tmReadyGo, true);
-    Show(tmReadyCounter, true);
-    if (second != countdownSecondShown_) {
-      // A countdown's first frame puts "READY" back where the last one left "GO!".
-      if (countdownSecondShown_ < 0) SetLabel(tmReadyGo, std::string(GameLanguage::LocalizedText(txtReady)));
-      countdownSecondShown_ = second;
-      PlayCue("countdown");
-    }
+  Show(tmReadyGo, true);
+  Show(tmReadyCounter, true);
+  if (second != countdownSecondShown_) {
+    // A countdown's first frame puts "READY" back where the last one left "GO!".
+    if (countdownSecondShown_ < 0) SetLabel(tmReadyGo, std::string(GameLanguage::LocalizedText(txtReady)));
+    countdownSecondShown_ = second;
+    PlayCue("countdown");
   }
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/GameState.h"
+#include "core/RunLog.h"
 #include "engine/Component.h"
-#include "platform/Clock.h"
 
 namespace engine {
 class AudioSource;
@@ -92,9 +92,9 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
   float xPosPlayer = 0;
   float xPosLeftBorderCamera = 0;
   float halfCameraWidth = 0;
-  platform::DateTime currentTime;
-  platform::TimeSpan t;
-  platform::DateTime readyTimer;
+  // Physics steps left of the ready countdown: counted in steps, not read off the wall clock,
+  // so play begins at the same step at every frame rate.
+  int readyStepsLeft = 0;
   float restartPosContinue = 40;
   int lastZone = 0;
   const ZoneInfo* getLastZone = nullptr;
@@ -105,10 +105,21 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
   int levelNumber = 1;  // which level this scene plays (its scene is "Scene" and this number)
 
   void Start() override;
+  // What decides the run, step by step: the countdown, the play time, the finish line, the
+  // replayed presses. Update shows it.
+  void FixedUpdate() override;
   void Update() override;
 
+  // The score the run has made so far: distance (whole seconds of play) x (coins + birds).
+  int RunScore() const;
+  // (Re)starts the ready countdown.
+  void StartCountdown();
+  // A replay's press, made now if the state allows it (see core/LevelRun.h).
+  bool ApplyReplayedPress(RunAction action);
+
   // Level run
-  void ReadyCountDown();
+  void ReadyCountDown();  // the countdown's number and sounds (the steps count it down)
+  void BeginPlay();
   void RefreshLifeNumberCoin();
   // Pause, game over and continue
   void MenuPauseOrGameOver(PlayState currentState);

@@ -5,6 +5,7 @@
 
 #include "core/Economy.h"
 #include "core/LevelProgress.h"
+#include "core/LevelRun.h"
 #include "core/PlayerRecord.h"
 #include "core/SceneNames.h"
 #include "core/WaitingGiftBox.h"
@@ -14,6 +15,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Trace.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RowLayout.h"
@@ -43,6 +45,11 @@ void MenuGame::ShowLevelCompleted() {
     GameState::GameStateInstance->currentState = PlayState::Winner;
     levels::MarkWon(levelNumber);  // the next level opens now, whatever happens after
     pfPlayer->transform.SetPosition({player.x, 0, player.z});
+    // Held there from this very step (the character's own hold begins with the next one).
+    if (auto* rb = pfPlayer->GetComponent<engine::Rigidbody2D>()) {
+      rb->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+      rb->SetVelocity({0, 0});
+    }
     if (winnerScreen) {
       winnerScreen->SetActive(true);
       winnerScreen->transform.SetPosition(pfPlayer->transform.position());
@@ -135,6 +142,7 @@ void MenuGame::GetGiftBox() {
 
 void MenuGame::SaveProgressScore() {
   currentDistance = timeDistance * static_cast<int>(std::trunc(timer));
+  if (LevelRun::Replaying()) return;  // watching a run again earns and reports nothing
   // The level's coins reach the wallet only here, when it is left by the home or restart button.
   Wallet::AddCoins(Store().GetInt(keys::CurrentCoin));
   currentCrow = Store().GetInt(keys::CurrentCrow);
@@ -143,6 +151,7 @@ void MenuGame::SaveProgressScore() {
     engine::Trace::Event("save total=" + std::to_string(Store().GetInt(keys::TotalCoin)) +
                          " score=" + std::to_string(currentScore) + " best=" + std::to_string(bestScore));
   SaveToGameCenter();
+  LevelRun::Finish(currentScore);
   // A box the board showed goes to its slot now: a restarted level would clear it as it starts.
   PlaceWaitingGiftBox();
 }

@@ -5,6 +5,7 @@
 #include "actors/PlayerMovement.h"
 #include "core/ConfigLevel.h"
 #include "core/LevelProgress.h"
+#include "core/LevelRun.h"
 #include "core/PlayerRecord.h"
 #include "core/SceneNames.h"
 #include "core/Tags.h"
@@ -14,7 +15,6 @@
 #include "engine/SceneManager.h"
 #include "engine/Trace.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RowLayout.h"
 #include "engine/ui/TextLabel.h"
@@ -24,6 +24,13 @@
 #include "platform/PreferenceStore.h"
 
 using engine::Show;
+
+namespace {
+// The object that carries the level's points, and the half-width of a 4:3 view at the lens the
+// level is framed with (content/CameraFraming.h: 16 units high, 4:3 wide).
+constexpr const char* kRunPointsObject = "RunPoints";
+constexpr float kClearHalfWidth = 16.0f * 4 / 3;
+}  // namespace
 
 void MenuGame::ShowScores(const ResultWidgets& board) const {
   SetLabel(board.currentScore, GameLanguage::Format(GameLanguage::LocalizedText("Score: {0}"), currentScore));
@@ -101,6 +108,8 @@ void MenuGame::DelayOpenContinueMenu(float sec) {
 }
 
 void MenuGame::MenuContinue() {
+  // A hit already answered (a replay answers at the step the player did) needs no offer.
+  if (GameState::GameStateInstance->currentState != PlayState::Continue) return;
   menuContinueOpened = true;
   ShowBoard(continueBoard, true);
 }
@@ -117,7 +126,7 @@ void MenuGame::GotoContinue(PlayState currentState) {
   const engine::Vector3 at = pfPlayer->transform.position();
   xPosPlayer = GroundFrom(at.x - restartPosContinue, at.x);
   pfPlayer->transform.SetPosition({xPosPlayer, 1, 0});
-  readyTimer = platform::Clock::Now() + platform::TimeSpan::FromSeconds(ConfigLevel::ConfigInstance->readyTimerInterval);
+  StartCountdown();
   GameState::GameStateInstance->currentState = currentState;
 }
 
@@ -132,14 +141,18 @@ float MenuGame::GroundFrom(float from, float to) const {
 }
 
 void MenuGame::ClearOldActiveItem(const std::vector<engine::GameObject*>& activeItems) {
-  const engine::Camera* cam = engine::Camera::main();
-  if (!cam) return;
-  xPosLeftBorderCamera = cam->transform().position().x - halfCameraWidth;
+  // The left edge of a 4:3 view around the points' object (which stands where the camera's
+  // centre does): a world distance from the character, whatever the screen shows.
+  const engine::GameObject* points = gameObject()->scene()->Find(kRunPointsObject);
+  if (!points) return;
+  xPosLeftBorderCamera = points->transform.position().x - kClearHalfWidth;
   for (engine::GameObject* o : activeItems)
     if (o->transform.position().x < xPosLeftBorderCamera) o->SetActive(false);
 }
 
 void MenuGame::OnFocusLost() {
-  if (GameState::GameStateInstance && GameState::GameStateInstance->currentState == PlayState::Play)
+  if (GameState::GameStateInstance && GameState::GameStateInstance->currentState == PlayState::Play) {
+    LevelRun::Press(RunAction::Pause);
     MenuPauseOrGameOver(PlayState::Pause);
+  }
 }

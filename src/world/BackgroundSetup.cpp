@@ -43,8 +43,8 @@ void BackgroundSetup::ScatterLandscape(float originX, float originY) {
   for (int n = 0; n < kLandscapePieces; ++n) {
     GameObject* balloon = Take(tags::Landscape);
     if (!balloon) continue;
-    landscapeX = originX + engine::Random::Range(xPosMin, xPosMax);
-    landscapeY = originY + engine::Random::Range(yPosMin, yPosMax);
+    landscapeX = originX + engine::Random::Looks().Range(xPosMin, xPosMax);
+    landscapeY = originY + engine::Random::Looks().Range(yPosMin, yPosMax);
     balloon->transform.SetPosition({landscapeX, landscapeY, landscapeZ});
     balloon->SetActive(true);
   }

@@ -9,7 +9,7 @@ void ObjectDestroyer::Start() {
   pointHandle_ = destructionPoint ? destructionPoint->handle() : nullptr;
 }
 
-void ObjectDestroyer::Update() {
+void ObjectDestroyer::FixedUpdate() {
   if (!pointHandle_ || !pointHandle_->object) {
     destructionPoint = nullptr;
     if (!reported_)

@@ -1,5 +1,5 @@
 #pragma once
-// Retires a pooled object once it has fallen behind the camera: when its x is strictly left of
+// Retires a pooled object once it has fallen behind the character: when its x is strictly left of
 // the named clean-up point it is deactivated, which hands it back to the pool.
 #include <memory>
 #include <string>
@@ -17,7 +17,7 @@ class ObjectDestroyer : public engine::ComponentBase<ObjectDestroyer> {
   engine::GameObject* destructionPoint = nullptr;  // found by name at start
 
   void Start() override;
-  void Update() override;
+  void FixedUpdate() override;  // step by step, as the points move
 
  private:
   // The point's handle tells when it was destroyed, so the pointer is never read dangling.

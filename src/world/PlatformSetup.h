@@ -30,7 +30,7 @@ class PlatformSetup : public engine::ComponentBase<PlatformSetup> {
 
   void Awake() override;
   void Start() override;
-  void Update() override { GeneratePlatform(); }
+  void FixedUpdate() override { GeneratePlatform(); }  // step by step: what a step meets is laid by then
 
   // Overlapping zones each place their items on a tile they share, up to this many zones per
   // tile: a level text of thousands of overlapping rows must not fill one tile with thousands

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/LevelRun.h"
 #include "engine/Assets.h"
 #include "platform/RegularFile.h"
 #include "world/LevelText.h"
@@ -21,6 +22,7 @@ void ZoneImport::SetupZone() {
   std::string text, why;
   if (!ReadLevelTextFile(path, text, why))
     throw std::runtime_error("level text '" + path.string() + "' cannot be read: " + why);
+  LevelRun::SetLevelHash(LevelHash(text));  // the run log names the level by its bytes
   try {
     ImportLevelText(text, ZoneManager::AllZone);
   } catch (const LevelTextError& e) {

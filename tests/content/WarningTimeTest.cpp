@@ -40,7 +40,7 @@ class WarningTimeTest : public LevelScenario {
     const float playerX = player->transform.position().x;
     const float run = player->GetComponent<PlayerMovement>()->moveSpeed.x;
     engine::Camera* camera = engine::Camera::main();
-    engine::GameObject* bulletPoint = camera->gameObject()->FindChild(CameraPoints::kBulletPoint);
+    engine::GameObject* bulletPoint = Find(CameraPoints::kBulletPoint);
     Warning w;
     w.ahead = camera->ScreenToWorldPoint({static_cast<float>(width), 0, 0}).x - playerX;
     w.inRange = bulletPoint->transform.position().x -

@@ -48,7 +48,7 @@ TEST_F(MenuGameTest, PlayBeginsWithGoAndEachNumberAndTheStartHaveTheirSound) {
   EXPECT_FALSE(label->gameObject()->activeSelf());
 
   // The next countdown (after a continue) says "READY" again, not "GO!".
-  menu()->readyTimer = platform::Clock::Now() + platform::TimeSpan::FromSeconds(4);
+  menu()->StartCountdown();
   GameState::GameStateInstance->currentState = PlayState::Wait;
   Frames(2);
   EXPECT_TRUE(label->gameObject()->activeSelf());

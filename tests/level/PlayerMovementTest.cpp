@@ -92,6 +92,8 @@ TEST_F(PlayerMovementTest, ATapWhileFallingCloseToTheGroundWaitsForTheGround) {
   while ((rb->velocity().y >= 0 || player()->transform.position().y > ground + 0.9f) && frames++ < 200) Frames(1);
   ASSERT_LT(rb->velocity().y, 0.0f) << "falling";
   Frames(1, {0});
+  // Seen in that frame, the tap is taken by the next physics step.
+  for (int i = 0; i < 2 && !move()->jumpTouched && Count("jump") == 1; ++i) Frames(1);
   EXPECT_EQ(Count("jump"), 1) << "no jump in mid-air";
   EXPECT_TRUE(move()->jumpTouched);
   for (int i = 0; i < 30 && Count("jump") < 2; ++i) Frames(1);

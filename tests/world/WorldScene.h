@@ -142,7 +142,13 @@ class WorldTest : public ::testing::Test {
 
   std::vector<ObjectPooler::ObjectPoolItem> items;
   engine::GameObject* poolObject = nullptr;
-  engine::Runtime runtime;
+  // One physics step a frame: what these pieces do, they do step by step.
+  static engine::RuntimeConfig StepFrames() {
+    engine::RuntimeConfig config;
+    config.fixedFrameSeconds = engine::Time::kFixedDeltaTime;
+    return config;
+  }
+  engine::Runtime runtime{StepFrames()};
   std::vector<std::string> log;
   std::vector<std::string> events;
 };

@@ -95,7 +95,7 @@ Runtime::~Runtime() = default;
 
 bool Runtime::RunFrame() {
   const int64_t start = config_.clock();
-  double dt = kFixedFrame;
+  double dt = config_.fixedFrameSeconds;
   if (!config_.fixedStep) {
     dt = lastFrameNanos_ == 0 ? kFixedFrame : static_cast<double>(start - lastFrameNanos_) * 1e-9;
     dt = std::clamp(dt, 0.0, kMaxFrameSeconds);

@@ -30,6 +30,9 @@ std::string ScreenshotFileName(const platform::DateTime::Local& t);
 
 struct RuntimeConfig {
   bool fixedStep = true;
+  // In fixed-step mode, how long each frame lasts: 1/60 s, or 1/30 and 1/144 to play a display's
+  // rate, or one physics step (0.02 s) for a replay that only simulates.
+  double fixedFrameSeconds = 1.0 / 60.0;
   int maxPhysicsStepsPerFrame = 5;     // a slow frame does not snowball into more work
   std::set<int64_t> scriptedTaps;      // frame numbers (1 = first frame) with a tap
   bool collectStats = false;

@@ -118,15 +118,14 @@ void AutoPlayer::LookAtComingShots(World& world) const {
   // Shots the crows will fire once they come into range of the camera's bullet point, shaped
   // like the pool's bullet and leaving from the crow's muzzle.
   engine::Scene* scene = gameObject()->scene();
-  GameObject* camera = scene->FindWithTag(tags::MainCamera);
-  GameObject* bulletPoint = camera ? camera->FindChild(CameraPoints::kBulletPoint) : nullptr;
+  GameObject* bulletPoint = scene->Find(CameraPoints::kBulletPoint);
   const GameObject* bullet = ObjectPooler::SharedInstance ? ObjectPooler::SharedInstance->pfBullet : nullptr;
   Vector2 shotMin, shotMax;  // the bullet's box around its own position
   if (!bulletPoint || !bullet || !ColliderBox(*bullet, shotMin, shotMax)) return;
   const Vector2 bulletAt = bullet->transform.position().xy();
   shotMin = shotMin - bulletAt;
   shotMax = shotMax - bulletAt;
-  // The camera, and so the bullet point, moves with the character at its running speed.
+  // The bullet point moves with the character at its running speed.
   const float cameraSpeed = CharacterBody().runSpeed;
   std::vector<GameObject*>& found = found_;
   for (std::string_view tag : {tags::CrowIdle, tags::CrowFly}) {
@@ -362,7 +361,7 @@ void AutoPlayer::Update() {
   if (DelayedTap()) return;
   auto* move = player->GetComponent<PlayerMovement>();
   auto* rb = player->GetComponent<engine::Rigidbody2D>();
-  if (!move || !rb || move->jumpTouched) return;  // a tap is still on its way
+  if (!move || !rb || move->jumpTouched || move->TapWaiting()) return;  // a tap is still on its way
 
   Look(world_);
   const engine::Vector3 at = player->transform.position();

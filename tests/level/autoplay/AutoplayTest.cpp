@@ -58,7 +58,7 @@ TEST_F(AutoplayTest, TimingErrorMakesTapsLateWithoutTouchingTheGamesRandomNumber
     auto* bot = Find("AutoPlayer")->GetComponent<AutoPlayer>();
     bot->tapErrorMs = errorMs;
     bot->SeedTapError(3);
-    Frames(2400);  // into zone 4: a few jumps, and no hit on this seed
+    Frames(3600);  // into zone 5: a few jumps, and no hit on this seed
     Run r{events, engine::Random::Range(0, 1 << 30)};
     TearDown();
     return r;
