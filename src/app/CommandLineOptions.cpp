@@ -162,9 +162,9 @@ constexpr Option kOptions[] = {
      "turn DIR/CSV_Translations.tsv into the text table's source and the fonts' character-set files, written into "
      "DIR",
      S::Subcommand, "", nullptr, RunImportTranslationsCommand},
-    {"scores", "[--all] [--data-dir DIR]",
-     "print the local leaderboard, best first: the best 100, or every score with --all; exits 1 with the cause when "
-     "the leaderboard file is damaged, locked or cannot be read",
+    {"scores", "[--level N] [--all] [--data-dir DIR]",
+     "print the local leaderboard of level N (1, the default, to 10), best first: the best 100, or every score with "
+     "--all; exits 1 with the cause when the leaderboard file is damaged, locked or cannot be read",
      S::Subcommand, "", nullptr, RunScoresCommand},
     {"check-texts", "",
      "check every text in every language: a glyph for each character in the font it is drawn with, and room in its "

@@ -1,9 +1,11 @@
 #include "app/ScoresCommand.h"
 
+#include <charconv>
 #include <cstdint>
 #include <iostream>
 
 #include "app/OptionTable.h"
+#include "core/LevelProgress.h"
 #include "platform/Device.h"
 #include "platform/GameServices.h"
 #include "platform/LocalLeaderboard.h"
@@ -20,12 +22,21 @@ constexpr int kLockWaitMs = 1000;
 
 int RunScoresCommand(const std::vector<std::string>& args) {
   bool all = false;
+  int level = 1;  // each level has a board of its own; level 1's is the game's first
   for (size_t i = 0; i < args.size(); ++i) {
     // An empty folder name is refused as the game refuses it, not read as the player's own folder.
     if (args[i] == "--data-dir" && i + 1 < args.size() && !args[i + 1].empty()) {
       platform::Device::SetDataFolder(args[++i]);
     } else if (args[i] == "--all") {
       all = true;
+    } else if (args[i] == "--level" && i + 1 < args.size()) {
+      const std::string& text = args[++i];
+      const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), level);
+      if (ec != std::errc() || end != text.data() + text.size() || level < 1 || level > levels::kLevelCount) {
+        std::cerr << "runner scores: --level needs a level number from 1 to " << levels::kLevelCount << ", not '"
+                  << text << "'\n";
+        return 2;
+      }
     } else {
       std::cerr << app::SubcommandUsage("scores") << "\n";
       return 2;
@@ -37,7 +48,7 @@ int RunScoresCommand(const std::vector<std::string>& args) {
   int64_t rank = 0;
   std::string error;
   const bool read = platform::LocalLeaderboard::ReadScores(
-      file, GPGSIds::leaderboard_high_score, limit, kLockWaitMs,
+      file, levels::LeaderboardId(level), limit, kLockWaitMs,
       [&](const platform::LocalLeaderboard::Score& s) {
         if (++rank > kListedByDefault && !all) return;
         std::cout << rank << ". " << s.score << "  " << s.player << "  "

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "content/Widgets.h"
+#include "core/LevelProgress.h"
+#include "core/PlayerRecord.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -18,13 +20,16 @@
 #include "localisation/Localizer.h"
 #include "platform/GameServices.h"
 #include "platform/LocalLeaderboard.h"
+#include "platform/PreferenceStore.h"
 
 namespace {
 
 constexpr const char* kScreenName = "leaderboard";
+// The lines of a board, from the top: ten scores, then the player's own best.
+constexpr float kFirstRowY = 150, kRowStep = 46, kBestY = -330;
 using content::kGold;
 using content::kInk;
-
+using engine::Show;
 
 engine::TextLabel* Line(engine::GameObject* panel, const char* name, const std::string& text, float y, float size,
           engine::Color color = kInk, engine::TextAlign align = engine::TextAlign::Left, float x = 0,
@@ -48,10 +53,79 @@ void LeaderboardScreen::Start() {
     if (engine::Trace::Enabled()) engine::Trace::Event(std::string("board ") + kScreenName + " close");
     engine::Destroy(gameObject());
   });
+  prevLevelButton->AddListener([this] { ShowLevel(NeighbourLevel(level, -1)); });
+  nextLevelButton->AddListener([this] { ShowLevel(NeighbourLevel(level, +1)); });
 }
 
 void LeaderboardScreen::Update() {
   if (engine::Input::BackDown()) closeButton->Click();
+  if (const int step = engine::Input::ArrowX(); step != 0) ShowLevel(NeighbourLevel(level, step));
+}
+
+int LeaderboardScreen::NeighbourLevel(int from, int step) {
+  for (int n = from + step; n >= 1 && n <= levels::kLevelCount; n += step)
+    if (levels::HasText(n)) return n;
+  return from;
+}
+
+int LeaderboardScreen::LastPlayedLevel() {
+  const int chosen = Store().GetInt(keys::LevelNumber);
+  return levels::HasText(chosen) ? chosen : 1;
+}
+
+void LeaderboardScreen::ShowLevel(int number) {
+  if (rows && number == level) return;
+  level = number;
+  if (rows) engine::Destroy(rows);
+  rows = content::widgets::Node(panel, "Rows", {0.5f, 0.5f}, {0, 0}, {0, 0});
+  rows->GetComponent<engine::RectTransform>()->stretch = true;
+  tmLevel->SetText(std::string(GameLanguage::LocalizedText("LEVEL " + std::to_string(level))));
+  tmLevel->gameObject()->GetComponent<Localizer>()->originalText = "LEVEL " + std::to_string(level);
+  Show(prevLevelButton, NeighbourLevel(level, -1) != level);
+  Show(nextLevelButton, NeighbourLevel(level, +1) != level);
+  if (engine::Trace::Enabled()) engine::Trace::Event(std::string("board ") + kScreenName + " level " + std::to_string(level));
+
+  // Read once for the level shown: the scores cannot change while the screen is up.
+  const std::string boardId = levels::LeaderboardId(level);
+  auto* board = dynamic_cast<platform::LocalLeaderboard*>(&platform::GameServices::Instance());
+  const std::string player = platform::GameServices::Instance().LocalUserName();
+  const auto top = board ? board->TopScores(boardId, 10) : std::vector<platform::LocalLeaderboard::Score>{};
+  float y = kFirstRowY;
+  int rank = 0;
+  using engine::TextAlign;
+  for (const auto& s : top) {
+    // Columns: rank, score (right-aligned, so the digits line up), player, date. The player's
+    // own scores stand out in red.
+    const engine::Color ink = s.player == player ? content::kHighlight : kInk;
+    Line(rows, "Rank", std::to_string(++rank) + ".", y, 36, ink, TextAlign::Right, -370, 80);
+    Line(rows, "Score", std::to_string(s.score), y, 36, ink, TextAlign::Right, -225, 190);
+    Line(rows, "Player", s.player, y, 36, ink, TextAlign::Left, -20, 190);
+    Line(rows, "Date", platform::LocalLeaderboard::LocalTimeText(s.reportedUtc), y, 36, ink, TextAlign::Left, 255, 340);
+    y -= kRowStep;
+  }
+  if (top.empty())
+    Line(rows, "Row", std::string(GameLanguage::LocalizedText("No scores yet")), 60, 44, kInk, engine::TextAlign::Center);
+  // The player's best is a look-up; the rank under it is counted over the next frames, away
+  // from this one, and shown when it is ready.
+  const bool signedIn = board && !player.empty();
+  engine::TextLabel* bestLine =
+      Line(rows, "Best", signedIn ? std::string() : std::string(GameLanguage::LocalizedText("Not signed in")), kBestY,
+           44, kInk, engine::TextAlign::Center);
+  if (signedIn) {
+    // A request for another level replaces this one's: its answer then never comes.
+    board->RequestStanding(boardId, player,
+                           [line = bestLine, alive = alive](std::optional<platform::LocalLeaderboard::Standing> standing) {
+                             if (!*alive) return;  // closed before the count was done
+                             line->SetText(
+                                 standing ? GameLanguage::Format(GameLanguage::LocalizedText("Best Score: {0}"),
+                                                                 standing->best.score) +
+                                                "   #" + std::to_string(standing->rank)
+                                          : std::string(GameLanguage::LocalizedText("No score of yours yet")));
+                             auto* localizer = line->gameObject()->GetComponent<Localizer>();
+                             localizer->originalText = line->text();
+                             localizer->LoadLocalizedText();
+                           });
+  }
 }
 
 namespace content {
@@ -71,54 +145,20 @@ void OpenLeaderboardScreen(engine::Scene& scene) {
   dim->AddComponent<engine::Image>()->color = Shade(0.6f);
   // The panel's art fills its rect, frame and all, as every board's does: the lines below are
   // placed inside that frame.
-  auto* art = widgets::Picture(dim, "Panel", "panel", {0.5f, 0.5f}, {0, 0}, {1000, 900});
+  auto* art = widgets::Picture(dim, "Panel", "panel", {0.5f, 0.5f}, {0, 0}, {1000, 940});
   art->preserveAspect = false;
   art->frame = widgets::kPanelArtFrame;
   engine::GameObject* panel = art->gameObject();
-  Line(panel, "Title", std::string(GameLanguage::LocalizedText("Leaderboard")), 318, 64, kGold,
+  screen->panel = panel;
+  Line(panel, "Title", std::string(GameLanguage::LocalizedText("Leaderboard")), 338, 60, kGold,
        engine::TextAlign::Center, 0, 820, true);
-
-  // Read once when the screen opens: the scores cannot change while it is up.
-  auto* board = dynamic_cast<platform::LocalLeaderboard*>(&platform::GameServices::Instance());
-  const std::string player = platform::GameServices::Instance().LocalUserName();
-  const auto top = board ? board->TopScores(GPGSIds::leaderboard_high_score, 10)
-                         : std::vector<platform::LocalLeaderboard::Score>{};
-  float y = 250;
-  int rank = 0;
-  using engine::TextAlign;
-  for (const auto& s : top) {
-    // Columns: rank, score (right-aligned, so the digits line up), player, date. The player's
-    // own scores stand out in red.
-    const engine::Color ink = s.player == player ? content::kHighlight : kInk;
-    Line(panel, "Rank", std::to_string(++rank) + ".", y, 36, ink, TextAlign::Right, -370, 80);
-    Line(panel, "Score", std::to_string(s.score), y, 36, ink, TextAlign::Right, -225, 190);
-    Line(panel, "Player", s.player, y, 36, ink, TextAlign::Left, -20, 190);
-    Line(panel, "Date", platform::LocalLeaderboard::LocalTimeText(s.reportedUtc), y, 36, ink, TextAlign::Left, 255, 340);
-    y -= 52;
-  }
-  if (top.empty())
-    Line(panel, "Row", std::string(GameLanguage::LocalizedText("No scores yet")), 150, 44, kInk, engine::TextAlign::Center);
-  // The player's best is a look-up; the rank under it is counted over the next frames, away
-  // from this one, and shown when it is ready.
-  const bool signedIn = board && !player.empty();
-  engine::TextLabel* bestLine =
-      Line(panel, "Best", signedIn ? std::string() : std::string(GameLanguage::LocalizedText("Not signed in")), -300,
-           44, kInk, engine::TextAlign::Center);
-  if (signedIn) {
-    board->RequestStanding(GPGSIds::leaderboard_high_score, player,
-                           [line = bestLine, alive = screen->alive](
-                               std::optional<platform::LocalLeaderboard::Standing> standing) {
-                             if (!*alive) return;  // closed before the count was done
-                             line->SetText(
-                                 standing ? GameLanguage::Format(GameLanguage::LocalizedText("Best Score: {0}"),
-                                                                 standing->best.score) +
-                                                "   #" + std::to_string(standing->rank)
-                                          : std::string(GameLanguage::LocalizedText("No score of yours yet")));
-                             auto* localizer = line->gameObject()->GetComponent<Localizer>();
-                             localizer->originalText = line->text();
-                             localizer->LoadLocalizedText();
-                           });
-  }
+  // Each level has a board of its own: the one last played first, the others a press away.
+  screen->prevLevelButton =
+      widgets::MakeButton(panel, "leaderboardPrevLevel", "btn_prev", {0.5f, 0.5f}, {-260, 235}, {120, 120});
+  screen->nextLevelButton =
+      widgets::MakeButton(panel, "leaderboardNextLevel", "btn_next", {0.5f, 0.5f}, {260, 235}, {120, 120});
+  screen->tmLevel = Line(panel, "Level", "", 235, 48, kInk, engine::TextAlign::Center, 0, 360);
+  screen->ShowLevel(LeaderboardScreen::LastPlayedLevel());
 
   // In the panel's corner, as on every other board.
   screen->closeButton = widgets::MakeButton(panel, "closeOverlay", "btn_close", widgets::kTopRight, {-80, -80}, {120, 120});

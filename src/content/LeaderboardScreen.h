@@ -1,25 +1,42 @@
 #pragma once
 // The local leaderboard's in-game screen, opened over whatever scene is showing: the ten best
-// scores with their players and dates (in the player's local time), the player's best and its
-// rank (counted over the frames after it opens, and shown when ready), and a close button
-// ("closeOverlay"). Presses do not reach what lies below it.
+// scores of a level with their players and dates (in the player's local time), the player's best
+// there and its rank (counted over the frames after it opens, and shown when ready), and a close
+// button ("closeOverlay"). Each level has a board of its own: the screen opens on the level last
+// chosen to play, and its arrows ("leaderboardPrevLevel", "leaderboardNextLevel", or the Left and
+// Right keys) go to the other levels. Presses do not reach what lies below it.
 #include <memory>
 
 #include "engine/Component.h"
 
 namespace engine {
 class Button;
+class GameObject;
 class Scene;
+class TextLabel;
 }  // namespace engine
 
 class LeaderboardScreen : public engine::ComponentBase<LeaderboardScreen> {
  public:
   engine::Button* closeButton = nullptr;
+  engine::Button* prevLevelButton = nullptr;
+  engine::Button* nextLevelButton = nullptr;
+  engine::TextLabel* tmLevel = nullptr;  // "LEVEL 3"
+  engine::GameObject* panel = nullptr;
+  engine::GameObject* rows = nullptr;  // the lines of the level shown, replaced on a switch
+  int level = 1;
   // False once the screen is gone: the rank's answer may come after it was closed.
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
   ~LeaderboardScreen() override { *alive = false; }
   void Start() override;
   void Update() override;  // Escape (a phone's back key) closes it too
+
+  // Shows the board of level `number`.
+  void ShowLevel(int number);
+  // The nearest level from `from` in direction `step` (-1, +1) that the game has; `from` at an end.
+  static int NeighbourLevel(int from, int step);
+  // The level last chosen to play (from the home screen, the map or NEXT), level 1 before any.
+  static int LastPlayedLevel();
 };
 
 namespace content {

@@ -68,7 +68,7 @@ const CodeText kCodeTexts[] = {
     {"RecordNotice",
      [] { return One(Text("Your progress cannot be saved right now. It is kept and saved as soon as possible.")); }},
     // The leaderboard's line of the player's own standing.
-    {"leaderboard/Dim/Panel/Best",
+    {"leaderboard/Dim/Panel/Rows/Best",
      [] {
        return std::vector{WithNumber("Best Score: {0}") + "   #" + std::to_string(kWidestNumber),
                           Text("No score of yours yet"), Text("Not signed in")};

@@ -101,3 +101,30 @@ TEST_F(ScoresCommandTest, ADamagedOrLockedFileIsAnErrorWithItsCause) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScoresCommandTest, ListsTheBoardOfTheLevelAskedForAndRefusesALevelTheGameHasNot) {
+  Fill(3);  // level 1's board
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT INTO scores (leaderboard, player, score, reported_utc)"
+                         " VALUES ('high_score_level2', 'bea', 700, 1)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  EXPECT_EQ(Run({"--level", "2"}), 0);
+  EXPECT_THAT(out, HasSubstr("1. 700  bea"));
+  EXPECT_THAT(out, Not(HasSubstr("ann")));
+  EXPECT_EQ(Run({"--level", "1"}), 0);
+  EXPECT_THAT(out, HasSubstr("1. 3  ann"));
+  EXPECT_EQ(Run({"--level", "3"}), 0);
+  EXPECT_EQ(out, "no scores yet\n");
+  for (const char* bad : {"0", "11", "2x", ""}) {
+    EXPECT_EQ(Run({"--level", bad}), 2) << bad;
+    EXPECT_THAT(err, HasSubstr("--level needs a level number from 1 to 10")) << bad;
+  }
+}
+
+}  // namespace

@@ -131,14 +131,16 @@ TEST_F(LayoutCheckTest, TheLeaderboardCentresItsEmptyLineAndKeepsItsCloseButtonI
   Frames(1);
   const GameObject* panel = Find("leaderboard")->FindChild("Dim")->FindChild("Panel");
   const UiRect frame = RectOf(panel);
-  const GameObject* empty = panel->FindChild("Row");
+  const GameObject* rows = panel->FindChild("Rows");  // the lines of the level shown
+  ASSERT_NE(rows, nullptr);
+  const GameObject* empty = rows->FindChild("Row");
   ASSERT_NE(empty, nullptr);
   EXPECT_EQ(empty->GetComponent<engine::TextLabel>()->align, engine::TextAlign::Center);
   const UiRect row = RectOf(empty);
   EXPECT_NEAR(row.x + row.w / 2, frame.x + frame.w / 2, 1.0f);
   EXPECT_TRUE(frame.Holds(RectOf(panel->FindChild("closeOverlay")))) << "the close button is outside the board";
-  for (const char* line : {"Title", "Row", "Best"})
-    EXPECT_TRUE(InsideFrame(panel).Holds(RectOf(panel->FindChild(line)))) << line << " lies on the frame";
+  for (const GameObject* line : std::initializer_list<const GameObject*>{panel->FindChild("Title"), panel->FindChild("Level"), empty, rows->FindChild("Best")})
+    EXPECT_TRUE(InsideFrame(panel).Holds(RectOf(line))) << line->name() << " lies on the frame";
 }
 
 }  // namespace

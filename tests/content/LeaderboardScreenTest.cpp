@@ -3,11 +3,13 @@
 #include "content/LeaderboardScreen.h"
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 
 #include <sqlite3.h>
 
 #include "../level/LevelScenario.h"
+#include "core/LevelProgress.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
 #include "platform/LocalLeaderboard.h"
@@ -110,6 +112,42 @@ TEST_F(LeaderboardScreenTest, ShowsTheRankOnceCountedAndTakesNoAnswerOnceClosed)
   ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "closeOverlay"));
   Frames(200);  // the count of the closed screen ends with nobody to show it
   EXPECT_EQ(Find("leaderboard"), nullptr);
+}
+
+// Each level has its own board: the screen opens on the level last chosen to play, and its
+// arrows go to the levels the game has (here levels 1 and 2).
+TEST_F(LeaderboardScreenTest, OpensOnTheLevelLastPlayedAndSwitchesLevelsByItsArrows) {
+  auto service = std::make_unique<platform::LocalLeaderboard>(folder / "leaderboard.sqlite");
+  platform::LocalLeaderboard& board = *service;
+  platform::GameServices::Use(std::move(service));
+  Start();
+  for (int level : {1, 2})
+    std::ofstream(folder / ("Scene" + std::to_string(level) + ".txt")) << "1,20,400,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
+  levels::SetTextFolder(folder.Path());
+  Store().SetInt(keys::LevelNumber, 2);
+  ASSERT_TRUE(engine::SceneManager::LoadNow("Scene0"));
+  Frames(2);
+  board.ReportScore(1200, levels::LeaderboardId(1), nullptr);
+  board.ReportScore(800, levels::LeaderboardId(2), nullptr);
+  Frames(1);
+
+  const auto shown = [&] {
+    engine::GameObject* rows = Find("Rows");
+    engine::GameObject* score = rows ? rows->FindChild("Score") : nullptr;
+    return Find("Level")->GetComponent<engine::TextLabel>()->text() + " " +
+           (score ? score->GetComponent<engine::TextLabel>()->text() : "-");
+  };
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "socialButton"));
+  Frames(2);
+  EXPECT_EQ(shown(), "LEVEL 2 800");
+  EXPECT_EQ(Find("leaderboardNextLevel"), nullptr) << "level 3 is not in the game";
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardPrevLevel"));
+  Frames(2);
+  EXPECT_EQ(shown(), "LEVEL 1 1200");
+  EXPECT_EQ(Find("leaderboardPrevLevel"), nullptr);
+  EXPECT_NE(Find("leaderboardNextLevel"), nullptr);
+  EXPECT_EQ(Count("board leaderboard level 1"), 1);
+  levels::SetTextFolder({});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "LevelScenario.h"
 #include "core/Economy.h"
+#include "core/LevelProgress.h"
 #include "core/ObjectPooler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -196,6 +197,25 @@ TEST_F(LevelRewardsTest, HomeReportsTheLevelsScoreEvenBelowTheBest) {
   const auto top = board.TopScores(GPGSIds::leaderboard_high_score, 10);
   ASSERT_EQ(top.size(), 1u);
   EXPECT_EQ(top[0].score, 600);
+}
+
+// Level 2's score goes to level 2's board and best, the best of all levels rising with it.
+TEST_F(LevelRewardsTest, EachLevelReportsToItsOwnBoardAndKeepsItsOwnBest) {
+  Start();
+  platform::LocalLeaderboard& board = SignedIn();
+  menu()->levelNumber = 2;  // as the scene of level 2 sets it
+  Store().SetInt(levels::BestScoreKey(1), 5000);
+  PlayFor(30.5f, 2, 0);
+  menu()->MenuWinnerBoard();
+  menu()->winnerHomeButton->gameObject()->SetActive(true);
+  menu()->winnerHomeButton->Click();
+  Frames(1);
+  EXPECT_EQ(Count("report score=600 ok"), 1);
+  ASSERT_EQ(board.TopScores(levels::LeaderboardId(2), 10).size(), 1u);
+  EXPECT_TRUE(board.TopScores(levels::LeaderboardId(1), 10).empty());
+  EXPECT_EQ(levels::BestScore(2), 600);
+  EXPECT_EQ(levels::BestScore(1), 5000);
+  EXPECT_EQ(Store().GetInt(keys::BestScore), 600);
 }
 
 // Paused at the start and taken home: nothing was scored, and nothing reaches the leaderboard.
