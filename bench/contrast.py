@@ -2,8 +2,8 @@
 """How well each hazard stands out from the scenery it can appear in front of.
 
 Every hazard's art is drawn, at the size and height the level gives it, over the sky and each
-background piece at many places along the piece, as the game draws them on a 1280x720 screen
-(30 px a world unit). Along the edge of the hazard's silhouette (its pixels at least half opaque
+background piece of every mood the levels are played in (day, dusk, snow), at many places along
+the piece, as the game draws them on a 1280x720 screen (30 px a world unit). Along the edge of the hazard's silhouette (its pixels at least half opaque
 beside pixels that are not, glow included) each inside pixel is paired with the pixel beside it, and
 the pair's WCAG luminance contrast ratio taken. A place's figure is the median of its pairs; the
 worst place over all the scenery is printed, with the median place, the drawn size in pixels,
@@ -11,6 +11,7 @@ and the share of places at 3:1 or more (what interface guidelines ask of meaning
 
     bench/contrast.py                  # every hazard
     bench/contrast.py laser_up bullet  # some of them, by art name
+    bench/contrast.py snow             # over one mood's scenery (day, dusk, snow); all by default
     bench/contrast.py --shot SHOT.png X Y W H   # one rectangle of a screenshot: the median edge
                                        # contrast of what differs from the rectangle's border
 
@@ -34,6 +35,8 @@ GROUND = -0.5
 # The scenery, as the level lays it: background pieces 40 x 12 units, pivot 12 % up, at
 # y = ground - 0.8; balloons are too sparse to stand behind a hazard for long and are left out.
 PIECES = ["bg21", "bg22", "bg23"]
+# The moods the levels are played in: each has its own sky and its own variant of every piece.
+MOODS = [("day", "sky", ""), ("dusk", "sky_dusk", "_dusk"), ("snow", "sky_snow", "_snow")]
 PIECE_SIZE = (40, 12)
 PIECE_PIVOT_Y = 0.12
 PIECE_Y = GROUND - 0.8
@@ -122,14 +125,14 @@ def over(top, bottom):
     return tuple(round(top[i] * a + bottom[i] * (1 - a)) for i in range(3)) + (255,)
 
 
-def scenery(tmp):
-    """The screen's scenery for each piece: rows of RGB, the sky behind the piece's hills."""
-    sky = raster("sky", SCREEN[0], SCREEN[1], tmp)  # 16:9 art covering a 16:9 screen exactly
+def scenery(tmp, sky_art="sky", suffix=""):
+    """The screen's scenery for each piece of a mood: rows of RGB, the sky behind the piece's hills."""
+    sky = raster(sky_art, SCREEN[0], SCREEN[1], tmp)  # 16:9 art covering a 16:9 screen exactly
     pw, ph = PIECE_SIZE[0] * PPU, PIECE_SIZE[1] * PPU
     top = SCREEN[1] - round((PIECE_Y + (1 - PIECE_PIVOT_Y) * PIECE_SIZE[1] - VIEW_BOTTOM) * PPU)
     screens = {}
     for name in PIECES:
-        piece = raster(name, pw, ph, tmp)
+        piece = raster(name + suffix, pw, ph, tmp)
         rows = [list(r) for r in sky]
         for y in range(ph):
             sy = top + y
@@ -168,10 +171,13 @@ def edge_contrast(sprite, rows, left, top, fade=1.0):
     return statistics.median(pairs) if pairs else 0.0
 
 
-def measure(names):
+def measure(names, moods):
     with tempfile.TemporaryDirectory() as tmp:
-        screens = scenery(tmp)
-        print(f"{'hazard':12} {'drawn px':>9} {'worst':>6} {'median':>7} {'>=3:1':>6}")
+      print(f"{'mood':5} {'hazard':12} {'drawn px':>9} {'worst':>6} {'median':>7} {'>=3:1':>6}")
+      for mood, sky_art, suffix in MOODS:
+        if moods and mood not in moods:
+            continue
+        screens = scenery(tmp, sky_art, suffix)
         for name, size, pivot, heights in HAZARDS:
             if names and name not in names:
                 continue
@@ -185,7 +191,7 @@ def measure(names):
                     for left in range(0, PIECE_SIZE[0] * PPU - w, 45):
                         figures += [edge_contrast(sprite, rows, left, top, fade) for fade in fades]
             good = sum(f >= 3 for f in figures) / len(figures)
-            print(f"{name:12} {w:>4}x{h:<4} {min(figures):6.2f} {statistics.median(figures):7.2f} {good:6.0%}")
+            print(f"{mood:5} {name:12} {w:>4}x{h:<4} {min(figures):6.2f} {statistics.median(figures):7.2f} {good:6.0%}")
 
 
 def shot(path, x, y, w, h):
@@ -205,4 +211,6 @@ if __name__ == "__main__":
     if sys.argv[1:2] == ["--shot"]:
         shot(sys.argv[2], *(int(v) for v in sys.argv[3:7]))
     else:
-        measure(set(sys.argv[1:]))
+        asked = set(sys.argv[1:])
+        moods = {m for m, _, _ in MOODS} & asked
+        measure(asked - moods, moods)

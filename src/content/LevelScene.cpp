@@ -7,6 +7,7 @@
 #include "content/CameraFraming.h"
 #include "content/Layers.h"
 #include "content/LevelHud.h"
+#include "content/LevelMood.h"
 #include "core/BackgroundMusic.h"
 #include "core/CameraPoints.h"
 #include "core/ConfigLevel.h"
@@ -217,6 +218,11 @@ void BuildLevelScene(engine::Scene& scene, int level, const ContentOptions& opti
 
   auto* zones = scene.CreateObject("ZoneImport")->AddComponent<ZoneImport>();
   zones->taLevelText = options.levelFile.value_or(levels::TextPath(level));
+  // The scenery of the level the text is named for (a --level SceneN.txt plays in level N's),
+  // put on the templates before the pool copies them when the scene starts.
+  const LevelMood& mood = MoodOfLevel(LevelOfText(zones->taLevelText).value_or(level));
+  ApplyMood(mood);
+  camera->GetComponent<engine::Camera>()->backgroundSprite = std::string(mood.sky);
 
   MenuGame* menu = scene.CreateObject("MenuGame")->AddComponent<MenuGame>();
   menu->levelNumber = level;
