@@ -12,9 +12,11 @@
 
 #include "app/CommandLineOptions.h"
 #include "app/OptionTable.h"
+#include "app/RunLogFiles.h"
 #include "app/TesterSession.h"
 #include "content/Content.h"
 #include "core/SceneNames.h"
+#include "engine/Application.h"
 #include "engine/SceneManager.h"
 #include "engine/Trace.h"
 #include "engine/runtime/StartupTimes.h"
@@ -119,11 +121,25 @@ int RunCommandLine(int argc, char** argv) {
     }
     o.level = std::filesystem::absolute(*o.level).string();
   }
+  RunLog replayed;
+  if (o.replay && o.autoplay) {
+    std::fprintf(stderr, "runner: --replay plays the log's own taps; it does not go with --autoplay\n");
+    return 2;
+  }
+  if (o.replay) {
+    std::string error;
+    if (!ReadReplay(*o.replay, o.level.value_or(""), replayed, error)) {
+      std::fprintf(stderr, "runner: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  if (o.runLog) WriteRunLogsTo(*o.runLog);
   content::RegisterContent(ContentFrom(o));
   engine::StartupTimes::Mark("content");
   // A run starts where a player starts: the home screen, whose creation sets up a first run's
   // record (with --level its play button opens that level text).
-  const std::string scene = o.scene.value_or(std::string(scenes::Home));
+  std::string scene = o.scene.value_or(std::string(scenes::Home));
+  if (o.replay) scene = scenes::Level(replayed.level);
   if (!engine::SceneManager::Has(scene)) {
     std::fprintf(stderr, "runner: there is no scene '%s'\n", scene.c_str());
     return 2;
@@ -138,7 +154,19 @@ int RunCommandLine(int argc, char** argv) {
 
   o.session.autoplay = o.autoplay;
   o.session.quitBackHome = o.autoplay && o.headless && o.frames == 0 && !o.session.levelAfterLevel;
-  runtime->beforeUpdate = [&o] { o.session.BeforeUpdate(); };
+  if (o.replay) BeginReplay(replayed);
+  bool replayPlayed = false;
+  runtime->beforeUpdate = [&o, &scene, &replayed, &replayPlayed] {
+    if (o.replay) {
+      // A replay is over once its level is left; headless, once its log is played through.
+      if (engine::SceneManager::ActiveSceneName() != scene) engine::Application::Quit();
+      if (!replayPlayed && ReplayPlayedThrough(replayed)) {
+        replayPlayed = true;
+        if (o.headless) engine::Application::Quit();
+      }
+    }
+    o.session.BeforeUpdate();
+  };
   engine::SceneManager::LoadNow(scene);
   engine::StartupTimes::Mark("scene");
   runtime->Run(o.frames);

@@ -61,6 +61,13 @@ constexpr Option kOptions[] = {
        o.level = std::string(v);
        return true;
      }},
+    {"--replay", "FILE",
+     "play the run log FILE (written by --run-log) back in its level: the pause button holds it, Escape leaves; "
+     "the record is not changed",
+     S::Game, "a file", [](std::string_view v, Parsed& o) {
+       o.replay = std::string(v);
+       return true;
+     }},
     {"--scene", "NAME",
      "start in scene NAME: Scene0 (the start screen, the default) or Scene1 (the level, skipping the start screen "
      "and its first-run set-up)",
@@ -95,6 +102,13 @@ constexpr Option kOptions[] = {
          o.taps.insert(n);
          start = comma + 1;
        }
+       return true;
+     }},
+    {"--run-log", "FILE",
+     "each level left writes its run log over FILE: JSON with the level, its hash, the game's version, the seed, "
+     "lives, taps and presses by physics step, and the score (runner --replay FILE plays it back)",
+     S::Testing, "a file", [](std::string_view v, Parsed& o) {
+       o.runLog = std::string(v);
        return true;
      }},
     {"--autoplay", "",

@@ -25,6 +25,8 @@ struct CommandLineOptions {
   std::optional<uint64_t> seed;
   std::set<int64_t> taps;
   std::optional<std::string> screenshot;
+  std::optional<std::string> runLog;  // --run-log: where each level left writes its run log
+  std::optional<std::string> replay;  // --replay: the run log to play back
   TesterSession session;  // --press, and what --autoplay does outside the level
   bool offline = false;                          // the device reports no internet connection
   bool testStore = false;                        // --test-store: packs sold, paid at once

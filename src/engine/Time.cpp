@@ -13,6 +13,7 @@ void Time::Reset() {
   deltaTime_ = 0;
   frameCount_ = 0;
   inFixedStep_ = false;
+  stepsHeld_ = false;
 }
 
 }  // namespace engine

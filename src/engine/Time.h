@@ -14,6 +14,10 @@ class Time {
   static constexpr double kFixedDeltaTime = 0.02;
   static float fixedDeltaTime() { return static_cast<float>(kFixedDeltaTime); }
   static int64_t frameCount() { return frameCount_; }                // frames begun so far (1 = first)
+  // While held, the frame loop runs no physics steps: the simulation stands exactly where it is
+  // (a replay's viewer pausing it) while frames go on being drawn.
+  static void SetStepsHeld(bool held) { stepsHeld_ = held; }
+  static bool stepsHeld() { return stepsHeld_; }
 
   // Used by the frame loop and tests only.
   static void BeginFrame(double dt);
@@ -25,6 +29,7 @@ class Time {
   static inline float deltaTime_ = 0;
   static inline int64_t frameCount_ = 0;
   static inline bool inFixedStep_ = false;
+  static inline bool stepsHeld_ = false;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -43,24 +44,30 @@ void MenuGame::Start() {
   Store().SetInt(keys::RewardGiftBox, 0);
   resetGiftBox = false;
   StartCountdown();
+  engine::Time::SetStepsHeld(false);
   LevelRun::SetPressApplier([this](RunAction action) { return ApplyReplayedPress(action); });
   Show(tmReadyGo, false);
   Show(tmReadyCounter, false);
 
-  // The presses that change what the run does go into its log (core/LevelRun.h).
+  // The presses that change what the run does go into its log (core/LevelRun.h). In a replay
+  // the log makes them, and the viewer's own presses on those boards do nothing.
   continueButton->AddListener([this] {
+    if (LevelRun::Replaying()) return;
     LevelRun::Press(RunAction::Continue);
     GotoContinue(PlayState::Wait);
   });
   closeButton->AddListener([this] {
+    if (LevelRun::Replaying()) return;
     LevelRun::Press(RunAction::GiveUp);
     MenuPauseOrGameOver(PlayState::GameOver);
   });
   pauseButton->AddListener([this] {
+    if (LevelRun::Replaying()) return HoldReplay(!engine::Time::stepsHeld());
     LevelRun::Press(RunAction::Pause);
     MenuPauseOrGameOver(PlayState::Pause);
   });
   pgPlayButton->AddListener([this] {
+    if (LevelRun::Replaying()) return;
     LevelRun::Press(RunAction::Resume);
     GotoActionAfterPause(PlayState::Play);
   });
@@ -178,7 +185,20 @@ bool MenuGame::ApplyReplayedPress(RunAction action) {
   return false;
 }
 
+void MenuGame::HoldReplay(bool held) {
+  // The viewer's pause stops the steps, not the run: the run's own pauses are in its log.
+  engine::Time::SetStepsHeld(held);
+  if (held) SetLabel(tmReadyGo, std::string(GameLanguage::LocalizedText(txtPause)));
+  Show(tmReadyGo, held);
+}
+
 void MenuGame::Update() {
+  if (LevelRun::Replaying() && engine::Input::BackDown()) {
+    // The way out of a replay: back (Escape) leaves the level as its home button does.
+    HoldReplay(false);
+    GotoActionAfterPause(PlayState::GoHome);
+    return;
+  }
   const PlayState state = GameState::GameStateInstance->currentState;
   if (state != PlayState::Play && state != PlayState::Wait && goHidesAt_ >= 0) {
     Show(tmReadyGo, false);  // a hit or a pause in the first moment of play takes "GO!" away

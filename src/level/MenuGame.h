@@ -116,6 +116,8 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
   void StartCountdown();
   // A replay's press, made now if the state allows it (see core/LevelRun.h).
   bool ApplyReplayedPress(RunAction action);
+  // Watching a replay: the pause button holds the steps (and shows "Pause") or lets them go on.
+  void HoldReplay(bool held);
 
   // Level run
   void ReadyCountDown();  // the countdown's number and sounds (the steps count it down)

@@ -151,6 +151,7 @@ void MenuGame::ClearOldActiveItem(const std::vector<engine::GameObject*>& active
 }
 
 void MenuGame::OnFocusLost() {
+  if (LevelRun::Replaying()) return HoldReplay(true);
   if (GameState::GameStateInstance && GameState::GameStateInstance->currentState == PlayState::Play) {
     LevelRun::Press(RunAction::Pause);
     MenuPauseOrGameOver(PlayState::Pause);

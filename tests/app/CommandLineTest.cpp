@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <regex>
 #include <string>
 
 #include "platform/DataFolderLock.h"
@@ -241,4 +243,34 @@ TEST_F(CommandLineTest, AGiftTimerStartedInOneRunOpensInALaterOne) {
   EXPECT_NE(prefs.out.find("SlotStatus1=Done"), std::string::npos) << prefs.out;
   EXPECT_EQ(prefs.out.find("LifeNumber=5\n"), std::string::npos) << "the gift added lives";
   EXPECT_EQ(Runner("--headless --clock-start tomorrow " + DataDir()).status, 2);
+}
+
+// A computer-played level leaves its run log; --replay plays it back to the same score without
+// touching the record, and a log that is not one, or is of another level text, is refused.
+TEST_F(CommandLineTest, ALevelsRunLogReplaysToItsScoreAndLeavesTheRecordAlone) {
+  const std::filesystem::path log = dir / "run.json";
+  const Outcome played = Runner("--headless --autoplay --seed 5 --trace --run-log \"" + log.string() + "\" " + DataDir());
+  ASSERT_EQ(played.status, 0) << played.out;
+  std::smatch saved;
+  ASSERT_TRUE(std::regex_search(played.out, saved, std::regex(" save total=([0-9]+) score=([0-9]+)"))) << played.out;
+  std::ifstream in(log);
+  const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(json.find("\"score\":" + saved[2].str()), std::string::npos) << json;
+
+  const Outcome replayed = Runner("--headless --trace --replay \"" + log.string() + "\" " + DataDir());
+  ASSERT_EQ(replayed.status, 0) << replayed.out;
+  EXPECT_NE(replayed.out.find("replay end score=" + saved[2].str() + " "), std::string::npos) << replayed.out;
+  EXPECT_EQ(replayed.out.find(" save total="), std::string::npos) << "a replay earns nothing";
+  const Outcome prefs = Runner("prefs " + DataDir());
+  EXPECT_NE(prefs.out.find("TotalCoin=" + saved[1].str() + "\n"), std::string::npos) << "the coins once: " << prefs.out;
+
+  std::ofstream(dir / "bad.json") << R"({"level":1,"score":1.5})";
+  const Outcome bad = Runner("--headless --replay \"" + (dir / "bad.json").string() + "\" " + DataDir());
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_THAT(bad.out, ::testing::HasSubstr("is not a run log"));
+  std::ofstream(dir / "other.txt") << "1,20,400,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
+  const Outcome other =
+      Runner("--headless --replay \"" + log.string() + "\" --level \"" + (dir / "other.txt").string() + "\" " + DataDir());
+  EXPECT_EQ(other.status, 2);
+  EXPECT_THAT(other.out, ::testing::HasSubstr("was played on another text of level 1"));
 }

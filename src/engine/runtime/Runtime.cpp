@@ -120,7 +120,7 @@ bool Runtime::RunFrame() {
   // by the time the frame's Updates run: a timer set in Start is not yet "now" in Update.
   if (config_.fixedStep && platform::Clock::IsScripted()) platform::Clock::Advance(platform::TimeSpan::FromSeconds(dt));
   if (scene) {
-    accumulator_ += dt;
+    if (!Time::stepsHeld()) accumulator_ += dt;
     int steps = 0;
     while (accumulator_ + 1e-9 >= kPhysicsStep && steps < config_.maxPhysicsStepsPerFrame) {
       scene->RunFixedUpdate(static_cast<float>(kPhysicsStep));
