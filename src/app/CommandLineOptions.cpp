@@ -168,9 +168,11 @@ constexpr Option kOptions[] = {
      "values the game reads it with; any other key an integer when it parses as one, a text otherwise); --reset "
      "deletes all",
      S::Subcommand, "", nullptr, RunPrefsCommand},
-    {"level-info", "FILE",
+    {"level-info", "FILE [--picture OUT.png [--seed N]]",
      "read a level text with the game's importer and print its zones; exits 1 when the level cannot be finished "
-     "(no zones, or zones not numbered 1..N)",
+     "(no zones, or zones not numbered 1..N); --picture draws the whole level as one strip into OUT.png (ground, "
+     "floating tiles, every zone's items as the level's random numbers seeded with N, 1 by default, place them, and "
+     "the zones' bounds and numbers), with no window",
      S::Subcommand, "", nullptr, RunLevelInfoCommand},
     {"import-translations", "DIR",
      "turn DIR/CSV_Translations.tsv into the text table's source and the fonts' character-set files, written into "

@@ -1,10 +1,24 @@
 #include "app/LevelInfoCommand.h"
 
+#include <charconv>
+#include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <optional>
+#include <system_error>
+
+#include "content/Content.h"
+#include "content/LevelPicture.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/sdl/SdlRenderer.h"
 
 #include "platform/FloatText.h"
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
 #include "world/LevelText.h"
 #include "world/ZoneImport.h"
 #include "world/ZoneManager.h"
@@ -25,16 +39,80 @@ std::string DescribeZone(const ZoneInfo& zone) {
   return line;
 }
 
+
+// Draws the level into `out`; false with the reason when it cannot.
+bool DrawPicture(const std::string& file, const ZoneTable& zones, const std::string& out, uint64_t seed,
+                 std::string& why) {
+  // The picture's scene runs on an in-memory record of its own, with no sound.
+  platform::PreferenceStore::Instance().OpenInMemory();
+  engine::Audio::UseNull();
+  content::RegisterContent({});
+  const content::LevelPictureView view = content::LevelPictureViewOf(zones);
+  engine::WindowOptions window;
+  window.width = view.Width();
+  window.height = view.Height();
+  window.headless = true;
+  auto renderer = engine::SdlRenderer::Create(window, &why);
+  if (!renderer) return false;
+  engine::Runtime runtime;
+  runtime.SetRenderer(std::move(renderer));
+  const std::string path = std::filesystem::absolute(file).string();
+  engine::SceneManager::Register("LevelPicture", [&](engine::Scene& scene) {
+    content::BuildLevelPicture(scene, path, zones, view);
+  });
+  engine::Random::Seed(seed);
+  bool drawn = engine::SceneManager::LoadNow("LevelPicture");
+  if (drawn) {
+    engine::SceneManager::ActiveScene()->RunPendingStarts();
+    content::LayWholeLevel(*engine::SceneManager::ActiveScene());
+    runtime.RunFrame();
+    drawn = runtime.renderer().SaveScreenshot(out);
+    if (!drawn) why = "the picture cannot be written (see the log)";
+  }
+  engine::SceneManager::Unload();
+  engine::SceneManager::Unregister("LevelPicture");
+  platform::PreferenceStore::Instance().Close();
+  return drawn;
+}
+
 }  // namespace
 
 int RunLevelInfoCommand(const std::vector<std::string>& args) {
-  if (args.size() != 1) {
-    platform::Log::Line("usage: runner level-info FILE");
+  std::optional<std::string> file, picture;
+  uint64_t seed = 1;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--picture" && i + 1 < args.size() && !args[i + 1].empty()) {
+      picture = args[++i];
+    } else if (args[i] == "--seed" && i + 1 < args.size()) {
+      const std::string& n = args[++i];
+      const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), seed);
+      if (ec != std::errc() || end != n.data() + n.size() || n.empty()) {
+        platform::Log::Line("level-info: --seed needs a whole number from 0 to 18446744073709551615, not '" + n + "'");
+        return 2;
+      }
+    } else if (!file && !args[i].starts_with("--")) {
+      file = args[i];
+    } else {
+      file.reset();
+      break;
+    }
+  }
+  if (!file) {
+    platform::Log::Line("usage: runner level-info FILE [--picture OUT.png [--seed N]]");
     return 2;
   }
+  if (picture) {
+    // Written only into a folder that is there, as a screenshot is.
+    const std::filesystem::path folder = std::filesystem::path(*picture).parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+      platform::Log::Line("level-info: --picture: there is no folder '" + folder.string() + "'");
+      return 2;
+    }
+  }
   std::string text, why;
-  if (!ReadLevelTextFile(args[0], text, why)) {
-    platform::Log::Line("level-info: cannot read '" + args[0] + "': " + why);
+  if (!ReadLevelTextFile(*file, text, why)) {
+    platform::Log::Line("level-info: cannot read '" + *file + "': " + why);
     return 2;
   }
 
@@ -59,5 +137,12 @@ int RunLevelInfoCommand(const std::vector<std::string>& args) {
     std::cout << "cannot be finished: " << (zones.empty() ? "no zones" : "zones are not numbered 1.." + std::to_string(zones.size()))
               << '\n';
   std::cout.flush();
+  if (picture && !zones.empty()) {
+    if (!DrawPicture(*file, zones, *picture, seed, why)) {
+      platform::Log::Line("level-info: cannot draw the picture '" + *picture + "': " + why);
+      return 1;
+    }
+    std::cout << "picture=" << *picture << " seed=" << seed << '\n';
+  }
   return error || !last ? 1 : 0;
 }

@@ -151,14 +151,7 @@ void BuildPool(engine::Scene& scene) {
 
 // The ground with its zones' items, and the scenery behind it, each laid up to its point.
 void BuildGenerators(engine::Scene& scene, GameObject* points, ZoneImport* zones, engine::TextLabel* zoneLabel) {
-  GameObject* generator = scene.CreateObject("PlatformSetup");
-  generator->transform.SetPosition({-22, kGroundY, 0});
-  auto* platforms = generator->AddComponent<PlatformSetup>();
-  platforms->pfTile = engine::Resources::Load("Items/Platform9x1");
-  platforms->generationPoint = points->FindChild(CameraPoints::kGenerationPoint);
-  platforms->distanceBetween = 0;
-  platforms->tmRegionNumber = zoneLabel;
-  platforms->zoneImport = zones;
+  AddGround(scene, points->FindChild(CameraPoints::kGenerationPoint), zones)->tmRegionNumber = zoneLabel;
 
   GameObject* background = scene.CreateObject("BackgroundSetup");
   background->transform.SetPosition({-80, kGroundY - 0.8f, 140});
@@ -238,6 +231,19 @@ void BuildLevelScene(engine::Scene& scene, int level, const ContentOptions& opti
     bot->tapErrorMs = options.autoplayErrorMs;
     bot->SeedTapError(options.autoplaySeed);
   }
+}
+
+void BuildLevelPool(engine::Scene& scene) { BuildPool(scene); }
+
+PlatformSetup* AddGround(engine::Scene& scene, GameObject* generationPoint, ZoneImport* zones) {
+  GameObject* generator = scene.CreateObject("PlatformSetup");
+  generator->transform.SetPosition({-22, kGroundY, 0});
+  auto* platforms = generator->AddComponent<PlatformSetup>();
+  platforms->pfTile = engine::Resources::Load("Items/Platform9x1");
+  platforms->generationPoint = generationPoint;
+  platforms->distanceBetween = 0;
+  platforms->zoneImport = zones;
+  return platforms;
 }
 
 }  // namespace content

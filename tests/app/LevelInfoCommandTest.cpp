@@ -115,8 +115,8 @@ TEST_F(LevelInfoCommandTest, WrongUsageOrUnreadableFileIsTold) {
       {{fifo}, "level-info: cannot read '" + fifo + "': it is a pipe (FIFO), not a regular file"},
       {{zeros}, "level-info: cannot read '" + zeros + "': it is a device, not a regular file"},
       {{huge}, "level-info: cannot read '" + huge + "': it is larger than 4194304 bytes"},
-      {{}, "usage: runner level-info FILE"},
-      {{"a", "b"}, "usage: runner level-info FILE"},
+      {{}, "usage: runner level-info FILE [--picture OUT.png [--seed N]]"},
+      {{"a", "b"}, "usage: runner level-info FILE [--picture OUT.png [--seed N]]"},
       {{missing}, "level-info: cannot read '" + missing + "': No such file or directory"},
       {{folder}, "level-info: cannot read '" + folder + "': it is a folder"},
   };
@@ -127,6 +127,52 @@ TEST_F(LevelInfoCommandTest, WrongUsageOrUnreadableFileIsTold) {
     EXPECT_EQ(out_, "");
     EXPECT_THAT(log_, ElementsAre(t.message));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A PNG's width and height, from its header.
+std::pair<uint32_t, uint32_t> PngSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[24] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  const auto be = [&](int at) {
+    return uint32_t{header[at]} << 24 | uint32_t{header[at + 1]} << 16 | uint32_t{header[at + 2]} << 8 | header[at + 3];
+  };
+  return {be(16), be(20)};
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(LevelInfoCommandTest, DrawsTheWholeLevelAsOneStripItsItemsPlacedAsTheSeedPlacesThem) {
+  // Coins, floating tiles and trees on most tiles, so two draws of them differ.
+  const std::string level = WriteFile(Row(1, "20", "150", {0, 0, 0, 0, 60, 60, 0, 0, 0, 50, 0, 40}) + "\n" +
+                                      Row(2, "150", "300", {0, 0, 0, 0, 50, 0, 0, 0, 0, 0, 0, 0, 40}) + "\n");
+  const auto picture = [&](const char* name, const char* seed) {
+    const std::filesystem::path out = dir_ / name;
+    EXPECT_EQ(Run({level, "--picture", out.string(), "--seed", seed}), 0) << out_;
+    EXPECT_THAT(out_, ::testing::HasSubstr("picture=" + out.string() + " seed=" + seed));
+    return out;
+  };
+  const auto one = picture("one.png", "1"), again = picture("again.png", "1"), two = picture("two.png", "2");
+  // From the ground's start (22 units before 0) to 12 past the end, 16 pixels a unit.
+  EXPECT_EQ(PngSize(one), (std::pair<uint32_t, uint32_t>{(22 + 300 + 12) * 16, 20 * 16}));
+  EXPECT_EQ(Bytes(one), Bytes(again)) << "the same seed draws the same level";
+  EXPECT_NE(Bytes(one), Bytes(two)) << "another seed places the items otherwise";
+}
+
+TEST_F(LevelInfoCommandTest, APictureNeedsAFolderThatIsThereAndASeedThatIsANumber) {
+  const std::string level = WriteFile(Row(1, "0", "100") + "\n");
+  EXPECT_EQ(Run({level, "--picture", (dir_ / "no-such-folder" / "x.png").string()}), 2);
+  EXPECT_EQ(Run({level, "--picture", (dir_ / "x.png").string(), "--seed", "-1"}), 2);
+  EXPECT_EQ(Run({level, "--picture"}), 2);
+  EXPECT_EQ(Run({level, "extra"}), 2);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "x.png"));
 }
 
 }  // namespace
