@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/LevelMood.h"
 #include "content/LevelScene.h"
 #include "content/Widgets.h"
 #include "core/CameraPoints.h"
@@ -68,6 +69,8 @@ void BuildLevelPicture(engine::Scene& scene, const std::string& levelFile, const
                           CameraPoints::kDestructionPoint, CameraPoints::kDestructionPointFar})
     points->CreateChild(far)->transform.SetPosition({kNowhere, 0, 0});
 
+  // The ground and tiles in the mood of the level the text is named for, as that level plays it.
+  ApplyMood(MoodOfLevel(LevelOfText(levelFile).value_or(1)));
   BuildLevelPool(scene);
   auto* import = scene.CreateObject("ZoneImport")->AddComponent<ZoneImport>();
   import->taLevelText = levelFile;
