@@ -97,10 +97,16 @@ void Submissions(bool quick) {
   const std::string lua = "/tmp/runner-scores-bench-" + std::to_string(getpid()) + ".lua";
   {
     std::ofstream out(lua);
-    out << "local runs = {\n";
-    for (const auto& p : prepared)
-      out << "{\"/v1/runs/" << p.run.id << "\",\"" << p.player.secret << "\",[==[" << p.log.dump() << "]==]},\n";
-    out << "}\n"
+    // LuaJIT holds at most 65,536 constants in one function: the table is filled by a function
+    // for each ten thousand runs.
+    out << "local runs = {}\n";
+    for (size_t i = 0; i < prepared.size(); ++i) {
+      if (i % 10000 == 0) out << (i ? "end)()\n" : "") << "(function() local t = runs\n";
+      const auto& p = prepared[i];
+      out << "t[#t + 1] = {\"/v1/runs/" << p.run.id << "\",\"" << p.player.secret << "\",[==[" << p.log.dump()
+          << "]==]}\n";
+    }
+    out << "end)()\n"
            "local n = 0\n"
            "function setup(thread) thread:set('offset', n); n = n + 1 end\n"
            "function init(args) stride = tonumber(args[1]); i = offset end\n"
@@ -213,6 +219,7 @@ void Boards(bool quick) {
 
 int main(int argc, char** argv) {
   const bool quick = argc > 1 && std::string(argv[1]) == "--quick";
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // lines as they come, into a pipe or a file too
   std::printf("runner-scores-bench%s: %u cores\n", quick ? " --quick" : "", std::thread::hardware_concurrency());
   Submissions(quick);
   Verification(quick);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The scores service's load figures (server/bench/ScoresBench.cpp): builds runner-scores-bench
 # in BUILD (build/release) and runs it. Every stack it starts is its own, on 127.0.0.1, and
-# stops with it; about two minutes, and about 2 GB of memory for the board of 10^7 entries.
+# stops with it; about four minutes (filling the board of 10^7 entries takes one and a half),
+# and about 2 GB of memory for that board.
 #   server/bench/scores-bench.sh [--quick]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
