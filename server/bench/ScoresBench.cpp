@@ -75,8 +75,8 @@ std::vector<Prepared> PrepareRuns(Stack& stack, size_t runs, size_t runsPerPlaye
   Parallel(runs, 8, [&](size_t i) {
     out[i].player = players[i / runsPerPlayer];
     out[i].run = stack.Open(out[i].player);
-    out[i].log = honest ? HonestLog(out[i].run, 1, SomeInputs(static_cast<int>(i % 50)))
-                        : LogFor(out[i].run, 1, 0, SomeInputs(0));
+    out[i].log = honest ? HonestLog(out[i].run, 1, SomeInputs(out[i].run, static_cast<int>(i % 50)))
+                        : LogFor(out[i].run, 1, 0);
   });
   return out;
 }
@@ -136,7 +136,7 @@ void Verification(bool quick) {
     auto prepared = PrepareRuns(stack, runs, 1, true);
     double gameSeconds = 0;
     for (const auto& p : prepared) {
-      gameSeconds += server::ReplayRunLog(p.log.dump(), p.run.seed).gameSeconds;
+      gameSeconds += Replayed(p.log).gameSeconds;
       stack.Submit(p.player, p.run, p.log);
     }
     const auto start = Clock::now();

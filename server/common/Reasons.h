@@ -17,6 +17,7 @@ inline constexpr const char* kTicketExpired = "ticket expired";
 inline constexpr const char* kTicketOtherRun = "ticket of another run";
 inline constexpr const char* kTicketOtherPlayer = "ticket of another player";
 inline constexpr const char* kTicketUsed = "ticket already used";
+inline constexpr const char* kSeedMismatch = "seed differs from the ticket";
 inline constexpr const char* kLevelMismatch = "level differs from the ticket";
 inline constexpr const char* kUnknownLevelHash = "unknown level hash";
 inline constexpr const char* kUnknownVersion = "unknown version";

@@ -27,7 +27,7 @@ std::vector<Sent> Prepare(Stack& stack, int count) {
     Sent s;
     s.player = stack.Register("Runner " + std::to_string(i));
     s.run = stack.Open(s.player);
-    s.log = HonestLog(s.run, 1, SomeInputs(i));
+    s.log = HonestLog(s.run, 1, SomeInputs(s.run, i));
     out.push_back(std::move(s));
   }
   return out;

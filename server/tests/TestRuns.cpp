@@ -1,24 +1,78 @@
 #include "server/tests/TestRuns.h"
 
+#include <memory>
+#include <mutex>
+
+#include "BuildInfo.h"
+#include "engine/audio/Audio.h"
+#include "platform/GameServices.h"
+#include "platform/LocalLeaderboard.h"
+#include "platform/Log.h"
+#include "replay/Replay.h"
 #include "server/verify/RunReplay.h"
 
 namespace servertest {
 
-std::string KnownLevelHash(int) { return "test"; }
-std::string KnownVersion() { return RUNNER_SERVER_GAME_VERSION; }
+std::string KnownLevelHash(int level) { return replay::KnownLevelHash(level).value_or(""); }
+std::string KnownVersion() { return RUNNER_VERSION; }
 
 json LogFor(const OpenedRun& run, int level, int64_t score, json inputs) {
+  if (inputs.is_object() && inputs.empty()) inputs = SomeInputs(run, 0);
   return {{"ticket", run.ticket}, {"level", level},   {"level_hash", KnownLevelHash(level)},
           {"version", KnownVersion()}, {"inputs", std::move(inputs)}, {"score", score}};
 }
 
-json SomeInputs(int variant) { return json{{"taps", json::array({60 + variant, 200 + 3 * variant})}}; }
+json SomeInputs(const OpenedRun& run, int variant) {
+  // Taps every so often once the countdown is over (taps before it are not taken); the run
+  // ends where the level ends it, or after 30 s of steps.
+  constexpr int kSteps = 1500;
+  json taps = json::array();
+  for (int i = 0, step = 160 + variant; i < 40 && step < kSteps; ++i, step += 23 + variant % 17) taps.push_back(step);
+  return {{"seed", run.seed}, {"lives", 1}, {"steps", kSteps}, {"taps", taps}, {"presses", json::array()}};
+}
 
-void MoveOneTap(json& inputs) { inputs["taps"][0] = inputs["taps"][0].get<int>() + 9; }
+bool MoveOneTap(json& log) {
+  const int64_t claim = log["score"];
+  for (size_t i = 0; i < log["inputs"]["taps"].size(); ++i) {
+    json moved = log;
+    moved["inputs"]["taps"][i] = moved["inputs"]["taps"][i].get<int64_t>() + 9;  // taps stand 23 or more apart
+    const auto replayed = Replayed(moved);
+    if (replayed.ok && replayed.score != claim) {
+      log = std::move(moved);
+      return true;
+    }
+  }
+  return false;
+}
+
+server::ReplayVerdict Replayed(const json& log) {
+  // The replay here is the workers' own, set up as runner-verify sets it up, one at a time.
+  static std::mutex one;
+  static std::once_flag headless;
+  const std::lock_guard lock(one);
+  std::call_once(headless, [] {
+    platform::Log::SetQuiet(true);
+    engine::Audio::UseNull();
+    platform::GameServices::Use(std::make_unique<platform::LocalLeaderboard>(":memory:"));
+  });
+  return server::ReplayRunLog(log.dump());
+}
 
 json HonestLog(const OpenedRun& run, int level, json inputs) {
   json log = LogFor(run, level, 0, std::move(inputs));
-  log["score"] = server::ReplayRunLog(log.dump(), run.seed).score;
+  auto replayed = Replayed(log);
+  if (!replayed.ok) {
+    // The run ended before the inputs did (the character was hit): a real log stops there.
+    const int64_t end = static_cast<int64_t>(replayed.gameSeconds / 0.02 + 0.5);
+    json taps = json::array();
+    for (const auto& t : log["inputs"]["taps"])
+      if (t.get<int64_t>() < end) taps.push_back(t);
+    log["inputs"]["taps"] = taps;
+    log["inputs"]["steps"] = end;
+    replayed = Replayed(log);
+  }
+  if (!replayed.ok) throw std::runtime_error("the test run does not replay: " + replayed.reason);
+  log["score"] = replayed.score;
   return log;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Run logs for the tests: a log the client would send for an opened run.
 #include "server/tests/ServerFixture.h"
+#include "server/verify/RunReplay.h"
 
 namespace servertest {
 
@@ -8,12 +9,15 @@ namespace servertest {
 std::string KnownLevelHash(int level);
 std::string KnownVersion();
 
-// A log of `run` on `level` claiming `score`, with the given inputs (an empty log if none).
+// A log of `run` on `level` claiming `score`, with the given inputs (SomeInputs(run, 0) if none).
 json LogFor(const OpenedRun& run, int level, int64_t score, json inputs = json::object());
-// Inputs of a played run; different `variant`s play differently.
-json SomeInputs(int variant);
-// Moves one tap of the inputs a little later.
-void MoveOneTap(json& inputs);
+// Inputs of a played run on the run's seed; different `variant`s play differently.
+json SomeInputs(const OpenedRun& run, int variant);
+// Moves one tap of an honest log nine steps later, the first whose move changes the replay's
+// score (the claim stays); false when no tap's does.
+bool MoveOneTap(json& log);
+// The game's replay of a log, in this process (one at a time).
+server::ReplayVerdict Replayed(const json& log);
 // A log that claims what the game's replay of these inputs scores.
 json HonestLog(const OpenedRun& run, int level, json inputs);
 

@@ -13,9 +13,9 @@ struct ReplayVerdict {
   std::string reason;       // why not, when !ok
 };
 
-// `log` is the run log as the client sent it (already a JSON object with the fields checked);
-// `seed` is the run's seed from its ticket.
-ReplayVerdict ReplayRunLog(const std::string& log, uint64_t seed);
+// `log` is the run log as the client sent it (its inputs carry the seed, which the worker has
+// checked against the ticket's). One replay at a time: it takes over the process's game state.
+ReplayVerdict ReplayRunLog(const std::string& log);
 bool IsKnownLevelHash(int level, const std::string& levelHash);
 bool IsKnownVersion(const std::string& version);
 

@@ -26,7 +26,14 @@ Verdict Judge(const RunState& run, const std::string& runId, const Settings& set
   if (!(settings.versions.empty() ? IsKnownVersion(version) : settings.versions.count(version) > 0)) return {false, reasons::kUnknownVersion, 0, 0};
   if (!IsKnownLevelHash(run.level, log.value("level_hash", ""))) return {false, reasons::kUnknownLevelHash, 0, 0};
 
-  const ReplayVerdict replay = ReplayRunLog(run.log, run.seed);
+  // The level's random numbers come from the seed in the inputs: it must be the ticket's, or a
+  // player could search for a kind one.
+  const auto& inputs = log.value("inputs", nlohmann::json::object());
+  if (!inputs.is_object() || !inputs.contains("seed") || !inputs["seed"].is_number_unsigned() ||
+      inputs["seed"].get<uint64_t>() != run.seed)
+    return {false, reasons::kSeedMismatch, 0, 0};
+
+  const ReplayVerdict replay = ReplayRunLog(run.log);
   v.gameMs = static_cast<int64_t>(replay.gameSeconds * 1000.0);
   if (!replay.ok) return {false, std::string(reasons::kReplayFailed) + ": " + replay.reason, 0, v.gameMs};
   if (replay.score != run.score) return {false, reasons::kScoreDiffers, 0, v.gameMs};

@@ -2,7 +2,12 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
+#include "engine/audio/Audio.h"
+#include "platform/GameServices.h"
+#include "platform/LocalLeaderboard.h"
+#include "platform/Log.h"
 #include "server/verify/Verifier.h"
 
 namespace {
@@ -19,6 +24,11 @@ std::atomic<bool> stopping{false};
 
 int main(int argc, char** argv) {
   const server::Settings settings = server::ParseSettings(argc, argv, "runner-verify", kUsage);
+  // The replays play the game headless: no sound device, the game's log lines kept off the
+  // console, and a level's report of its score going to a board in memory, never to a file.
+  platform::Log::SetQuiet(true);
+  engine::Audio::UseNull();
+  platform::GameServices::Use(std::make_unique<platform::LocalLeaderboard>(":memory:"));
   std::signal(SIGTERM, [](int) { stopping = true; });
   std::signal(SIGINT, [](int) { stopping = true; });
   std::printf("runner-verify: %s reading \"%s\" on %s:%d\n", settings.consumer.c_str(), server::kStream,
