@@ -69,8 +69,8 @@ constexpr Option kOptions[] = {
        return true;
      }},
     {"--scene", "NAME",
-     "start in scene NAME: Scene0 (the start screen, the default) or Scene1 (the level, skipping the start screen "
-     "and its first-run set-up)",
+     "start in scene NAME: Scene0 (the start screen, the default) or SceneN (level N, 1 to 10, skipping the start "
+     "screen and its first-run set-up)",
      S::Game, "a scene name", [](std::string_view v, Parsed& o) {
        o.scene = std::string(v);
        return true;
@@ -112,7 +112,8 @@ constexpr Option kOptions[] = {
        return true;
      }},
     {"--autoplay", "",
-     "let the computer play: from the start screen it presses play, taps as a person would, takes every continue "
+     "let the computer play: from the start screen it presses play (the next level to play), taps as a person would, "
+     "takes every continue "
      "and goes home from the end board (with --headless and no --frames the run ends once it is back home)",
      S::Testing, "", [](std::string_view, Parsed& o) { return o.autoplay = true; }},
     {"--autoplay-error", "MS",
@@ -124,13 +125,14 @@ constexpr Option kOptions[] = {
        o.autoplayErrorMs = static_cast<int>(n);
        return true;
      }},
-    {"--repeat", "", "with --autoplay: back home, play the level again, and again (soak tests)", S::Testing, "",
+    {"--repeat", "", "with --autoplay: back home, play on (the next level to play), and again (soak tests)", S::Testing, "",
      [](std::string_view, Parsed& o) { return o.session.levelAfterLevel = true; }},
     {"--record-every-frame", "", "save a frame counter into the record every frame (kill tests)", S::Testing, "",
      [](std::string_view, Parsed& o) { return o.session.recordEveryFrame = true; }},
     {"--press", "NAME@F,...",
      "at frame F press the button whose object is named NAME, as a pointer would (pauseButton, pgPlayButton, "
-     "pgRestartButton, pgHomeButton, continueButton, closeButton, winnerHomeButton, playButton, ...); a button that "
+     "pgRestartButton, pgHomeButton, continueButton, closeButton, winnerHomeButton, winnerNextButton, playButton, "
+     "levelMapButton, level1..level10, ...); a button that "
      "is hidden or disabled then is traced \"press NAME ignored\"",
      S::Testing, "NAME@FRAME, for example pauseButton@300",
      [](std::string_view v, Parsed& o) { return o.session.AddPresses(v); }},
