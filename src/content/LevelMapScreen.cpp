@@ -66,6 +66,7 @@ LevelMap::LevelButton LevelCard(GameObject* grid, int level) {
   Label(card, "Title", "LEVEL " + std::to_string(level), kTop, {0, -46}, {224, 60}, 42, TextAlign::Center, kInk, false);
   b.imgLock = Picture(card, "Lock", "ui_lock", kTop, {0, -124}, {80, 80})->gameObject();
   b.imgWon = Picture(card, "Won", "ui_star", kTop, {0, -124}, {80, 80})->gameObject();
+  b.imgPlay = Picture(card, "Play", "btn_play", kTop, {0, -124}, {80, 80})->gameObject();
   b.tmState = Label(card, "LevelState", "", kTop, {0, -222}, {228, 110}, 40, TextAlign::Center, kInk, false);
   b.tmState->wordWrap = true;  // "Coming soon" on two lines rather than smaller
   // The best score, shown once there is one: a trophy and the number.

@@ -57,6 +57,7 @@ void LevelMap::Refresh() {
     if (best > 0) b.tmBestScore->SetText(std::to_string(best));
     Show(b.imgLock, !playable);
     Show(b.imgWon, levels::IsWon(b.levelNumber));
+    Show(b.imgPlay, b.state == LevelState::Next || b.state == LevelState::Open);
     if (startPlaysIt) Select(static_cast<int>(i));
   }
 }

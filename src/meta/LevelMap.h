@@ -30,6 +30,7 @@ class LevelMap : public engine::ComponentBase<LevelMap> {
     engine::TextLabel* tmBestScore = nullptr;  // its number
     engine::GameObject* imgLock = nullptr;  // shown while locked or coming soon
     engine::GameObject* imgWon = nullptr;   // shown once won
+    engine::GameObject* imgPlay = nullptr;  // shown while open and not yet won
     LevelState state = LevelState::Locked;
   };
   std::vector<LevelButton> levelButtons;

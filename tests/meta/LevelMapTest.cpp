@@ -72,6 +72,7 @@ TEST_F(LevelMapTest, EachLevelShowsItsStateAndTheNextOneStandsOut) {
     EXPECT_EQ(Art(e.level), e.gold ? "card_gold" : "shop_card") << e.level;
     EXPECT_EQ(card.imgWon->activeSelf(), e.level == 1) << e.level;
     EXPECT_EQ(card.imgLock->activeSelf(), !e.playable) << e.level;
+    EXPECT_EQ(card.imgPlay->activeSelf(), e.level == 2) << e.level;
     EXPECT_EQ(card.bestScore->activeSelf(), e.best != nullptr) << e.level;
     if (e.best) {
       EXPECT_EQ(card.tmBestScore->text(), e.best);
