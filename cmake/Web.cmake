@@ -72,6 +72,7 @@ function(runner_web_executable target)
     -sINITIAL_MEMORY=16MB
     -sTOTAL_STACK=1MB
     -sEXIT_RUNTIME=0
+    -sFETCH=1  # the online scores' requests (platform/web/HttpClient.cpp), part of emscripten
     -sEXPORTED_RUNTIME_METHODS=[FS,ENV,UTF8ToString]
     # SDL's audio and main loop call these runtime functions (named in a file: a "$" in a link
     # option does not survive CMake's quoting for Ninja).

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/CommandLineOptions.h"
@@ -23,7 +25,11 @@
 #include "engine/sdl/Startup.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Device.h"
+#include "platform/GameServices.h"
+#include "platform/HttpClient.h"
+#include "platform/LocalLeaderboard.h"
 #include "platform/Log.h"
+#include "platform/OnlineScores.h"
 #include "platform/PurchaseService.h"
 #include "world/LevelText.h"
 #include "world/ZoneImport.h"
@@ -134,6 +140,12 @@ int RunCommandLine(int argc, char** argv) {
     }
   }
   if (o.runLog) WriteRunLogsTo(*o.runLog);
+  if (o.scoresUrl) {
+    auto online = std::make_unique<platform::OnlineScores>(*o.scoresUrl, std::make_unique<platform::LocalLeaderboard>(),
+                                                           platform::HttpClient::Make());
+    online->trace = [](const std::string& line) { engine::Trace::Event(line); };
+    platform::GameServices::Use(std::move(online));
+  }
   content::RegisterContent(ContentFrom(o));
   engine::StartupTimes::Mark("content");
   // A run starts where a player starts: the home screen, whose creation sets up a first run's
@@ -170,6 +182,13 @@ int RunCommandLine(int argc, char** argv) {
   engine::SceneManager::LoadNow(scene);
   engine::StartupTimes::Mark("scene");
   runtime->Run(o.frames);
+  // Runs on their way to the online board get a few seconds; what is still unsent waits in the
+  // record for the next start.
+  platform::GameServices& services = platform::GameServices::Instance();
+  for (int i = 0; i < 150 && services.ReportsInFlight() > 0; ++i) {
+    services.Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 
   int status = 0;
   if (!o.session.failure().empty()) {

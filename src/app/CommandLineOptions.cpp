@@ -61,6 +61,15 @@ constexpr Option kOptions[] = {
        o.level = std::string(v);
        return true;
      }},
+    {"--scores-url", "URL",
+     "the online leaderboard at URL (http://HOST:PORT, as scripts/scores-server.sh starts it): the player is "
+     "registered once, each level gets a ticket before it loads and its run log is sent when it is left, to be "
+     "replayed and ranked there; the local leaderboard stays as it is",
+     S::Game, "an http:// or https:// address", [](std::string_view v, Parsed& o) {
+       if (!v.starts_with("http://") && !v.starts_with("https://")) return false;
+       o.scoresUrl = std::string(v);
+       return true;
+     }},
     {"--replay", "FILE",
      "play the run log FILE (written by --run-log) back in its level: the pause button holds it, Escape leaves; "
      "the record is not changed",

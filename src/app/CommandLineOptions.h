@@ -27,6 +27,7 @@ struct CommandLineOptions {
   std::optional<std::string> screenshot;
   std::optional<std::string> runLog;  // --run-log: where each level left writes its run log
   std::optional<std::string> replay;  // --replay: the run log to play back
+  std::optional<std::string> scoresUrl;  // --scores-url: the online scores service
   TesterSession session;  // --press, and what --autoplay does outside the level
   bool offline = false;                          // the device reports no internet connection
   bool testStore = false;                        // --test-store: packs sold, paid at once

@@ -5,6 +5,7 @@
 #include "platform/DataFolderLock.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "platform/OnlineScores.h"
 #include "platform/PreferenceStore.h"
 
 #include <charconv>
@@ -127,9 +128,11 @@ int RunPrefsCommand(const std::vector<std::string>& args) {
       return 1;
     }
     if (actions.empty()) {
-      for (const auto& entry : store.Entries())
-        std::cout << entry.key << '='
-                  << (entry.isInt ? std::to_string(entry.intValue) : entry.textValue) << '\n';
+      for (const auto& entry : store.Entries()) {
+        // The online service's secret stays in the record, unprinted.
+        if (std::string_view(entry.key).starts_with(platform::OnlineScores::kSecretKeyPrefix)) continue;
+        std::cout << entry.key << '=' << (entry.isInt ? std::to_string(entry.intValue) : entry.textValue) << '\n';
+      }
     }
     return 0;
   }();

@@ -9,6 +9,14 @@ void LevelRun::Begin(int lives) {
   inputs_.seed = replay_ ? replay_->seed : nextSeed_ ? *nextSeed_ : engine::Random::Bits64();
   inputs_.lives = replay_ ? replay_->lives : lives;
   engine::Random::Seed(inputs_.seed);
+  runId_.clear();
+  ticket_.clear();
+  if (nextTicket_ && !replay_) {
+    runId_ = nextTicket_->first;
+    ticket_ = nextTicket_->second;
+    nextTicket_.reset();
+    nextSeed_.reset();  // a ticket's seed is for its own run
+  }
 }
 
 void LevelRun::MakeDuePresses() {
@@ -51,6 +59,7 @@ RunLog LevelRun::Log(int64_t score) {
   log.level = level_;
   log.levelHash = levelHash_;
   log.version = version_;
+  log.ticket = ticket_;
   log.inputs = inputs_;
   log.score = score;
   return log;

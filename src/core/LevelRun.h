@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/RunLog.h"
 
@@ -22,6 +23,14 @@ class LevelRun {
   // Before the level scene is built: the seed of its random numbers (a ticket's, a tester's);
   // without one a seed is drawn from the numbers so far.
   static void SetNextSeed(std::optional<uint64_t> seed) { nextSeed_ = seed; }
+  // Before the level scene is built: the online ticket the next level plays under (its seed
+  // becomes the level's, its run id and ticket go with the log). Used by that one level only.
+  static void SetNextTicket(std::string runId, uint64_t seed, std::string ticket) {
+    nextTicket_ = {std::move(runId), std::move(ticket)};
+    nextSeed_ = seed;
+  }
+  // The run id of the ticket the level in play was given; empty for a run that stays local.
+  static const std::string& RunId() { return runId_; }
   // Before the level scene is built: play these inputs instead of the player's (nullopt: the
   // player plays). Kept for every level built until changed.
   static void SetReplay(std::optional<RunInputs> inputs) { replay_ = std::move(inputs); }
@@ -64,6 +73,8 @@ class LevelRun {
 
  private:
   static inline std::optional<uint64_t> nextSeed_;
+  static inline std::optional<std::pair<std::string, std::string>> nextTicket_;  // run id, ticket
+  static inline std::string runId_, ticket_;
   static inline std::optional<RunInputs> replay_;
   static inline std::function<bool(RunAction)> applier_;
   static inline RunInputs inputs_;

@@ -172,7 +172,9 @@ void MenuGame::SaveToGameCenter() {
   }
   leaderBoardId = levels::LeaderboardId(levelNumber);  // each level has a board of its own
   // The answer comes on a later frame, perhaps after this scene is gone: it captures no part of it.
-  services.ReportScore(currentScore, leaderBoardId, [score](bool success) {
+  // With the run's log: a board that replays runs ranks only what the replay gives.
+  services.ReportRun(currentScore, leaderBoardId, LevelRun::RunId(), RunLogToJson(LevelRun::Log(currentScore)),
+                     [score](bool success) {
     platform::Log::Line(success ? "Reported score successfully" : "Failed to report score");
     if (engine::Trace::Enabled()) engine::Trace::Event(score + (success ? " ok" : " failed"));
   });

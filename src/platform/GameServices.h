@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,26 @@ class GameServices {
   virtual void ReportScore(int64_t score, std::string_view leaderboardId, std::function<void(bool success)> done) = 0;
   // Opens the leaderboard screen over whatever the player is looking at.
   virtual void ShowLeaderboardUI() = 0;
+
+  // --- runs a service can check (an online board that replays what it is sent) ---
+  // A ticket for a run of `level`: the run's id, the seed its level is to be laid with, and the
+  // signed ticket the report carries back.
+  struct RunTicket {
+    std::string runId;
+    uint64_t seed = 0;
+    std::string ticket;
+  };
+  // Asks for a ticket; true when an answer will come to `done` (a ticket, or nullopt when none
+  // could be had), false when this service gives none (the run then stays local).
+  virtual bool RequestTicket(int /*level*/, std::function<void(std::optional<RunTicket>)> /*done*/) { return false; }
+  // Reports a run with its log (the JSON of core/RunLog.h) and the ticket's run id; a service
+  // that checks nothing just reports the score.
+  virtual void ReportRun(int64_t score, std::string_view leaderboardId, const std::string& /*runId*/,
+                         const std::string& /*runLogJson*/, std::function<void(bool success)> done) {
+    ReportScore(score, leaderboardId, std::move(done));
+  }
+  // Reports still being sent; the game waits a few seconds for them as it closes.
+  virtual size_t ReportsInFlight() const { return 0; }
   // The frame loop: finishes queued work and delivers the callbacks that are due.
   virtual void Poll() = 0;
 

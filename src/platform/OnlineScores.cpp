@@ -1,0 +1,216 @@
+#include "platform/OnlineScores.h"
+
+#include <chrono>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+
+using Json = nlohmann::json;
+
+namespace platform {
+
+namespace {
+
+constexpr int kTicketTimeoutMs = 3000;  // the level starts without one after this
+constexpr double kRetrySeconds = 5;     // after a failed send or registration
+constexpr size_t kMaxUnsent = 50;       // the oldest go first when more wait
+constexpr int kWatchTries = 90;         // a run's status is asked once a second for this long
+
+double Now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::string Hex64(std::string_view text) {
+  uint64_t h = 0xcbf29ce484222325ULL;
+  for (const char c : text) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 0x100000001b3ULL;
+  }
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+  return hex;
+}
+
+Json Parse(const std::string& body) { return Json::parse(body, nullptr, false); }
+
+std::string Text(const Json& o, const char* key) {
+  if (!o.is_object()) return {};
+  const auto it = o.find(key);
+  return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+OnlineScores::OnlineScores(std::string baseUrl, std::unique_ptr<GameServices> local, std::unique_ptr<HttpClient> http,
+                           PreferenceStore* record)
+    : baseUrl_(std::move(baseUrl)), local_(std::move(local)), http_(std::move(http)), record_(record) {
+  while (!baseUrl_.empty() && baseUrl_.back() == '/') baseUrl_.pop_back();
+  addressKey_ = Hex64(baseUrl_);
+}
+
+OnlineScores::~OnlineScores() = default;
+
+PreferenceStore& OnlineScores::Record() const { return record_ ? *record_ : PreferenceStore::Instance(); }
+
+std::string OnlineScores::Key(std::string_view word) const { return std::string(word) + "_" + addressKey_; }
+
+HttpRequest OnlineScores::Request(std::string method, std::string path, std::string body) const {
+  HttpRequest r;
+  r.method = std::move(method);
+  r.url = baseUrl_ + path;
+  r.body = std::move(body);
+  r.bearer = secret_;
+  return r;
+}
+
+void OnlineScores::Activate() {
+  local_->Activate();
+  if (activated_) return;
+  activated_ = true;
+  playerId_ = Record().GetString(Key("OnlinePlayer"));
+  secret_ = Record().GetString(Key(kSecretKeyPrefix));
+  const Json queue = Parse(Record().GetString(Key("OnlineUnsent"), "[]"));
+  if (queue.is_array())
+    for (const Json& run : queue)
+      if (!Text(run, "run_id").empty()) unsent_.push_back({Text(run, "run_id"), Text(run, "body")});
+  if (secret_.empty()) Register();
+  SendNext();
+}
+
+void OnlineScores::Register() {
+  if (registering_) return;
+  registering_ = true;
+  std::random_device device;
+  const std::string name = "Player " + std::to_string(1000 + device() % 9000);
+  HttpRequest r = Request("POST", "/v1/players", Json{{"name", name}}.dump());
+  r.bearer.clear();
+  http_->Send(std::move(r), [this](const HttpResponse& response) {
+    registering_ = false;
+    const Json o = Parse(response.body);
+    if ((response.status == 200 || response.status == 201) && !Text(o, "secret").empty()) {
+      playerId_ = Text(o, "player_id");
+      secret_ = Text(o, "secret");
+      Record().SetString(Key("OnlinePlayer"), playerId_);
+      Record().SetString(Key(kSecretKeyPrefix), secret_);
+      Log::Line("online: registered with " + baseUrl_ + " as player " + playerId_);
+      SendNext();
+    } else {
+      Log::Line("online: no registration with " + baseUrl_ + " (" +
+                (response.status ? "HTTP " + std::to_string(response.status) : response.error) + ")");
+      retryAt_ = Now() + kRetrySeconds;
+    }
+    // Those waiting on the registration are asked for now, or told there is none.
+    auto waiting = std::move(ticketsWaiting_);
+    ticketsWaiting_.clear();
+    for (auto& [level, done] : waiting)
+      if (secret_.empty() || !RequestTicket(level, done)) done(std::nullopt);
+  });
+}
+
+bool OnlineScores::RequestTicket(int level, std::function<void(std::optional<RunTicket>)> done) {
+  if (secret_.empty()) {
+    ticketsWaiting_.emplace_back(level, std::move(done));
+    Register();
+    return true;
+  }
+  HttpRequest r = Request("POST", "/v1/runs", Json{{"level", level}}.dump());
+  r.timeoutMs = kTicketTimeoutMs;
+  http_->Send(std::move(r), [this, done = std::move(done)](const HttpResponse& response) {
+    const Json o = Parse(response.body);
+    const auto seed = o.is_object() ? o.find("seed") : o.end();
+    if ((response.status != 200 && response.status != 201) || Text(o, "run_id").empty() || Text(o, "ticket").empty() ||
+        seed == o.end() || !seed->is_number_unsigned()) {
+      Log::Line("online: no ticket (" + (response.status ? "HTTP " + std::to_string(response.status) : response.error) +
+                "); the run stays on this device");
+      done(std::nullopt);
+      return;
+    }
+    RunTicket ticket{Text(o, "run_id"), seed->get<uint64_t>(), Text(o, "ticket")};
+    if (trace) trace("online run " + ticket.runId + " ticket");
+    done(std::move(ticket));
+  });
+  return true;
+}
+
+void OnlineScores::ReportRun(int64_t score, std::string_view leaderboardId, const std::string& runId,
+                             const std::string& runLogJson, std::function<void(bool success)> done) {
+  local_->ReportScore(score, leaderboardId, std::move(done));  // the device's own board as ever
+  if (runId.empty()) return;                                   // no ticket: the run stays local
+  unsent_.push_back({runId, runLogJson});
+  while (unsent_.size() > kMaxUnsent) unsent_.pop_front();
+  SaveUnsent();
+  SendNext();
+}
+
+void OnlineScores::SaveUnsent() {
+  Json queue = Json::array();
+  for (const Unsent& u : unsent_) queue.push_back({{"run_id", u.runId}, {"body", u.body}});
+  Record().SetString(Key("OnlineUnsent"), queue.dump());
+}
+
+void OnlineScores::SendNext() {
+  if (sending_ || unsent_.empty() || secret_.empty() || Now() < retryAt_) return;
+  sending_ = true;
+  const Unsent run = unsent_.front();
+  http_->Send(Request("PUT", "/v1/runs/" + run.runId, run.body), [this, run](const HttpResponse& response) {
+    sending_ = false;
+    const bool taken = response.status == 200 || response.status == 202;
+    // A refusal the service gave is its answer for good; no answer, a busy or failing service, or
+    // a limit reached is tried again.
+    const bool refused = response.status >= 400 && response.status < 500 && response.status != 408 &&
+                         response.status != 429;
+    if (!taken && !refused) {
+      retryAt_ = Now() + kRetrySeconds;
+      return;
+    }
+    if (!unsent_.empty() && unsent_.front().runId == run.runId) unsent_.pop_front();
+    SaveUnsent();
+    if (taken) {
+      if (trace) trace("online run " + run.runId + " queued");
+      watches_.push_back({run.runId, Now() + 1, kWatchTries});
+    } else {
+      const std::string reason = Text(Parse(response.body), "reason");
+      if (trace) trace("online run " + run.runId + " rejected " + (reason.empty() ? "HTTP " + std::to_string(response.status) : reason));
+    }
+    SendNext();
+  });
+}
+
+void OnlineScores::Watch(const std::string& runId, int tries) {
+  http_->Send(Request("GET", "/v1/runs/" + runId), [this, runId, tries](const HttpResponse& response) {
+    const Json o = Parse(response.body);
+    const std::string status = Text(o, "status");
+    if (status == "verified") {
+      const auto score = o.find("score");
+      if (trace) trace("online run " + runId + " verified " + (score != o.end() ? score->dump() : std::string("?")));
+    } else if (status == "rejected") {
+      if (trace) trace("online run " + runId + " rejected " + Text(o, "reason"));
+    } else if (tries > 1) {
+      watches_.push_back({runId, Now() + 1, tries - 1});
+    }
+  });
+}
+
+void OnlineScores::Poll() {
+  http_->Poll();
+  local_->Poll();
+  const double now = Now();
+  if (activated_ && secret_.empty() && !registering_ && now >= retryAt_) Register();
+  SendNext();
+  for (size_t i = 0; i < watches_.size();) {
+    if (watches_[i].at > now) {
+      ++i;
+      continue;
+    }
+    const WatchEntry w = watches_[i];
+    watches_.erase(watches_.begin() + static_cast<std::ptrdiff_t>(i));
+    Watch(w.runId, w.tries);
+  }
+}
+
+size_t OnlineScores::ReportsInFlight() const { return sending_ ? 1 : 0; }
+
+}  // namespace platform

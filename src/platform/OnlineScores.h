@@ -1,0 +1,88 @@
+#pragma once
+// The online leaderboard: a game-services backend that talks to the score service (server/, its
+// API in the README) and keeps the local leaderboard as it was, one tab away.
+//
+// It registers the player once per service address with a default name ("Player 4821"), keeping
+// the id and secret in the record (under keys that `runner prefs` does not print); gives a level
+// a ticket (its run id, seed and signed ticket); and sends each run's log when the level is left.
+// A run that cannot be sent waits in the record and goes when the service answers again; a run
+// the service has taken (queued, or refused with its reason) is never sent again. Every request
+// is asynchronous (HttpClient): no frame waits for the network.
+//
+// Trace lines: "online run ID ticket", "online run ID queued", "online run ID verified SCORE",
+// "online run ID rejected REASON".
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/GameServices.h"
+#include "platform/HttpClient.h"
+
+namespace platform {
+
+class PreferenceStore;
+
+class OnlineScores final : public GameServices {
+ public:
+  // `baseUrl` like "http://127.0.0.1:8787"; `local` the board that stays on the device.
+  OnlineScores(std::string baseUrl, std::unique_ptr<GameServices> local, std::unique_ptr<HttpClient> http,
+               PreferenceStore* record = nullptr);
+  ~OnlineScores() override;
+
+  void Activate() override;
+  void Authenticate(std::function<void(bool success)> done) override { local_->Authenticate(std::move(done)); }
+  bool IsAuthenticated() const override { return local_->IsAuthenticated(); }
+  std::string LocalUserName() const override { return local_->LocalUserName(); }
+  void ReportScore(int64_t score, std::string_view leaderboardId, std::function<void(bool)> done) override {
+    local_->ReportScore(score, leaderboardId, std::move(done));
+  }
+  void ShowLeaderboardUI() override { local_->ShowLeaderboardUI(); }
+  void Poll() override;
+
+  bool RequestTicket(int level, std::function<void(std::optional<RunTicket>)> done) override;
+  void ReportRun(int64_t score, std::string_view leaderboardId, const std::string& runId, const std::string& runLogJson,
+                 std::function<void(bool success)> done) override;
+  size_t ReportsInFlight() const override;
+
+  // The keys of the record this service address keeps its player under ("OnlineSecret" keys are
+  // never printed by `runner prefs`).
+  static constexpr std::string_view kSecretKeyPrefix = "OnlineSecret";
+  const std::string& playerId() const { return playerId_; }
+  // Where the trace lines go (the command line sets the game's trace).
+  std::function<void(const std::string&)> trace;
+  size_t UnsentRuns() const { return unsent_.size(); }
+
+ private:
+  struct Unsent {
+    std::string runId;
+    std::string body;  // the PUT's JSON: the run log with its ticket
+  };
+  void Register();
+  void SendNext();
+  void Watch(const std::string& runId, int tries);
+  void SaveUnsent();
+  std::string Key(std::string_view word) const;
+  PreferenceStore& Record() const;
+  HttpRequest Request(std::string method, std::string path, std::string body = {}) const;
+
+  std::string baseUrl_;
+  std::unique_ptr<GameServices> local_;
+  std::unique_ptr<HttpClient> http_;
+  PreferenceStore* record_;
+  std::string addressKey_;  // names the service address in the record's keys
+  std::string playerId_, secret_;
+  bool activated_ = false, registering_ = false, sending_ = false;
+  std::deque<Unsent> unsent_;
+  std::vector<std::pair<int, std::function<void(std::optional<RunTicket>)>>> ticketsWaiting_;  // for the registration
+  struct WatchEntry {
+    std::string runId;
+    double at = 0;  // when to ask for its status again
+    int tries = 0;
+  };
+  std::vector<WatchEntry> watches_;
+  double retryAt_ = 0;  // seconds of the steady clock before the next try after a failure
+};
+
+}  // namespace platform
