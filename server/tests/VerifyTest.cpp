@@ -1,9 +1,15 @@
 // The workers' verdicts against a real stack: a run goes on the board only with the score its
 // replay gives, and only when everything else about it holds too.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "server/common/Reasons.h"
 #include "server/common/Store.h"
+#include "server/common/Ticket.h"
 #include "server/tests/ServerFixture.h"
 #include "server/tests/TestRuns.h"
 #include "server/verify/RunReplay.h"
@@ -44,6 +50,36 @@ TEST(Verify, AnHonestRunGoesOnTheBoardAndItsLogIsPublic) {
   // A run not verified is not shown.
   const OpenedRun open = stack.Open(me);
   EXPECT_EQ(stack.Request("GET", "/v1/runs/" + open.id + "/log").status, 404);
+}
+
+TEST(Verify, ARunTheGameItselfRecordedVerifies) {
+  // The computer plays level 1 in the game program, headless, and writes the level's run log.
+  const auto dir = std::filesystem::temp_directory_path() / ("runner-game-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string command = std::string(RUNNER_GAME_BINARY) + " --headless --autoplay --seed 5 --run-log " +
+                              (dir / "run.json").string() + " --data-dir " + dir.string() + " >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(dir / "run.json");
+  json log = json::parse(in, nullptr, false);
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(log.is_object());
+  ASSERT_GT(log["score"].get<int64_t>(), 0);
+
+  // The game drew its own seed (it has no ticket yet): the run it is sent as gets that seed and
+  // a ticket for it, signed with the service's key, as if the service had issued them.
+  Stack stack;
+  const Player me = stack.Register();
+  OpenedRun run = stack.Open(me);
+  run.seed = log["inputs"]["seed"];
+  const server::Ticket ticket{run.id, me.id, 1, run.seed, server::NowMs()};
+  run.ticket = server::SignTicket(ticket, kTestKey);
+  stack.db().Command({"HSET", server::RunKey(run.id), "seed", std::to_string(run.seed), "issued_ms",
+                      std::to_string(ticket.issuedMs)});
+  log["ticket"] = run.ticket;
+  ASSERT_EQ(stack.Submit(me, run, log).status, 202);
+  const Answer verdict = stack.AwaitDecision(me, run.id);
+  EXPECT_EQ(verdict.body.value("status", ""), "verified") << verdict.text;
+  EXPECT_EQ(verdict.body["score"], log["score"]);
 }
 
 TEST(Verify, TheBoardKeepsEachPlayersBestAndRanksAroundThem) {
