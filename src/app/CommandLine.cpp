@@ -140,6 +140,9 @@ int RunCommandLine(int argc, char** argv) {
     }
   }
   if (o.runLog) WriteRunLogsTo(*o.runLog);
+  // The build may name a service (the browser build's page); the command line (or the page's
+  // address, ?scores-url=...) names another.
+  if (!o.scoresUrl && std::string_view(RUNNER_DEFAULT_SCORES_URL).starts_with("http")) o.scoresUrl = RUNNER_DEFAULT_SCORES_URL;
   if (o.scoresUrl) {
     auto online = std::make_unique<platform::OnlineScores>(*o.scoresUrl, std::make_unique<platform::LocalLeaderboard>(),
                                                            platform::HttpClient::Make());
