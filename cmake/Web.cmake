@@ -79,6 +79,7 @@ function(runner_web_executable target)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-functions.json"
     -lidbfs.js
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/platform/web/Storage.js"
+    "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/engine/runtime/web/DrawingRatio.js"
     # The level texts and art, and the Latin, Greek and Cyrillic faces at the paths the game's
     # font table names (the CJK faces are fetched when a language needs them: see below).
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/levels@/assets/levels"
@@ -87,7 +88,8 @@ function(runner_web_executable target)
     "SHELL:--preload-file ${noto}/NotoSans-Regular.ttf@${noto}/NotoSans-Regular.ttf")
   # runner.data is written by the link: it is redone when a packed file changes.
   file(GLOB_RECURSE packed CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/levels/*" "${CMAKE_SOURCE_DIR}/assets/art/*")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/Storage.js" ${packed})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/Storage.js"
+               "${CMAKE_SOURCE_DIR}/src/engine/runtime/web/DrawingRatio.js" ${packed})
 
   # The page, its style and script, the manifest and the icons beside the module.
   set(outputs "")

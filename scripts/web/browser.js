@@ -130,8 +130,9 @@ class Page {
 
   // A tab. With `language`, in a browser context of its own (its own storage: a first run) whose
   // browser speaks that language; with `fresh`, in one of its own too (its own cache, storage
-  // and service worker: a first visit), or, given a context's id, in that context.
-  static async open(browser, width, height, language = undefined, fresh = false) {
+  // and service worker: a first visit), or, given a context's id, in that context. `device`
+  // emulates a phone: its pixel ratio and user agent.
+  static async open(browser, width, height, language = undefined, fresh = false, device = {}) {
     const target = { url: 'about:blank' };
     if (typeof fresh === 'string') target.browserContextId = fresh;
     else if (language || fresh) target.browserContextId = (await browser.send('Target.createBrowserContext')).browserContextId;
@@ -140,12 +141,13 @@ class Page {
     const page = new Page(browser, sessionId);
     page.targetId = targetId;
     page.contextId = target.browserContextId;
+    page.dpr = device.dpr || 1;
     await browser.send('Target.activateTarget', { targetId });  // in front: a hidden tab gets no frames
     await page.send('Page.enable');
     await page.send('Runtime.enable');
-    if (language) {
-      const { userAgent } = await browser.send('Browser.getVersion');
-      await page.send('Emulation.setUserAgentOverride', { userAgent, acceptLanguage: language });
+    if (language || device.userAgent) {
+      const userAgent = device.userAgent || (await browser.send('Browser.getVersion')).userAgent;
+      await page.send('Emulation.setUserAgentOverride', { userAgent, acceptLanguage: language || 'en-US' });
     }
     await page.resize(width, height);
     await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
@@ -174,7 +176,7 @@ class Page {
   async resize(width, height) {
     this.width = width;
     this.height = height;
-    await this.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: true });
+    await this.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: this.dpr || 1, mobile: true });
   }
 
   async evaluate(expression) {
@@ -289,8 +291,9 @@ async function step(name, body) {
 
 async function test() {
   const page = await Page.open(browser, 1280, 720);
-  // A fixed seed and the game's event trace, which tells the test what happened.
-  const url = withQuery(baseUrl, 'trace&seed=3');
+  // A fixed seed and the game's event trace, which tells the test what happened (tester options:
+  // the page takes them only from our tests).
+  const url = withQuery(baseUrl, 'page-test&trace&seed=3');
   let coins = 0;
 
   await step('the page loads and shows the home screen', async () => {
@@ -400,6 +403,7 @@ async function test() {
   await firstVisitChecks(url);
   await offlineChecks();
   await updateChecks();
+  await phone();
 
   console.log(`${passed} passed, 0 failed`);
 }
@@ -502,7 +506,7 @@ async function offlineChecks() {
   const page = await Page.open(browser, 844, 390, undefined, true);
   try {
     await step('offline: after a first visit, a reload with the server stopped plays', async () => {
-      await page.navigate(withQuery(url, 'trace&seed=3'));
+      await page.navigate(withQuery(url, 'page-test&trace&seed=3'));
       await page.waitFor(/scene Scene0$/, 'the home scene');
       // The worker has cached every file of the site (and its list).
       await page.waitUntil(`(async () => {
@@ -542,7 +546,7 @@ async function updateChecks() {
   let next;
   try {
     await step('update: a new version waits for the next start, and the record is kept', async () => {
-      const started = withQuery(url, 'trace&seed=3');
+      const started = withQuery(url, 'page-test&trace&seed=3');
       await page.navigate(started);
       await page.waitFor(/scene Scene0$/, 'the home scene');
       await page.waitUntil('navigator.serviceWorker.ready.then((r) => !!r.active)', 'the service worker');
@@ -583,6 +587,179 @@ async function updateChecks() {
   }
 }
 
+
+// ---------------------------------------------------------------- the phone profile
+
+// A phone held sideways (844x390 CSS px at three device pixels each, touch, a phone's browser),
+// with a notch at the left and right edges and a home bar below as a phone in landscape has.
+const PHONE = {
+  width: 844, height: 390, dpr: 3,
+  userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0.0.0 Mobile Safari/537.36',
+};
+const NOTCH = { top: 0, left: 47, right: 47, bottom: 21 };
+// The loading screen's words in Japanese: loading, then starting.
+const JAPANESE_LOADING = /^(読み込み中|起動中)/;
+
+// The buttons a press could reach now, as the game lays them out (canvas pixels), and the
+// safe area's insets it was given.
+async function buttons(page) {
+  const lines = (await page.evaluate('Module.buttonRects()')).trim().split('\n');
+  const [, ...safe] = lines.shift().split(' ').map(Number);
+  const list = lines.map((l) => {
+    const [name, x, y, w, h] = l.split(' ');
+    return { name, x: +x, y: +y, w: +w, h: +h };
+  });
+  return { safe, list };
+}
+
+// Fails unless every button lies inside the safe area (to within a pixel); returns their names.
+// (After the drawing resolution changes, the game lays out for the new size in its next frame.)
+async function expectInsideSafeArea(page, where, tries = 20) {
+  try {
+    return await insideSafeArea(page, where);
+  } catch (e) {
+    if (tries <= 0) throw e;
+    await sleep(100);
+    return expectInsideSafeArea(page, where, tries - 1);
+  }
+}
+
+async function insideSafeArea(page, where) {
+  const { safe, list } = await buttons(page);
+  const [left, top, right, bottom, ...size] = safe;  // and the screen the game laid out for
+  const k = size[0] / (await page.evaluate('canvas.clientWidth'));
+  if (Math.abs(left - NOTCH.left * k) > 1 || Math.abs(bottom - NOTCH.bottom * k) > 1)
+    throw new Error(`${where}: the game has insets ${safe} px, the page ${JSON.stringify(NOTCH)} CSS px at ${k}`);
+  const out = list.filter((b) => b.x < left - 1 || b.y < top - 1 || b.x + b.w > size[0] - right + 1 || b.y + b.h > size[1] - bottom + 1);
+  if (!list.length) throw new Error(`${where}: no buttons`);
+  if (out.length) throw new Error(`${where}: outside the safe area: ${out.map((b) => `${b.name} ${b.x.toFixed(0)},${b.y.toFixed(0)} ${b.w.toFixed(0)}x${b.h.toFixed(0)}`).join('; ')}`);
+  return list.map((b) => b.name);
+}
+
+// A touch at the middle of the named button.
+async function touchButton(page, name) {
+  const { list } = await buttons(page);
+  const b = list.find((x) => x.name === name);
+  if (!b) throw new Error(`no button ${name} on the screen (${list.map((x) => x.name).join(', ')})`);
+  const k = await page.evaluate('canvas.width / canvas.clientWidth');
+  await page.touch({ x: (b.x + b.w / 2) / k / page.width, y: (b.y + b.h / 2) / k / page.height });
+}
+
+// Animation frames the page shows in `ms`: frames a second and the intervals' p50 and p99.
+async function frameRate(page, ms) {
+  return page.evaluate(`new Promise((resolve) => {
+    const times = [];
+    const start = performance.now();
+    function frame(t) {
+      times.push(t);
+      if (t - start < ${ms}) return requestAnimationFrame(frame);
+      const gaps = times.slice(1).map((x, i) => x - times[i]).sort((a, b) => a - b);
+      const at = (q) => gaps[Math.min(gaps.length - 1, Math.floor(q * gaps.length))];
+      resolve({ fps: (1000 * gaps.length) / (times[times.length - 1] - times[0]), p50: at(0.5), p99: at(0.99) });
+    }
+    requestAnimationFrame(frame);
+  })`);
+}
+
+async function phone() {
+  const page = await Page.open(browser, PHONE.width, PHONE.height, 'en-US', false, PHONE);
+  await page.send('Emulation.setSafeAreaInsetsOverride', { insets: NOTCH });
+  const testUrl = withQuery(baseUrl, 'page-test&trace&seed=3');
+
+  await step('address: a player\'s link starts the game and ignores tester options, with one console line', async () => {
+    await page.navigate(withQuery(baseUrl, 'autoplay&clock-start=2099-01-01T00:00:00&data-dir=/data/runner&frames=5&lang=en'));
+    await page.waitUntil("typeof Module === 'object' && Module.startupMs !== undefined", 'the first frame');
+    const refused = page.lines.filter((l) => l.startsWith('address:'));
+    if (refused.length !== 1 || !/"autoplay", "clock-start", "data-dir", "frames"/.test(refused[0]))
+      throw new Error(`expected one line naming the four options, got ${JSON.stringify(refused)}`);
+    await sleep(3000);  // autoplay would have pressed START by now; --frames 5 would have stopped the game
+    const { list } = await buttons(page);
+    if (!list.some((b) => b.name === 'playButton')) throw new Error('the home screen is gone: an option was obeyed');
+    if (await page.evaluate('Module.recordFolder') !== '/data/runner') throw new Error('not the player\'s record folder');
+  });
+
+  let level = {};
+  await step('density: at DPR 3 the canvas draws at most two pixels per CSS pixel, and the level runs', async () => {
+    await page.navigate(testUrl);
+    await page.waitFor(/scene Scene0$/, 'the home scene');
+    await page.waitUntil("typeof Module === 'object' && Module.startupMs !== undefined", 'the first frame');
+    const since = page.lines.length;
+    await touchButton(page, 'playButton');
+    await page.waitFor(/state Wait->Play/, 'level 1 in play', since);
+    const rate = await frameRate(page, 4000);
+    const [w, h, cw, ch] = await page.evaluate('[canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]');
+    const steps = await page.evaluate('Module.drawingStepsDown()');
+    const ratio = w / cw;
+    if (cw !== PHONE.width || ratio > 2.001 || ratio < 0.999)
+      throw new Error(`the canvas is ${w}x${h} for ${cw}x${ch} CSS px (${ratio.toFixed(2)} per CSS px)`);
+    level = { w, h, ratio, steps, rate };
+    console.log(`web test:      density: ${w}x${h} pixels for ${cw}x${ch} CSS px at DPR ${PHONE.dpr} (${ratio.toFixed(2)} per CSS px, ` +
+      `${steps} steps down), ${rate.fps.toFixed(1)} fps, display interval p50 ${rate.p50.toFixed(1)} ms p99 ${rate.p99.toFixed(1)} ms`);
+    await page.screenshot('phone-level1.png');
+  });
+
+  await step('safe area: with a notch, the HUD\'s buttons stay inside the safe area', async () => {
+    await expectInsideSafeArea(page, 'level 1');
+  });
+
+  await step('back in a level pauses; back on the pause board goes home and saves', async () => {
+    let since = page.lines.length;
+    await page.evaluate('history.back()');
+    await page.waitFor(/state Play->Pause/, 'the pause after back', since);
+    await sleep(300);
+    await expectInsideSafeArea(page, 'the pause board');
+    await page.screenshot('phone-paused.png');
+    since = page.lines.length;
+    await page.evaluate('history.back()');
+    await page.waitFor(/ save total=/, 'the run saved by the board\'s home button', since);
+    await page.waitFor(/scene Scene0$/, 'the home scene after the second back', since);
+  });
+
+  await step('safe area: with a notch, the home screen\'s buttons stay inside the safe area', async () => {
+    await sleep(500);
+    await expectInsideSafeArea(page, 'the home screen');
+    await page.screenshot('phone-home.png');
+  });
+
+  await step('back on an overlay closes it; back on the home screen leaves the page', async () => {
+    await touchButton(page, 'shopButton');
+    await page.waitUntil("Module.buttonRects().includes('closeOverlay')", 'the shop overlay open');
+    await expectInsideSafeArea(page, 'the shop overlay');
+    await page.evaluate('history.back()');
+    await page.waitUntil("!Module.buttonRects().includes('closeOverlay')", 'the shop overlay closed by back');
+    await sleep(300);
+    if (!(await page.evaluate("location.search.includes('page-test')"))) throw new Error('back on the overlay left the page');
+    // (The page before is the one this tab showed first: a document of its own.)
+    await page.evaluate('window.stillTheGame = true; history.back()');
+    await page.waitUntil("window.stillTheGame === undefined", 'the page left by back on the home screen');
+  });
+  await browser.send('Target.closeTarget', { targetId: page.targetId });
+
+  await step('language: with Japanese saved, the loading and turn screens speak Japanese, "phone" only on a phone', async () => {
+    const ja = await Page.open(browser, PHONE.width, PHONE.height, 'ja-JP', false, PHONE);
+    await ja.navigate(testUrl);
+    await ja.waitUntil("typeof Module === 'object'", 'the page\'s script');
+    const loadingText = await ja.evaluate("document.getElementById('loading-text').textContent");
+    if (!JAPANESE_LOADING.test(loadingText)) throw new Error(`the loading screen says "${loadingText}"`);
+    await ja.waitFor(/scene Scene0$/, 'the home scene in Japanese');
+    await ja.resize(390, 844);
+    await ja.waitUntil("!document.getElementById('turn').hidden", 'the turn screen');
+    const turnText = await ja.evaluate("document.getElementById('turn-title').textContent");
+    if (!turnText.includes('スマートフォン')) throw new Error(`the turn screen says "${turnText}"`);
+    await ja.screenshot('phone-turn-ja.png');
+    // The game saved Japanese: a link asking for English no longer decides (a saved choice wins),
+    // and a tablet is asked to turn as a tablet.
+    await ja.resize(1024, 768);
+    await ja.navigate(withQuery(testUrl, 'lang=en'));
+    await ja.waitFor(/scene Scene0$/, 'the home scene again');
+    await ja.resize(768, 1024);
+    await ja.waitUntil("!document.getElementById('turn').hidden", 'the turn screen on a tablet');
+    const tablet = await ja.evaluate("[document.getElementById('loading-text').textContent, document.getElementById('turn-title').textContent]");
+    if (!JAPANESE_LOADING.test(tablet[0]) || !tablet[1].includes('タブレット')) throw new Error(`the tablet's screens say ${JSON.stringify(tablet)}`);
+    await browser.send('Target.closeTarget', { targetId: ja.targetId });
+  });
+}
+
 // ---------------------------------------------------------------- measurements
 
 // Frame times from the game's own statistics, start-up time and the page's memory, at the
@@ -596,7 +773,7 @@ async function measure() {
   for (const size of sizes) {
     const page = await Page.open(browser, size.width, size.height);
     await page.send('Performance.enable');
-    await page.navigate(withQuery(baseUrl, 'stats&seed=3&autoplay&scene=Scene0&trace' + size.query));
+    await page.navigate(withQuery(baseUrl, 'page-test&stats&seed=3&autoplay&scene=Scene0&trace' + size.query));
     await page.waitUntil("typeof Module === 'object' && Module.startupMs !== undefined", 'the first frame');
     const startupMs = await page.evaluate('Module.startupMs');
     // The home screen, then level 1 played by the computer (which presses START too) for 20

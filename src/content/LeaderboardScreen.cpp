@@ -58,7 +58,10 @@ void LeaderboardScreen::Start() {
 }
 
 void LeaderboardScreen::Update() {
-  if (engine::Input::BackDown()) closeButton->Click();
+  if (engine::Input::BackDown()) {
+    engine::Input::UseBack();
+    closeButton->Click();
+  }
   if (const int step = engine::Input::ArrowX(); step != 0) ShowLevel(NeighbourLevel(level, step));
 }
 

@@ -14,9 +14,9 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/audio/Audio.h"
-#include "engine/input/Input.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -192,13 +192,29 @@ void MenuGame::HoldReplay(bool held) {
   Show(tmReadyGo, held);
 }
 
+// Back in a level never leaves it at once: in play it presses the pause button; on the
+// pause or result board it goes home through the board's own home button, which saves the run.
+// Every other moment of a level (the countdown, the continue offer) takes it and does nothing.
+void MenuGame::HandleBack() {
+  if (!engine::Input::BackDown()) return;
+  engine::Input::UseBack();
+  const PlayState state = GameState::GameStateInstance->currentState;
+  if (state == PlayState::Play) {
+    pauseButton->Click();  // as a press of it: logged, heard and shown as one
+  } else if (menuPauseOrGameOverOpened && pgHomeButton && pgHomeButton->gameObject()->activeInHierarchy()) {
+    pgHomeButton->Click();
+  }
+}
+
 void MenuGame::Update() {
   if (LevelRun::Replaying() && engine::Input::BackDown()) {
     // The way out of a replay: back (Escape) leaves the level as its home button does.
+    engine::Input::UseBack();
     HoldReplay(false);
     GotoActionAfterPause(PlayState::GoHome);
     return;
   }
+  HandleBack();
   const PlayState state = GameState::GameStateInstance->currentState;
   if (state != PlayState::Play && state != PlayState::Wait && goHidesAt_ >= 0) {
     Show(tmReadyGo, false);  // a hit or a pause in the first moment of play takes "GO!" away

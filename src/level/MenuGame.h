@@ -149,6 +149,8 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
   static std::string ProgressText(float x, float end);
 
  private:
+  // The back key or the browser's back button (see the .cpp).
+  void HandleBack();
   void UpdateScore();  // the score update shared by the boards
   // The localised score and best-score lines of a board.
   void ShowScores(const ResultWidgets& board) const;

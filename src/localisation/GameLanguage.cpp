@@ -6,6 +6,7 @@
 #include "core/PlayerRecord.h"
 #include "localisation/generated/GeneratedLanguageDictionary.h"
 #include "platform/Device.h"
+#include "platform/PageLanguage.h"
 #include "platform/PreferenceStore.h"
 
 namespace {
@@ -84,6 +85,7 @@ LanguageId GameLanguage::SelectedLanguage() {
 void GameLanguage::SetSelectedLanguage(LanguageId language) {
   Built().selectedLanguage = language;
   Store().SetString(keys::LocalizerDefLang, LanguageName(language));
+  platform::TellPageLanguage(LanguageName(language));
 }
 
 void GameLanguage::Initialise() {

@@ -17,4 +17,5 @@ class MenuAbout : public engine::ComponentBase<MenuAbout> {
   std::string iOSVersion;      // a second version text; not shown
 
   void Start() override;
+  void Update() override;  // back closes the page, as its close button does
 };

@@ -11,4 +11,5 @@ class MenuGift : public engine::ComponentBase<MenuGift> {
   engine::Button* menuClose = nullptr;
 
   void Start() override;
+  void Update() override;  // back closes the page, as its close button does
 };

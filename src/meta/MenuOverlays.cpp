@@ -16,7 +16,9 @@ void MenuOverlays::Start() {
 }
 
 void MenuOverlays::Update() {
-  if (engine::Input::BackDown()) CloseAll();
+  if (!engine::Input::BackDown() || !anyOpen()) return;
+  engine::Input::UseBack();
+  CloseAll();
 }
 
 void MenuOverlays::Open(engine::GameObject* overlay) {

@@ -2,11 +2,13 @@
 // check after a hit, the continue, and the win past the last zone.
 #include "level/MenuGame.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "LevelScenario.h"
 #include "core/ObjectPooler.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 
@@ -193,6 +195,31 @@ TEST_F(MenuGameTest, LosingFocusPausesARunningLevelAndNothingElse) {
   Frames(1);
   EXPECT_EQ(state(), PlayState::Pause);
   EXPECT_TRUE(menu()->pauseGameOverBoard->activeSelf());
+}
+
+// The back key or the browser's back button, pressed between frames.
+bool BackInNextFrame(engine::Runtime& runtime) {
+  engine::Input::InjectBack();
+  runtime.RunFrame();
+  return engine::Input::BackUsed();
+}
+
+TEST_F(MenuGameTest, BackPausesThenGoesHomeThroughTheBoardAndNeverLeavesUnasked) {
+  Start("", 3);
+  // In the countdown there is nothing to pause, but the back is the level's: the browser must
+  // not leave the page for it.
+  EXPECT_TRUE(BackInNextFrame(runtime));
+  EXPECT_EQ(state(), PlayState::Wait);
+  RunUntil(PlayState::Play);
+  Frames(30);
+  EXPECT_TRUE(BackInNextFrame(runtime));
+  EXPECT_EQ(state(), PlayState::Pause);
+  EXPECT_TRUE(menu()->pauseGameOverBoard->activeSelf());
+  EXPECT_EQ(scene().name(), "Scene1");
+  // The second back is the board's home button: the run is saved, then the home scene loads.
+  EXPECT_TRUE(BackInNextFrame(runtime));
+  EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.rfind("save ", 0) == 0; }), 1);
+  EXPECT_EQ(scene().name(), "Scene0");
 }
 
 TEST_F(MenuGameTest, PassingTheEndOfTheLastZoneWinsAndShowsTheGate) {

@@ -261,6 +261,12 @@ TEST_F(MenuHomeTest, ShopOverlayClosesWithItsButtonEscapeOrATapBesideAndCoversWh
   engine::Input::AddBack();  // Escape in this frame's input
   scene().RunUpdate();
   EXPECT_FALSE(Shown("ShopOverlay"));
+  EXPECT_TRUE(engine::Input::BackUsed());
+  // With nothing open, back is nobody's: the browser's page lets the player leave.
+  Frames(1);
+  engine::Input::AddBack();
+  scene().RunUpdate();
+  EXPECT_FALSE(engine::Input::BackUsed());
 
   // A tap on the panel over a slot presses nothing under it; a tap beside the panel closes it.
   Press("shopButton");

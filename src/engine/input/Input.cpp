@@ -9,6 +9,9 @@ void Input::BeginFrame() {
   back_ = false;
   arrowX_ = 0;
   confirm_ = false;
+  back_ = injectedBack_;
+  backUsed_ = false;
+  injectedBack_ = false;
   presses_.clear();  // keeps its capacity: no allocation per frame
   for (Vector2 press : injectedPresses_) AddPointerPress(press);
   injectedPresses_.clear();
@@ -21,6 +24,8 @@ void Input::Reset() {
   back_ = false;
   arrowX_ = 0;
   confirm_ = false;
+  backUsed_ = false;
+  injectedBack_ = false;
   presses_.clear();
   injectedPresses_.clear();
 }

@@ -16,8 +16,8 @@ class Input {
   static bool TapDown() { return tap_ || pointerTaps_ > 0; }
   // Pointer presses of this frame with their screen position in pixels (for buttons).
   static const std::vector<Vector2>& PointerPresses() { return presses_; }
-  // Whether the player asked to go back this frame (Escape, a phone's back key): an open
-  // overlay closes.
+  // Whether the player asked to go back this frame (Escape, a phone's back key, the browser's
+  // back button): an open overlay closes, a level pauses.
   static bool BackDown() { return back_; }
   static void AddBack() { back_ = true; }
   // The Left (-1) or Right (+1) arrow pressed this frame, 0 for neither: moving a menu's
@@ -26,6 +26,12 @@ class Input {
   static bool ConfirmDown() { return confirm_; }
   static void AddArrowX(int step) { arrowX_ = step < 0 ? -1 : 1; }
   static void AddConfirm() { confirm_ = true; }
+  // Whoever acts on this frame's back says so: a back nobody used (the home screen with nothing
+  // open) is the player leaving, which the browser's page then lets happen.
+  static void UseBack() { backUsed_ = true; }
+  static bool BackUsed() { return backUsed_; }
+  // A back asked for between frames (the browser's back button): counts in the next frame.
+  static void InjectBack() { injectedBack_ = true; }
   // A tap made by a script or the autoplay bot: it goes through the same path as a person's
   // and counts in the next frame.
   static void InjectTap() { injected_ = true; }
@@ -52,6 +58,8 @@ class Input {
   static inline bool back_ = false;
   static inline int arrowX_ = 0;
   static inline bool confirm_ = false;
+  static inline bool backUsed_ = false;
+  static inline bool injectedBack_ = false;
   static inline std::vector<Vector2> presses_;
   static inline std::vector<Vector2> injectedPresses_;
 };

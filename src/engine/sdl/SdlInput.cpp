@@ -97,8 +97,7 @@ void SdlInput::Poll(FrameEvents& events) {
             break;
           case SDLK_ESCAPE:
           case SDLK_AC_BACK:
-            events.focusLost = true;  // pauses the game, as switching away does
-            Input::AddBack();         // and closes an open overlay
+            Input::AddBack();  // pauses a level in play, closes an open overlay
             break;
           default:
             break;

@@ -28,13 +28,17 @@ struct PressDelivery : SceneService {
 
 float Canvas::ScaleFactorFor(int screenW, int screenH) const {
   if (screenW <= 0 || screenH <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  // The layout is made for the part of the screen a notch and a home bar leave clear.
+  const Screen::Insets in = Screen::SafeInsetsFor(screenW, screenH);
+  const float w = std::max(1.0f, static_cast<float>(screenW) - in.left - in.right);
+  const float h = std::max(1.0f, static_cast<float>(screenH) - in.top - in.bottom);
   if (fitInside) {
     const bool portrait = OrientationLayout::IsPortrait(screenW, screenH) && portraitReference.x > 0 && portraitReference.y > 0;
     const Vector2 fit = portrait ? portraitReference : referenceResolution;
-    return std::min(static_cast<float>(screenW) / fit.x, static_cast<float>(screenH) / fit.y);
+    return std::min(w / fit.x, h / fit.y);
   }
-  const float logW = std::log(static_cast<float>(screenW) / referenceResolution.x);
-  const float logH = std::log(static_cast<float>(screenH) / referenceResolution.y);
+  const float logW = std::log(w / referenceResolution.x);
+  const float logH = std::log(h / referenceResolution.y);
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   return std::exp(logW + (logH - logW) * match);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -22,27 +23,41 @@ UiRect RectTransform::PlaceIn(const UiRect& parent, float scale) const {
   return {pivotX - pivot.x * w, pivotY - (1 - pivot.y) * h, w, h};
 }
 
+UiPlacement UiPlacement::OfCanvas(int screenW, int screenH) {
+  const float w = static_cast<float>(screenW), h = static_cast<float>(screenH);
+  const Screen::Insets in = Screen::SafeInsetsFor(screenW, screenH);
+  const UiRect safe{in.left, in.top, std::max(0.0f, w - in.left - in.right), std::max(0.0f, h - in.top - in.bottom)};
+  return {{0, 0, w, h}, safe};
+}
+
+UiPlacement UiPlacement::OfChild(const RectTransform* rt, const UiPlacement& parent, const UiPlacement& canvas,
+                                 float scale) {
+  // Without a RectTransform an element counts as the whole canvas.
+  if (!rt) return canvas;
+  if (rt->IsBackdrop()) return parent;
+  const UiRect placed = rt->PlaceIn(parent.holds, scale);
+  return {placed, placed};
+}
+
 namespace {
 
-// The rect `object` gives its children: its own placed rect, or the whole canvas when it has
-// no RectTransform or is the canvas.
-UiRect RectOf(const GameObject* object, const UiRect& canvasRect, float scale) {
-  if (!object || object->GetComponent<Canvas>()) return canvasRect;
-  const auto* rt = object->GetComponent<RectTransform>();
-  if (!rt) return canvasRect;
-  return rt->PlaceIn(RectOf(object->parent(), canvasRect, scale), scale);
+// Where `object` sits: the canvas's placement when it has no RectTransform or is the canvas.
+UiPlacement PlacementOf(const GameObject* object, const UiPlacement& canvas, float scale) {
+  if (!object || object->GetComponent<Canvas>()) return canvas;
+  return UiPlacement::OfChild(object->GetComponent<RectTransform>(), PlacementOf(object->parent(), canvas, scale),
+                              canvas, scale);
 }
 
 }  // namespace
 
 UiRect RectTransform::ScreenRect(int screenW, int screenH) const {
-  const UiRect screen{0, 0, static_cast<float>(screenW), static_cast<float>(screenH)};
+  const UiPlacement canvasPlacement = UiPlacement::OfCanvas(screenW, screenH);
   const GameObject* self = gameObject();
-  if (!self) return PlaceIn(screen, 1);
+  if (!self) return PlaceIn(canvasPlacement.holds, 1);
   const Canvas* canvas = nullptr;
   for (const GameObject* o = self; o && !canvas; o = o->parent()) canvas = o->GetComponent<Canvas>();
   const float scale = canvas ? canvas->ScaleFactorFor(screenW, screenH) : 1.0f;
-  return RectOf(self, screen, scale);
+  return PlacementOf(self, canvasPlacement, scale).covers;
 }
 
 }  // namespace engine

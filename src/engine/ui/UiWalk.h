@@ -1,6 +1,7 @@
 #pragma once
 // Walks a canvas's UI tree in drawing order (an element before its children, siblings in order)
-// with each element's screen rect. Hidden objects are skipped with everything under them, and so
+// with each element's screen rect (the canvas and its backdrops cover the whole screen; the rest
+// keeps to the safe area). Hidden objects are skipped with everything under them, and so
 // are nested canvases, which are drawn (and take presses) as canvases of their own.
 // Both the renderer and the press delivery use this, so what is clickable is exactly what is drawn.
 #include "engine/GameObject.h"
@@ -12,15 +13,14 @@ namespace engine {
 
 namespace ui_walk_detail {
 template <class Visit>
-void Children(const GameObject& parent, const UiRect& parentRect, const UiRect& canvasRect, float scale,
+void Children(const GameObject& parent, const UiPlacement& placed, const UiPlacement& canvas, float scale,
               Visit& visit) {
   for (size_t i = 0; i < parent.childCount(); ++i) {
     const GameObject* child = parent.GetChild(i);
     if (!child->activeSelf() || child->GetComponent<Canvas>()) continue;
-    const RectTransform* rt = child->GetComponent<RectTransform>();
-    const UiRect rect = rt ? rt->PlaceIn(parentRect, scale) : canvasRect;
-    visit(*child, rect);
-    Children(*child, rect, canvasRect, scale, visit);
+    const UiPlacement at = UiPlacement::OfChild(child->GetComponent<RectTransform>(), placed, canvas, scale);
+    visit(*child, at.covers);
+    Children(*child, at, canvas, scale, visit);
   }
 }
 }  // namespace ui_walk_detail
@@ -29,10 +29,10 @@ void Children(const GameObject& parent, const UiRect& parentRect, const UiRect& 
 // visible element under it. The caller checks that the canvas itself is active.
 template <class Visit>
 void WalkCanvas(const Canvas& canvas, int screenW, int screenH, Visit&& visit) {
-  const UiRect screen{0, 0, static_cast<float>(screenW), static_cast<float>(screenH)};
+  const UiPlacement placed = UiPlacement::OfCanvas(screenW, screenH);
   const GameObject& root = *canvas.gameObject();
-  visit(root, screen);
-  ui_walk_detail::Children(root, screen, screen, canvas.ScaleFactorFor(screenW, screenH), visit);
+  visit(root, placed.covers);
+  ui_walk_detail::Children(root, placed, placed, canvas.ScaleFactorFor(screenW, screenH), visit);
 }
 
 }  // namespace engine

@@ -7,13 +7,15 @@
 // writes back when it is hidden or closed too, so a tab closed right after a pickup loses at
 // most that last frame's writes, as a crash does on the desktop.
 //
-// The folder is the desktop's XDG data home: the game finds its record in /data/runner.
-Module.recordFolder = '/data/runner';
+// The folder is the desktop's XDG data home: the game finds its record in /data/runner. A page
+// started by our tests (Module.testRecord) keeps its record in /data/tests/runner instead, so
+// whatever a test's options do to a record never reaches a player's.
+Module.recordFolder = Module.testRecord ? '/data/tests/runner' : '/data/runner';
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
-  ENV.XDG_DATA_HOME = '/data';
+  ENV.XDG_DATA_HOME = Module.testRecord ? '/data/tests' : '/data';
   addRunDependency('runner-storage');
   FS.syncfs(true, function (error) {
     // Without IndexedDB (a private window that forbids it) the game still plays, unsaved.

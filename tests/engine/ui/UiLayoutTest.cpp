@@ -5,10 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Screen.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/OrientationLayout.h"
 #include "engine/ui/RowLayout.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiWalk.h"
 #include "engine/ui/UiScene.h"
 
 using namespace engine;
@@ -190,6 +192,37 @@ TEST_F(UiLayoutScene, AnOrientationLayoutArrangesOnlyWhenTheScreenTurns) {
   // A check measuring the scene at a shape arranges it for that shape, whatever the screen is.
   OrientationLayout::ApplyAll(scene(), 1080, 2400);
   EXPECT_EQ(calls.back(), true);
+}
+
+TEST_F(UiLayoutScene, WithANotchButtonsKeepToTheSafeAreaWhileBackdropsCoverTheScreen) {
+  Load([](Scene&, GameObject& canvas) {
+    Element(canvas, "pause", {0, 1}, {0, 1}, {0, 0}, {100, 100});
+    Element(canvas, "coins", {1, 0}, {1, 0}, {0, 0}, {100, 100});
+    GameObject* shade = Element(canvas, "shade", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    shade->GetComponent<RectTransform>()->stretch = true;
+    Element(*shade, "home", {0, 0.5f}, {0, 0.5f}, {0, 0}, {100, 100});
+  });
+  // 844x390 CSS px at three device pixels each, a notch on the left, the home bar below.
+  const Screen::Insets before = Screen::safeInsets();
+  const int w = Screen::width(), h = Screen::height();
+  Screen::SetSize(2532, 1170);
+  Screen::SetSafeInsets({141, 0, 141, 63});
+  auto rect = [&](const char* name, int sw, int sh) {
+    return scene().Find(name)->GetComponent<RectTransform>()->ScreenRect(sw, sh);
+  };
+  const float s = scene().Find("pause")->parent()->GetComponent<Canvas>()->ScaleFactorFor(2532, 1170);
+  ExpectRect(rect("pause", 2532, 1170), {141, 0, 100 * s, 100 * s});
+  ExpectRect(rect("coins", 2532, 1170), {2532 - 141 - 100 * s, 1170 - 63 - 100 * s, 100 * s, 100 * s});
+  ExpectRect(rect("shade", 2532, 1170), {0, 0, 2532, 1170});
+  ExpectRect(rect("home", 2532, 1170), {141, (1170 - 63) / 2.0f - 50 * s, 100 * s, 100 * s});
+  // What is drawn and pressed is where the layout says.
+  WalkCanvas(*scene().Find("pause")->parent()->GetComponent<Canvas>(), 2532, 1170, [&](const GameObject& e, const UiRect& r) {
+    if (e.GetComponent<RectTransform>()) ExpectRect(r, rect(e.name().c_str(), 2532, 1170));
+  });
+  // A layout checked at another size has no notch.
+  ExpectRect(rect("pause", 1920, 1080), {0, 0, 100, 100});
+  Screen::SetSafeInsets(before);
+  Screen::SetSize(w, h);
 }
 
 }  // namespace

@@ -1,8 +1,20 @@
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/DrawingResolution.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiWalk.h"
 
 // The browser's loop: the browser calls a frame at each of its animation frames (so a hidden
 // page runs none), and Run() never returns. Emscripten keeps the caller's stack as it is when it
@@ -14,8 +26,21 @@ struct Loop {
   engine::Runtime* runtime = nullptr;
   int64_t maxFrames = 0;
   int64_t ran = 0;
+  double lastFrameMs = 0;
 };
 Loop g_loop;
+
+// How many pixels the canvas gets per CSS pixel (DrawingRatio.js asks for it).
+engine::DrawingResolution g_resolution;
+
+// The safe area's insets in CSS pixels, as the page reads them, and what they were last turned
+// into pixels for.
+struct SafeArea {
+  engine::ScreenInsets css;
+  int forWidth = -1;
+  bool changed = false;
+};
+SafeArea g_safe;
 
 // The page hides its loading screen after the first frame, and reads the frame statistics
 // (--stats) through Module.frameStats(); Module.resetFrameStats() starts them afresh.
@@ -25,10 +50,40 @@ EM_JS(void, runner_page_first_frame, (), {
 EM_JS(void, runner_page_install, (), {
   Module.frameStats = function() { return UTF8ToString(Module._runner_frame_stats()); };
   Module.resetFrameStats = function() { Module._runner_frame_stats_reset(); };
+  Module.buttonRects = function() { return UTF8ToString(Module._runner_button_rects()); };
+  Module.drawingStepsDown = function() { return Module._runner_drawing_steps_down(); };
+});
+// What came of a back: the game took it (the page keeps its place in the history for the next
+// one), or nobody did (the home screen with nothing open: the page lets the browser go back).
+EM_JS(void, runner_page_back, (int used), {
+  var answer = used ? Module.onBackUsed : Module.onBackUnused;
+  if (answer) answer();
+});
+// The drawing resolution went down: SDL sizes the canvas again at a resize.
+EM_JS(void, runner_page_resize_canvas, (), {
+  window.dispatchEvent(new Event('resize'));
 });
 
+// The insets in pixels of the canvas as drawn now (the CSS size times the drawing ratio).
+void ApplySafeArea() {
+  const int width = engine::Screen::width();
+  if (!g_safe.changed && width == g_safe.forWidth) return;
+  double cssW = 0, cssH = 0;
+  if (emscripten_get_element_css_size("#canvas", &cssW, &cssH) != EMSCRIPTEN_RESULT_SUCCESS || cssW <= 0) return;
+  const float k = static_cast<float>(width / cssW);
+  const engine::ScreenInsets& in = g_safe.css;
+  engine::Screen::SetSafeInsets({in.left * k, in.top * k, in.right * k, in.bottom * k});
+  g_safe.forWidth = width;
+  g_safe.changed = false;
+}
+
 void Frame(void*) {
+  const double now = emscripten_get_now();
+  if (g_loop.lastFrameMs > 0 && g_resolution.AddFrame((now - g_loop.lastFrameMs) / 1000.0)) runner_page_resize_canvas();
+  g_loop.lastFrameMs = now;
+  ApplySafeArea();
   const bool more = g_loop.runtime->RunFrame();
+  if (engine::Input::BackDown()) runner_page_back(engine::Input::BackUsed());
   if (++g_loop.ran == 1) runner_page_first_frame();
   if (!more || (g_loop.maxFrames > 0 && g_loop.ran >= g_loop.maxFrames)) emscripten_cancel_main_loop();
 }
@@ -45,10 +100,54 @@ extern "C" EMSCRIPTEN_KEEPALIVE void runner_frame_stats_reset() {
   if (g_loop.runtime) g_loop.runtime->ResetStats();
 }
 
+// The browser's back button: the game sees it in the next frame, as Escape.
+extern "C" EMSCRIPTEN_KEEPALIVE void runner_back() { engine::Input::InjectBack(); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void runner_set_safe_area(float left, float top, float right, float bottom) {
+  const engine::ScreenInsets css{left, top, right, bottom};
+  if (css == g_safe.css) return;
+  g_safe.css = css;
+  g_safe.changed = true;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE float runner_drawing_ratio(float deviceRatio, float cssWidth, float cssHeight) {
+  return g_resolution.Ratio(deviceRatio, cssWidth, cssHeight);
+}
+
+// Every button a press could reach now, for the page's tests: one line "name x y w h" each,
+// in pixels of the canvas, after one line "safe left top right bottom width height" (the
+// insets and the size of the screen the game laid out for). Backdrops (a board's
+// shade that closes it when tapped beside its panel) cover the whole screen and are left out.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* runner_button_rects() {
+  static std::string out;
+  out.clear();
+  const engine::ScreenInsets in = engine::Screen::safeInsets();
+  out += "safe " + std::to_string(in.left) + " " + std::to_string(in.top) + " " + std::to_string(in.right) + " " +
+         std::to_string(in.bottom) + " " + std::to_string(engine::Screen::width()) + " " +
+         std::to_string(engine::Screen::height()) + "\n";
+  engine::Scene* scene = engine::SceneManager::ActiveScene();
+  if (!scene) return out.c_str();
+  std::vector<engine::Canvas*> canvases;
+  engine::Canvas::SortedCanvases(*scene, canvases);
+  const int w = engine::Screen::width(), h = engine::Screen::height();
+  for (const engine::Canvas* canvas : canvases) {
+    engine::WalkCanvas(*canvas, w, h, [&](const engine::GameObject& element, const engine::UiRect& r) {
+      const auto* button = element.GetComponent<engine::Button>();
+      const auto* rt = element.GetComponent<engine::RectTransform>();
+      if (!button || !button->interactable || !button->isActiveAndEnabled() || (rt && rt->IsBackdrop())) return;
+      out += element.name() + " " + std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.w) + " " +
+             std::to_string(r.h) + "\n";
+    });
+  }
+  return out.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int runner_drawing_steps_down() { return g_resolution.stepsDown(); }
+
 namespace engine {
 
 void Runtime::Run(int64_t maxFrames) {
-  g_loop = {this, maxFrames, 0};
+  g_loop = {this, maxFrames, 0, 0};
   runner_page_install();
   // 0 frames a second: at the browser's animation frames; 1: do not return (see above).
   emscripten_set_main_loop_arg(Frame, nullptr, 0, 1);
