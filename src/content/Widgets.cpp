@@ -121,9 +121,13 @@ GameObject* Board(GameObject* canvas, const char* name, const char* title, Vecto
 
 void ResizeBoard(GameObject* panel, Vector2 size, const BoardLook& look) {
   panel->GetComponent<engine::RectTransform>()->sizeDelta = size;
+  // A board taller than wide takes the upright art (the same frame on an upright card), so
+  // its frame is not stretched out of shape.
+  auto* image = panel->GetComponent<engine::Image>();
+  image->sprite = size.y > size.x ? "panel_tall" : "panel";
   // The panel's art is stretched to the board: on a board taller than the art its frame is
   // deeper, and the title moves down with it.
-  const float artHeight = engine::ArtSize("panel").y;
+  const float artHeight = engine::ArtSize(image->sprite).y;
   const float deeper = artHeight > 0 ? kPanelArtFrame * (size.y / artHeight - 1) : 0;
   if (GameObject* title = panel->FindChild("Title")) {
     auto* rt = title->GetComponent<engine::RectTransform>();

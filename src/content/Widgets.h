@@ -20,8 +20,8 @@ namespace content::widgets {
 inline constexpr engine::Vector2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kLeft{0, 0.5f},
     kCentre{0.5f, 0.5f}, kRight{1, 0.5f}, kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
 
-// The frame of the "panel" art (its purple border, up to the gold trim) in the art's own units:
-// no text drawn on a panel reaches onto it.
+// The frame of the "panel" and "panel_tall" art (its purple border, up to the gold trim) in the
+// art's own units: no text drawn on a panel reaches onto it.
 inline constexpr float kPanelArtFrame = 44;
 
 // A child of `parent` placed by its rect: the one way a screen places an element.
@@ -71,8 +71,9 @@ struct BoardLook {
 // that; its Button is a tap beside the panel).
 engine::GameObject* Board(engine::GameObject* canvas, const char* name, const char* title, engine::Vector2 size,
                           engine::TextLabel** titleLabel = nullptr, const BoardLook& look = {});
-// Gives a board's panel another size (a tall screen's board is taller): its title moves with the
-// panel art's frame and keeps its room beside a corner button.
+// Gives a board's panel another size (a tall screen's board is taller): a board taller than wide
+// is drawn with the upright panel art, and its title moves with the art's frame and keeps its
+// room beside a corner button.
 void ResizeBoard(engine::GameObject* panel, engine::Vector2 size, const BoardLook& look = {});
 
 // The reference a menu canvas fits on a screen taller than wide: as wide as a landscape phone is
