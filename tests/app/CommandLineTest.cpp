@@ -10,8 +10,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 
 #include "platform/DataFolderLock.h"
 
@@ -251,18 +251,30 @@ TEST_F(CommandLineTest, ALevelsRunLogReplaysToItsScoreAndLeavesTheRecordAlone) {
   const std::filesystem::path log = dir / "run.json";
   const Outcome played = Runner("--headless --autoplay --seed 5 --trace --run-log \"" + log.string() + "\" " + DataDir());
   ASSERT_EQ(played.status, 0) << played.out;
-  std::smatch saved;
-  ASSERT_TRUE(std::regex_search(played.out, saved, std::regex(" save total=([0-9]+) score=([0-9]+)"))) << played.out;
+  // " save total=T score=S": the coins saved and the level's score. (Read by hand: std::regex
+  // under GCC 12 with the sanitizers at -O2 warns of an uninitialised std::function inside it.)
+  std::string saved[3];
+  {
+    const auto at = played.out.find(" save total=");
+    ASSERT_NE(at, std::string::npos) << played.out;
+    const auto total = at + std::string_view(" save total=").size();
+    const auto totalEnd = played.out.find_first_not_of("0123456789", total);
+    ASSERT_EQ(played.out.compare(totalEnd, 7, " score="), 0) << played.out;
+    const auto scoreEnd = played.out.find_first_not_of("0123456789", totalEnd + 7);
+    saved[1] = played.out.substr(total, totalEnd - total);
+    saved[2] = played.out.substr(totalEnd + 7, scoreEnd - totalEnd - 7);
+    ASSERT_FALSE(saved[1].empty() || saved[2].empty()) << played.out;
+  }
   std::ifstream in(log);
   const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_NE(json.find("\"score\":" + saved[2].str()), std::string::npos) << json;
+  EXPECT_NE(json.find("\"score\":" + saved[2]), std::string::npos) << json;
 
   const Outcome replayed = Runner("--headless --trace --replay \"" + log.string() + "\" " + DataDir());
   ASSERT_EQ(replayed.status, 0) << replayed.out;
-  EXPECT_NE(replayed.out.find("replay end score=" + saved[2].str() + " "), std::string::npos) << replayed.out;
+  EXPECT_NE(replayed.out.find("replay end score=" + saved[2] + " "), std::string::npos) << replayed.out;
   EXPECT_EQ(replayed.out.find(" save total="), std::string::npos) << "a replay earns nothing";
   const Outcome prefs = Runner("prefs " + DataDir());
-  EXPECT_NE(prefs.out.find("TotalCoin=" + saved[1].str() + "\n"), std::string::npos) << "the coins once: " << prefs.out;
+  EXPECT_NE(prefs.out.find("TotalCoin=" + saved[1] + "\n"), std::string::npos) << "the coins once: " << prefs.out;
 
   std::ofstream(dir / "bad.json") << R"({"level":1,"score":1.5})";
   const Outcome bad = Runner("--headless --replay \"" + (dir / "bad.json").string() + "\" " + DataDir());
