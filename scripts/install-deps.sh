@@ -13,7 +13,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   fonts-noto-core fonts-noto-cjk
   xvfb xauth
-  sox
+  sox gnuplot-nox
   libhiredis-dev libcpp-httplib-dev nlohmann-json3-dev libssl-dev redis-server redis-tools wrk apache2-utils
 )
 # With --web, also what the browser build (scripts/web/) and its test in Chromium need: Debian's
