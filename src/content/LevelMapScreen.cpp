@@ -60,9 +60,9 @@ LevelMap::LevelButton LevelCard(GameObject* grid, int level) {
   b.button = MakeButton(grid, name.c_str(), "shop_card", kCentre, CardPlace(level - 1, 5, kStep), kCard);
   b.button->GetComponent<engine::Image>()->preserveAspect = false;
   GameObject* card = b.button->gameObject();
-  // "LEVEL 3" is a term of its own in the text table, number and all.
-  // From the top: the level, its lock or star, its state and its best score, all above the
-  // card's lower edge. Every text is big enough to read on a phone held in landscape.
+  // From the top: the level ("LEVEL 3" is a term of its own in the text table, number and all),
+  // its lock, star or play mark, its state and its best score, all above the card's lower edge.
+  // Every text is big enough to read on a phone held in landscape.
   Label(card, "Title", "LEVEL " + std::to_string(level), kTop, {0, -46}, {224, 60}, 42, TextAlign::Center, kInk, false);
   b.imgLock = Picture(card, "Lock", "ui_lock", kTop, {0, -124}, {80, 80})->gameObject();
   b.imgWon = Picture(card, "Won", "ui_star", kTop, {0, -124}, {80, 80})->gameObject();
