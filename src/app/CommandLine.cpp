@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/CommandLineOptions.h"
+#include "app/OnlineCommands.h"
 #include "app/OptionTable.h"
 #include "app/RunLogFiles.h"
 #include "app/TesterSession.h"
@@ -30,6 +31,7 @@
 #include "platform/LocalLeaderboard.h"
 #include "platform/Log.h"
 #include "platform/OnlineScores.h"
+#include "replay/Replay.h"
 #include "platform/PurchaseService.h"
 #include "world/LevelText.h"
 #include "world/ZoneImport.h"
@@ -132,7 +134,19 @@ int RunCommandLine(int argc, char** argv) {
     std::fprintf(stderr, "runner: --replay plays the log's own taps; it does not go with --autoplay\n");
     return 2;
   }
-  if (o.replay) {
+  if (o.replay && o.scoresUrl && !std::filesystem::exists(*o.replay)) {
+    // A run of the online board, by its id: its verified log, as its player played it.
+    std::string error, name;
+    if (!FetchRunLog(*o.scoresUrl, *o.replay, replayed, name, error)) {
+      std::fprintf(stderr, "runner: %s\n", error.c_str());
+      return 2;
+    }
+    if (replay::KnownLevelHash(replayed.level).value_or("") != replayed.levelHash) {
+      std::fprintf(stderr, "runner: the run %s was played on a level text this game has not\n", o.replay->c_str());
+      return 2;
+    }
+    platform::Log::Line("replaying run " + *o.replay + " by " + name);
+  } else if (o.replay) {
     std::string error;
     if (!ReadReplay(*o.replay, o.level.value_or(""), replayed, error)) {
       std::fprintf(stderr, "runner: %s\n", error.c_str());

@@ -72,7 +72,7 @@ constexpr Option kOptions[] = {
      }},
     {"--replay", "FILE",
      "play the run log FILE (written by --run-log) back in its level: the pause button holds it, Escape leaves; "
-     "the record is not changed",
+     "the record is not changed. With --scores-url, FILE may be a run id of the online board: its verified log",
      S::Game, "a file", [](std::string_view v, Parsed& o) {
        o.replay = std::string(v);
        return true;
@@ -189,9 +189,11 @@ constexpr Option kOptions[] = {
      "turn DIR/CSV_Translations.tsv into the text table's source and the fonts' character-set files, written into "
      "DIR",
      S::Subcommand, "", nullptr, RunImportTranslationsCommand},
-    {"scores", "[--level N] [--all] [--data-dir DIR]",
+    {"scores", "[--level N] [--all] [--data-dir DIR] [--online URL]",
      "print the local leaderboard of level N (1, the default, to 10), best first: the best 100, or every score with "
-     "--all; exits 1 with the cause when the leaderboard file is damaged, locked or cannot be read",
+     "--all; exits 1 with the cause when the leaderboard file is damaged, locked or cannot be read. With --online "
+     "URL, the online board of that service instead: its top 10 (--all: 1000) with names and run ids "
+     "(runner --replay RUN_ID --scores-url URL watches one)",
      S::Subcommand, "", nullptr, RunScoresCommand},
     {"check-texts", "",
      "check every text in every language: a glyph for each character in the font it is drawn with, and room in its "

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iostream>
 
+#include "app/OnlineCommands.h"
 #include "app/OptionTable.h"
 #include "core/LevelProgress.h"
 #include "platform/Device.h"
@@ -22,11 +23,14 @@ constexpr int kLockWaitMs = 1000;
 
 int RunScoresCommand(const std::vector<std::string>& args) {
   bool all = false;
+  std::string online;  // --online URL: the service's board instead of the device's
   int level = 1;  // each level has a board of its own; level 1's is the game's first
   for (size_t i = 0; i < args.size(); ++i) {
     // An empty folder name is refused as the game refuses it, not read as the player's own folder.
     if (args[i] == "--data-dir" && i + 1 < args.size() && !args[i + 1].empty()) {
       platform::Device::SetDataFolder(args[++i]);
+    } else if (args[i] == "--online" && i + 1 < args.size() && args[i + 1].starts_with("http")) {
+      online = args[++i];
     } else if (args[i] == "--all") {
       all = true;
     } else if (args[i] == "--level" && i + 1 < args.size()) {
@@ -42,6 +46,7 @@ int RunScoresCommand(const std::vector<std::string>& args) {
       return 2;
     }
   }
+  if (!online.empty()) return app::PrintOnlineBoard(online, level, all ? 1000 : 10);
   const auto file = platform::Device::DataFolder() / "leaderboard.sqlite";
   // One more than is listed tells whether there are more.
   const int64_t limit = all ? -1 : kListedByDefault + 1;
