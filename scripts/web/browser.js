@@ -3,6 +3,7 @@
 //
 //   node scripts/web/browser.js test    URL OUT_DIR    plays, saves, reloads; fails on any step
 //   node scripts/web/browser.js measure URL OUT_DIR    frame times, start-up and memory
+//   node scripts/web/browser.js profile URL OUT_DIR    where a phone's frame time goes
 //
 // The protocol runs over a pipe (--remote-debugging-pipe: file descriptors 3 and 4, one JSON
 // message per NUL-terminated chunk), so no port is opened and no WebSocket client is needed.
@@ -14,8 +15,8 @@ const os = require('os');
 const path = require('path');
 
 const [mode, baseUrl, outDir] = process.argv.slice(2);
-if (!['test', 'measure'].includes(mode) || !baseUrl || !outDir) {
-  console.error('usage: node browser.js test|measure URL OUT_DIR');
+if (!['test', 'measure', 'profile'].includes(mode) || !baseUrl || !outDir) {
+  console.error('usage: node browser.js test|measure|profile URL OUT_DIR');
   process.exit(2);
 }
 fs.mkdirSync(outDir, { recursive: true });
@@ -765,13 +766,15 @@ async function phone() {
 // Frame times from the game's own statistics, start-up time and the page's memory, at the
 // sizes the issue asks for. Prints one line per size.
 async function measure() {
+  // The desktop's browser, and the phone (DPR 3, touch, a phone's user agent) both ways round.
   const sizes = [
-    { name: '1280x720', width: 1280, height: 720, query: '' },
-    { name: '390x844', width: 390, height: 844, query: '&page-portrait' },
+    { name: '1280x720', width: 1280, height: 720, query: '', device: {} },
+    { name: '844x390@3', width: 844, height: 390, query: '', device: PHONE },
+    { name: '390x844@3', width: 390, height: 844, query: '&page-portrait', device: PHONE },
   ];
   const results = [];
   for (const size of sizes) {
-    const page = await Page.open(browser, size.width, size.height);
+    const page = await Page.open(browser, size.width, size.height, size.device.userAgent ? 'en-US' : undefined, false, size.device);
     await page.send('Performance.enable');
     await page.navigate(withQuery(baseUrl, 'page-test&stats&seed=3&autoplay&scene=Scene0&trace' + size.query));
     await page.waitUntil("typeof Module === 'object' && Module.startupMs !== undefined", 'the first frame');
@@ -782,14 +785,26 @@ async function measure() {
     await page.waitFor(/state Wait->Play/, 'the level in play', 0);
     const beforePlay = await page.evaluate('Module.frameStats()');
     await page.evaluate('Module.resetFrameStats()');
-    await sleep(20000);
+    const metricsAt = async () => {
+      const m = (await page.send('Performance.getMetrics')).metrics;
+      return (n) => m.find((x) => x.name === n)?.value ?? 0;
+    };
+    const before = await metricsAt();
+    // The browser's own frames over the same 20 s: how often the page is shown.
+    const rate = await frameRate(page, 20000);
     const stats = await page.evaluate('Module.frameStats()');
-    const metrics = (await page.send('Performance.getMetrics')).metrics;
+    const after = await metricsAt();
+    const frames = Number((/frames=(\d+)/.exec(stats) || [0, 0])[1]) || 1;
+    // The page's main-thread time (scripts, style, layout, painting) per frame of the game.
+    const cpuMs = (1000 * (after('TaskDuration') - before('TaskDuration'))) / frames;
     const heap = await page.evaluate('performance.memory ? performance.memory.usedJSHeapSize : 0');
     const wasmBytes = await page.evaluate('HEAP8.length');
-    const metric = (n) => metrics.find((m) => m.name === n)?.value ?? 0;
-    const line = `${size.name}: startup_ms=${startupMs.toFixed(0)}\n  home and level start: ${beforePlay}\n  level in play:        ${stats}\n  wasm_memory_mb=${(wasmBytes / 1048576).toFixed(1)} ` +
-      `js_heap_mb=${(heap / 1048576).toFixed(1)} js_heap_total_mb=${(metric('JSHeapTotalSize') / 1048576).toFixed(1)}`;
+    const [w, h, cw] = await page.evaluate('[canvas.width, canvas.height, canvas.clientWidth]');
+    const steps = await page.evaluate("typeof Module.drawingStepsDown === 'function' ? Module.drawingStepsDown() : 0");
+    const line = `${size.name}: startup_ms=${startupMs.toFixed(0)} canvas=${w}x${h} (${(w / cw).toFixed(2)} per CSS px, ${steps} steps down)\n` +
+      `  home and level start: ${beforePlay}\n  level in play:        ${stats}\n` +
+      `  fps=${rate.fps.toFixed(1)} display_interval_ms_p50=${rate.p50.toFixed(1)} display_interval_ms_p99=${rate.p99.toFixed(1)} page_cpu_ms_per_frame=${cpuMs.toFixed(2)}\n` +
+      `  wasm_memory_mb=${(wasmBytes / 1048576).toFixed(1)} js_heap_mb=${(heap / 1048576).toFixed(1)} js_heap_total_mb=${(after('JSHeapTotalSize') / 1048576).toFixed(1)}`;
     console.log(line);
     results.push(line);
     await page.screenshot(`measure-${size.name}.png`);
@@ -798,10 +813,58 @@ async function measure() {
   fs.writeFileSync(path.join(outDir, 'measure.txt'), results.join('\n') + '\n');
 }
 
+// ---------------------------------------------------------------- profile
+
+// Where the game's frame time goes in the browser: DevTools' sampling profiler over ten seconds
+// of level 1 played by the computer on the phone, each function's time with what it calls
+// (inclusive) and its own (self), as shares of the samples. Function names need a build that
+// keeps them (linked with --profiling-funcs; see scripts/web/test.sh).
+async function profile() {
+  const page = await Page.open(browser, PHONE.width, PHONE.height, 'en-US', false, PHONE);
+  await page.navigate(withQuery(baseUrl, 'page-test&stats&seed=3&autoplay&scene=Scene0&trace'));
+  await page.waitFor(/state Wait->Play/, 'the level in play', 0);
+  await sleep(2000);
+  await page.send('Profiler.enable');
+  await page.send('Profiler.setSamplingInterval', { interval: 100 });
+  await page.evaluate('Module.resetFrameStats()');
+  await page.send('Profiler.start');
+  await sleep(10000);
+  const { profile: p } = await page.send('Profiler.stop');
+  const stats = await page.evaluate('Module.frameStats()');
+  const byId = new Map(p.nodes.map((n) => [n.id, n]));
+  const hits = new Map();
+  for (const id of p.samples) hits.set(id, (hits.get(id) || 0) + 1);
+  const total = p.samples.length;
+  const self = new Map(), inclusive = new Map();
+  const name = (n) => n.callFrame.functionName || `(${n.callFrame.url.split('/').pop() || 'program'})`;
+  // Each sample counts once for every distinct function on its stack.
+  const parent = new Map();
+  for (const n of p.nodes) for (const c of n.children || []) parent.set(c, n.id);
+  for (const [id, count] of hits) {
+    const leaf = byId.get(id);
+    self.set(name(leaf), (self.get(name(leaf)) || 0) + count);
+    const seen = new Set();
+    for (let at = id; at !== undefined; at = parent.get(at)) {
+      const f = name(byId.get(at));
+      if (seen.has(f)) continue;
+      seen.add(f);
+      inclusive.set(f, (inclusive.get(f) || 0) + count);
+    }
+  }
+  const top = (m, k) => [...m].sort((a, b) => b[1] - a[1]).slice(0, k)
+    .map(([f, c]) => `  ${((100 * c) / total).toFixed(1).padStart(5)} %  ${f}`).join('\n');
+  const lines = [`${total} samples in 10 s; ${stats}`,
+    'inclusive:', top(inclusive, 40), 'self:', top(self, 30)];
+  console.log(lines.join('\n'));
+  fs.writeFileSync(path.join(outDir, 'profile.txt'), lines.join('\n') + '\n');
+  fs.writeFileSync(path.join(outDir, 'profile.cpuprofile'), JSON.stringify(p));
+}
+
 (async () => {
   browser = new Browser();
   try {
     if (mode === 'test') await test();
+    else if (mode === 'profile') await profile();
     else await measure();
   } catch (e) {
     fail(e.message);

@@ -6,7 +6,9 @@
 # record, reloads and checks it again; then a first visit on a slow link (the loading bar, the
 # bytes it transfers) and a reload with the server stopped (offline) (scripts/web/browser.js).
 # Fails when any step fails.
-# With MEASURE=1 it measures frame times, start-up and memory instead.
+# With MEASURE=1 it measures frame times, start-up and memory instead; with PROFILE=1 it profiles
+# ten seconds of play on the phone (profile.txt, profile.cpuprofile for DevTools; names need a
+# build linked with --profiling-funcs: cmake -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 site="$(realpath -m "${1:-$root/build/web/site}")"
@@ -29,5 +31,6 @@ done
 
 mode=test
 [ "${MEASURE:-0}" = 1 ] && mode=measure
+[ "${PROFILE:-0}" = 1 ] && mode=profile
 RUNNER_WEB_SITE="$site" node "$root/scripts/web/browser.js" "$mode" "http://127.0.0.1:$port/index.html" "$out"
 echo "web test: screenshots and the page's console in $out"
