@@ -1,5 +1,7 @@
 #include "content/LevelHud.h"
 
+#include <string>
+
 #include "content/RecordNotice.h"
 #include "content/Widgets.h"
 #include "core/Tags.h"
@@ -102,6 +104,9 @@ engine::TextLabel* BuildLevelHud(engine::Scene& scene, MenuGame& menu) {
   // --- ready countdown
   menu.tmReadyGo = Label(canvas, "ReadyGo", "READY", kCentre, {0, 210}, {1000, 140}, 96,
                          TextAlign::Center, kGold);
+  // Over it, shown and hidden with it: which level this is ("LEVEL 4", a term of the text table).
+  Label(menu.tmReadyGo->gameObject(), "LevelTitle", "LEVEL " + std::to_string(menu.levelNumber), kCentre, {0, 125},
+        {800, 100}, 64);
   menu.tmReadyCounter = Value(canvas, "ReadyCounter", "3", kCentre, {0, 20}, {400, 400}, 240);
 
   // --- continue board

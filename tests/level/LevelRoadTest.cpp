@@ -65,6 +65,9 @@ TEST_F(LevelRoadTest, AWonFirstLevelOpensTheSecondByNextByTheMapAndByStartButNot
   EXPECT_EQ(Count("scene SceneLoading"), 1);
   EXPECT_EQ(Count("scene Scene0"), 0);
   EXPECT_EQ(Int(keys::LevelNumber), 2);
+  Frames(1);
+  ASSERT_NE(Find("LevelTitle"), nullptr) << "the countdown says which level this is";
+  EXPECT_EQ(Find("LevelTitle")->GetComponent<engine::TextLabel>()->text(), "LEVEL 2");
   int saves = 0;
   for (const auto& e : events) saves += e.rfind("save total=", 0) == 0;
   EXPECT_EQ(saves, 1);
