@@ -175,23 +175,24 @@
 
   // ------------------------------------------------------------ the browser's back button
 
-  // One entry of the page's own stands in the browser's history while the game runs: back comes
-  // to the game first, as a phone's back key does to an app. The game pauses a level, closes an
+  // Entries of the page's own stand in the browser's history while the game runs: back comes to
+  // the game first, as a phone's back key does to an app. The game pauses a level, closes an
   // overlay, goes home from a pause board; only a back it does not take (the home screen with
-  // nothing open) goes on to leave the page. The entry is put in after the player's first touch:
-  // browsers skip entries a page adds before anyone used it.
-  let guarded = false;
+  // nothing open) goes on to leave the page. The browser's back button skips entries a page adds
+  // while the player has not touched it since the last back, so two stand ready, put in at a
+  // touch: back on a level, then back on its pause board, needs no entry added between them.
+  const GUARDS = 2;
+  let depth = 0;  // the page's entries between its first and the one history stands at
   function guardBack() {
-    if (guarded) return;
-    guarded = true;
-    history.pushState({ runner: 'game' }, '');
+    while (depth < GUARDS) history.pushState({ runnerGuard: ++depth }, '');
   }
   window.addEventListener('pointerdown', guardBack, { capture: true });
   window.addEventListener('keydown', guardBack, { capture: true });
-  window.addEventListener('popstate', () => {
-    if (!guarded || !running) return;
-    guarded = false;
-    Module._runner_back();
+  window.addEventListener('popstate', (e) => {
+    const now = (e.state && e.state.runnerGuard) || 0;
+    const back = now < depth;
+    depth = now;
+    if (back && running) Module._runner_back();
   });
 
   // ------------------------------------------------------------ the game
@@ -219,9 +220,12 @@
       followOrientation();
       keepOffline();
     },
-    // The game took a back (history gets its entry again) or left it alone (the page goes back).
-    onBackUsed: () => guardBack(),
-    onBackUnused: () => history.back(),
+    // The game took a back (history keeps an entry for the next one), or left it alone: the
+    // browser goes back past the page's own entries.
+    onBackUsed: () => {
+      if (depth === 0) history.pushState({ runnerGuard: ++depth }, '');
+    },
+    onBackUnused: () => history.go(-(depth + 1)),
     onAbort: (what) => fail(String(what)),
   };
 

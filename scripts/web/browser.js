@@ -707,6 +707,10 @@ async function phone() {
     let since = page.lines.length;
     await page.evaluate('history.back()');
     await page.waitFor(/state Play->Pause/, 'the pause after back', since);
+    // The next back finds an entry of the page's that was put in at a touch: the browser's own
+    // back button would skip one added since the last back, without a touch, and leave the game.
+    const guard = await page.evaluate('history.state && history.state.runnerGuard');
+    if (guard !== 1) throw new Error(`after a back in the level the page's history entry is ${guard}, not the first of two`);
     await sleep(300);
     await expectInsideSafeArea(page, 'the pause board');
     await page.screenshot('phone-paused.png');
