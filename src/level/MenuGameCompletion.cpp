@@ -80,10 +80,11 @@ void MenuGame::MenuWinnerBoard() {
   SetLabel(wb.currentCrow, "+" + std::to_string(currentCrow));
   UpdateScore();
   ShowScores(wb);
-  // NEXT while the game has a next level; after the last one, "Coming soon" in its place.
-  const bool next = levels::HasText(levelNumber + 1);
-  Show(winnerNextButton, next);
-  Show(wbComingSoon, !next);
+  // NEXT while the game has a next level; after the last one, "Coming soon" in its place. A run
+  // watched again leads to no other level: neither is shown.
+  const bool next = levels::HasText(levelNumber + 1), watching = LevelRun::Replaying();
+  Show(winnerNextButton, next && !watching);
+  Show(wbComingSoon, !next && !watching);
   if (winnerButtonRow) winnerButtonRow->Arrange();
   GetGiftBox();
 }
