@@ -405,8 +405,69 @@ async function test() {
   await offlineChecks();
   await updateChecks();
   await phone();
+  await scoresChecks();
 
   console.log(`${passed} passed, 0 failed`);
+}
+
+// ---------------------------------------------------------------- the online board
+
+// GET `url` from node: the answer's JSON (null when it is none).
+function getJson(url) {
+  return new Promise((resolve) => {
+    require('http').get(url, (res) => {
+      let body = '';
+      res.on('data', (d) => { body += d; });
+      res.on('end', () => { try { resolve(JSON.parse(body)); } catch { resolve(null); } });
+    }).on('error', () => resolve(null));
+  });
+}
+
+// With RUNNER_SCORES_URL (a score service whose ORIGINS let this page in, as scripts/web/test.sh
+// starts one when SCORES_BUILD names a build with its programs): a level played in the browser
+// under a ticket, left from its pause board, is replayed by the native worker to the score the
+// browser gave it.
+async function scoresChecks() {
+  const scores = process.env.RUNNER_SCORES_URL;
+  if (!scores) {
+    console.log('web test: no RUNNER_SCORES_URL: the browser run the native worker verifies is left out');
+    return;
+  }
+  const page = await Page.open(browser, 1280, 720);
+  // The computer plays (jumps, double jumps, coins and birds) for forty seconds; then the level
+  // is paused and left, which sends its run.
+  const url = withQuery(baseUrl, `page-test&trace&seed=3&autoplay&scores-url=${encodeURIComponent(scores)}`);
+  await step('a level played in the browser with a ticket verifies on the native worker', async () => {
+    await page.navigate(url);
+    await page.waitFor(/scene Scene0$/, 'the home scene');
+    await page.waitUntil("typeof Module === 'object' && Module.startupMs !== undefined", 'the first frame');
+    let since = 0;
+    const ticket = await page.waitFor(/online run [0-9a-f]{32} ticket$/, 'a ticket from the service', since);
+    const runId = ticket.match(/online run ([0-9a-f]{32})/)[1];
+    await page.waitFor(/state Wait->Play/, 'the level in play', since);
+    await page.waitFor(/pickup Coin/, 'a coin', since);
+    await sleep(40000);  // level 1 asks for its first jumps after half a minute
+    const jumps = page.lines.filter((l) => / jump$| doublejump$/.test(l)).length;
+    if (jumps < 3) throw new Error(`only ${jumps} jumps in forty seconds of play`);
+    since = page.lines.length;
+    await touchButton(page, 'pauseButton');
+    await page.waitFor(/state Play->Pause/, 'the pause', since);
+    await touchButton(page, 'pgHomeButton');
+    const saved = await page.waitFor(/ save total=\d+ score=\d+/, 'the level left', since);
+    const score = Number(saved.match(/score=(\d+)/)[1]);
+    await page.waitFor(new RegExp(`online run ${runId} queued`), 'the run sent', since);
+    let status = null;
+    for (let i = 0; i < 60 && !(status && status.status !== 'queued'); ++i) {
+      await sleep(500);
+      status = await getJson(`${scores}/v1/runs/${runId}/log`);
+      if (!status || !status.log) status = { status: 'queued' };
+      else status = { status: 'verified', score: status.score };
+    }
+    if (status.status !== 'verified' || status.score !== score)
+      throw new Error(`the run ${runId} (score ${score} in the browser) is ${JSON.stringify(status)} on the service`);
+    console.log(`web test:      run ${runId}: ${score} in the browser, ${status.score} replayed by the native worker`);
+  });
+  await browser.send('Target.closeTarget', { targetId: page.targetId });
 }
 
 // ---------------------------------------------------------------- first visit and offline

@@ -9,6 +9,9 @@
 # With MEASURE=1 it measures frame times, start-up and memory instead; with PROFILE=1 it profiles
 # ten seconds of play on the phone (profile.txt, profile.cpuprofile for DevTools; names need a
 # build linked with --profiling-funcs: cmake -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs).
+# With SCORES_BUILD=DIR (a build folder holding server/runner-scores and server/runner-verify) it
+# also starts the score service (scripts/scores-server.sh, its own Redis) and checks that a level
+# played in the browser under a ticket is verified by the native worker.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 site="$(realpath -m "${1:-$root/build/web/site}")"
@@ -28,6 +31,20 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$port" ] || { echo "web test: the server did not start" >&2; exit 1; }
+
+scores_pid=""
+if [ -n "${SCORES_BUILD:-}" ] && [ "${MEASURE:-0}" != 1 ] && [ "${PROFILE:-0}" != 1 ]; then
+  scores_port=$(( 20000 + RANDOM % 20000 ))
+  BUILD="$(realpath "$SCORES_BUILD")" REDIS_PORT=$(( scores_port + 1 )) WORKERS=1 ORIGINS="http://127.0.0.1:$port" \
+    "$root/scripts/scores-server.sh" "$out/scores" "$scores_port" >"$out/scores.log" 2>&1 &
+  scores_pid=$!
+  trap 'kill "$server" 2>/dev/null || true; [ -n "$scores_pid" ] && kill "$scores_pid" 2>/dev/null; wait "$scores_pid" 2>/dev/null || true' EXIT
+  for _ in $(seq 100); do
+    curl -sf "http://127.0.0.1:$scores_port/v1/health" >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  export RUNNER_SCORES_URL="http://127.0.0.1:$scores_port"
+fi
 
 mode=test
 [ "${MEASURE:-0}" = 1 ] && mode=measure
