@@ -38,15 +38,28 @@ Module.runnerStorage = (function () {
       done.forEach(function (resolve) { resolve(); });
     });
   }
-  function changed() {
-    if (inFlight) pending = true;
-    else write();
+  // The game's commits start the write just after the frame that made them, not inside it
+  // (walking the folder for what changed took a frame's update a millisecond at times); a page
+  // being hidden or closed starts it at once, before the browser freezes the page.
+  var scheduled = false;
+  function changed(now) {
+    if (inFlight) {
+      pending = true;
+    } else if (now) {
+      scheduled = false;
+      write();
+    } else if (!scheduled) {
+      scheduled = true;
+      setTimeout(function () {
+        if (scheduled) changed(true);
+      }, 0);
+    }
   }
   return {
     changed: changed,
     // A promise that resolves once everything changed so far is in IndexedDB.
     saved: function () {
-      if (!inFlight && !pending) return Promise.resolve();
+      if (!inFlight && !pending && !scheduled) return Promise.resolve();
       return new Promise(function (resolve) { waiters.push(resolve); });
     },
   };
@@ -55,6 +68,6 @@ Module.recordSaved = function () { return Module.runnerStorage.saved(); };
 
 // Hidden (another app, the home screen, a closed tab) or unloaded: write back now.
 document.addEventListener('visibilitychange', function () {
-  if (document.visibilityState === 'hidden' && Module.runnerStorage && FS.syncfs) Module.runnerStorage.changed();
+  if (document.visibilityState === 'hidden' && Module.runnerStorage && FS.syncfs) Module.runnerStorage.changed(true);
 });
-window.addEventListener('pagehide', function () { Module.runnerStorage.changed(); });
+window.addEventListener('pagehide', function () { Module.runnerStorage.changed(true); });
