@@ -4,7 +4,8 @@
 //   verification throughput with 1, 2 and 4 workers (runs and game seconds replayed a second),
 //   board reads p50/p99 with 10^6 and 10^7 entries on one board, Redis memory per million.
 // Bounded: every part has a fixed size or duration, and the program stops by itself.
-//   runner-scores-bench [--quick]     (--quick: small sizes, for a look at the numbers' shape)
+//   runner-scores-bench [--quick] [--parts submissions,verification,boards]
+//   (--quick: small sizes, for a look at the numbers' shape; --parts: only those)
 #include <httplib.h>
 
 #include <algorithm>
@@ -84,7 +85,7 @@ std::vector<Prepared> PrepareRuns(Stack& stack, size_t runs, size_t runsPerPlaye
 void RedisYardstick(Stack& stack) {
   std::printf("\n== redis-benchmark on the same Redis (50 clients, no pipelining): requests per second\n");
   const std::string out = Run("redis-benchmark -h 127.0.0.1 -p " + std::to_string(stack.redis().port()) +
-                              " -q --csv -n 100000 -c 50 -t ping,set,get,hset,zadd,xadd 2>/dev/null");
+                              " -q --csv -n 100000 -c 50 -t ping,set,get,hset,zadd 2>/dev/null");
   std::fputs(out.c_str(), stdout);
 }
 
@@ -101,7 +102,8 @@ void Submissions(bool quick) {
     // for each ten thousand runs.
     out << "local runs = {}\n";
     for (size_t i = 0; i < prepared.size(); ++i) {
-      if (i % 10000 == 0) out << (i ? "end)()\n" : "") << "(function() local t = runs\n";
+      // (A leading ';' keeps Lua from reading the parenthesis as a call of the line before.)
+      if (i % 10000 == 0) out << (i ? "end)()\n" : "") << ";(function() local t = runs\n";
       const auto& p = prepared[i];
       out << "t[#t + 1] = {\"/v1/runs/" << p.run.id << "\",\"" << p.player.secret << "\",[==[" << p.log.dump()
           << "]==]}\n";
@@ -218,11 +220,22 @@ void Boards(bool quick) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool quick = argc > 1 && std::string(argv[1]) == "--quick";
+  bool quick = false;
+  std::string parts = "submissions,verification,boards";
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--quick") quick = true;
+    else if (a == "--parts" && i + 1 < argc) parts = argv[++i];
+    else {
+      std::fprintf(stderr, "usage: runner-scores-bench [--quick] [--parts submissions,verification,boards]\n");
+      return 2;
+    }
+  }
+  const auto wanted = [&](const char* part) { return parts.find(part) != std::string::npos; };
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // lines as they come, into a pipe or a file too
   std::printf("runner-scores-bench%s: %u cores\n", quick ? " --quick" : "", std::thread::hardware_concurrency());
-  Submissions(quick);
-  Verification(quick);
-  Boards(quick);
+  if (wanted("submissions")) Submissions(quick);
+  if (wanted("verification")) Verification(quick);
+  if (wanted("boards")) Boards(quick);
   return 0;
 }

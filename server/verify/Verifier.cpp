@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/Time.h"
 #include "server/common/Reasons.h"
 #include "server/common/Ticket.h"
 #include "server/verify/RunReplay.h"
@@ -33,15 +34,23 @@ Verdict Judge(const RunState& run, const std::string& runId, const Settings& set
       inputs["seed"].get<uint64_t>() != run.seed)
     return {false, reasons::kSeedMismatch, 0, 0};
 
+  // A log cannot come back sooner after its ticket than the run takes to play, less a little
+  // for a device clock that runs fast. The log's own length is checked before the replay (a
+  // flood of quick forgeries costs no replays), the replayed game time after it.
+  const auto tooFast = [&](int64_t gameMs) {
+    const int64_t slack = settings.timingSlackMs + static_cast<int64_t>(gameMs * settings.timingSlackFraction);
+    return !settings.relaxTiming && run.submittedMs - run.issuedMs < gameMs - slack;
+  };
+  constexpr auto kStepMs = static_cast<int64_t>(engine::Time::kFixedDeltaTime * 1000 + 0.5);
+  if (inputs.contains("steps") && inputs["steps"].is_number_unsigned() &&
+      tooFast(static_cast<int64_t>(std::min<uint64_t>(inputs["steps"].get<uint64_t>(), 1'000'000'000)) * kStepMs))
+    return {false, reasons::kTooFast, 0, 0};
+
   const ReplayVerdict replay = ReplayRunLog(run.log);
   v.gameMs = static_cast<int64_t>(replay.gameSeconds * 1000.0);
   if (!replay.ok) return {false, std::string(reasons::kReplayFailed) + ": " + replay.reason, 0, v.gameMs};
   if (replay.score != run.score) return {false, reasons::kScoreDiffers, 0, v.gameMs};
-  // A log cannot come back sooner after its ticket than the run takes to play, less a little
-  // for a device clock that runs fast.
-  const int64_t slack = settings.timingSlackMs + static_cast<int64_t>(v.gameMs * settings.timingSlackFraction);
-  if (!settings.relaxTiming && run.submittedMs - run.issuedMs < v.gameMs - slack)
-    return {false, reasons::kTooFast, 0, v.gameMs};
+  if (tooFast(v.gameMs)) return {false, reasons::kTooFast, 0, v.gameMs};
   v.verified = true;
   v.score = replay.score;
   return v;
