@@ -3,12 +3,12 @@
 #include "content/LeaderboardScreen.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 
 #include <sqlite3.h>
 
 #include "../level/LevelScenario.h"
+#include "core/FixtureLevels.h"
 #include "core/LevelProgress.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
@@ -121,8 +121,7 @@ TEST_F(LeaderboardScreenTest, OpensOnTheLevelLastPlayedAndSwitchesLevelsByItsArr
   platform::LocalLeaderboard& board = *service;
   platform::GameServices::Use(std::move(service));
   Start();
-  for (int level : {1, 2})
-    std::ofstream(folder / ("Scene" + std::to_string(level) + ".txt")) << "1,20,400,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
+  WriteFixtureLevels(folder.Path(), 2);
   levels::SetTextFolder(folder.Path());
   Store().SetInt(keys::LevelNumber, 2);
   ASSERT_TRUE(engine::SceneManager::LoadNow("Scene0"));

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 #include <vector>
 
-#include "platform/TempFolder.h"
+#include "core/FixtureLevels.h"
 #include "core/PlayerRecord.h"
 #include "platform/GameServices.h"
 #include "platform/PreferenceStore.h"
+#include "platform/TempFolder.h"
 
 namespace {
 
@@ -19,8 +19,7 @@ class LevelProgressTest : public ::testing::Test {
   // Levels 1 to 3 have texts; 4 to 10 are not made yet.
   void SetUp() override {
     store.DeleteAll();
-    for (int level = 1; level <= 3; ++level)
-      std::ofstream(folder / ("Scene" + std::to_string(level) + ".txt")) << "1,20,400,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
+    WriteFixtureLevels(folder.Path(), 3);
     levels::SetTextFolder(folder.Path());
   }
   void TearDown() override { levels::SetTextFolder({}); }

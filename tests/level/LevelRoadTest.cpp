@@ -1,8 +1,7 @@
 // The road from one level to the next, played through the real scenes: a first run wins
 // level 1 by the computer player, then level 2 opens by NEXT, from the level map and by START,
 // while level 3 stays locked. Fixture levels 1 to 3 are short, flat and have coins.
-#include <fstream>
-
+#include "core/FixtureLevels.h"
 #include "core/LevelProgress.h"
 #include "level/MenuGame.h"
 #include "meta/HomeScenario.h"
@@ -15,9 +14,7 @@ class LevelRoadTest : public HomeScenario {
  protected:
   void SetUp() override {
     HomeScenario::SetUp();
-    for (int level = 1; level <= 3; ++level)
-      std::ofstream(levelFolder / ("Scene" + std::to_string(level) + ".txt"))
-          << "1,20,120,0,0,0,0,60,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
+    WriteFixtureLevels(levelFolder.Path(), 3, "1,20,120,0,0,0,0,60,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n");
     content::ContentOptions options;
     options.levelFolder = levelFolder.Path().string();
     options.autoplay = true;  // the computer plays every level scene

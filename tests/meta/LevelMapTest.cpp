@@ -1,12 +1,11 @@
 // The home screen's level map and START, on fixture levels 1 to 3 (4 to 10 not made yet).
-#include <fstream>
-
-#include "platform/TempFolder.h"
 #include "HomeScenario.h"
+#include "core/FixtureLevels.h"
 #include "core/LevelProgress.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "meta/LevelMap.h"
+#include "platform/TempFolder.h"
 
 namespace {
 
@@ -14,9 +13,7 @@ class LevelMapTest : public HomeScenario {
  protected:
   void SetUp() override {
     HomeScenario::SetUp();
-    for (int level = 1; level <= 3; ++level)
-      std::ofstream(levelFolder / ("Scene" + std::to_string(level) + ".txt"))
-          << "1,20,400,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
+    WriteFixtureLevels(levelFolder.Path(), 3);
     content::ContentOptions options;
     options.levelFolder = levelFolder.Path().string();
     content::RegisterContent(options);
