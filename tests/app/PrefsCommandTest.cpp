@@ -204,4 +204,20 @@ TEST_F(PrefsCommandTest, WhileTheGameRunsTheRecordIsListedButNotChanged) {
   EXPECT_EQ(list.out, "TotalCoin=500\n");
 }
 
+
+// The online board's secret is kept in the record but never printed; the player's id is.
+TEST_F(PrefsCommandTest, TheOnlineSecretIsNeverPrinted) {
+  {
+    platform::PreferenceStore store;
+    ASSERT_TRUE(store.Open(folder / "record.sqlite"));
+    store.SetString("OnlinePlayer_49dfb1a397c0f125", "ffbc857c");
+    store.SetString("OnlineSecret_49dfb1a397c0f125", "s3cr3t-b3ar3r");
+    store.SetInt("Coins", 3);
+  }
+  const Result list = Run({});
+  EXPECT_EQ(list.code, 0);
+  EXPECT_EQ(list.out, "Coins=3\nOnlinePlayer_49dfb1a397c0f125=ffbc857c\n");
+  EXPECT_EQ(list.out.find("s3cr3t"), std::string::npos);
+}
+
 }  // namespace
