@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "server/common/Reasons.h"
+#include "server/common/Store.h"
 #include "server/tests/ServerFixture.h"
 #include "server/tests/TestRuns.h"
 
@@ -164,6 +165,10 @@ TEST(Forgery, AnExpiredTicketIsRejected) {
 }
 
 TEST(Forgery, AFloodOverTheRateLimitsIsRefused) {
+  // The limits count in windows of a clock minute: the stack's start and the flood keep
+  // inside one.
+  if (const int64_t into = server::NowMs() % 60'000; into > 50'000)
+    std::this_thread::sleep_for(std::chrono::milliseconds(60'000 - into + 100));
   Stack stack(
       StackOptions().Workers(0).Service({"--player-writes-per-minute", "5", "--address-requests-per-minute", "40"}));
   const Player me = stack.Register();
