@@ -18,7 +18,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -101,7 +100,6 @@ void MenuGame::Start() {
     MenuPauseOrGameOver(PlayState::GameOver);
   }
 
-  if (auto* cam = engine::Camera::main()) halfCameraWidth = cam->aspect() * cam->orthographicSize;
 
   lastZone = static_cast<int>(ZoneManager::AllZone.size());
   getLastZone = ZoneManager::LastZone();

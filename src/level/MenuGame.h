@@ -90,8 +90,7 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
   int currentDistance = 0;
   bool menuContinueOpened = false;
   float xPosPlayer = 0;
-  float xPosLeftBorderCamera = 0;
-  float halfCameraWidth = 0;
+  float xPosLeftBorderCamera = 0;  // where shots left behind are cleared: a 4:3 view's left edge
   // Physics steps left of the ready countdown: counted in steps, not read off the wall clock,
   // so play begins at the same step at every frame rate.
   int readyStepsLeft = 0;
