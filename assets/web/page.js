@@ -226,6 +226,8 @@
       if (depth === 0) history.pushState({ runnerGuard: ++depth }, '');
     },
     onBackUnused: () => history.go(-(depth + 1)),
+    // Called at each slice of the game's start before its first frame (its art being made).
+    onPreparing: () => showLoaded(shown + (1 - shown) / 4),
     onAbort: (what) => fail(String(what)),
   };
 
@@ -323,8 +325,25 @@
     }).catch((e) => fail('the game\'s files could not be loaded: ' + e.message));
   }
 
-  // The loading screen is painted first; the big files start after it.
-  requestAnimationFrame(() => setTimeout(loadGame, 0));
+  // The loading screen is on the screen first (the browser's first paint with content), and the
+  // big files start after it; a browser that does not report its paints starts them after a
+  // frame.
+  let loadStarted = false;
+  function startLoading() {
+    if (loadStarted) return;
+    loadStarted = true;
+    loadGame();
+  }
+  if (window.PerformanceObserver && PerformanceObserver.supportedEntryTypes?.includes('paint')) {
+    new PerformanceObserver((list, observer) => {
+      if (!list.getEntries().some((e) => e.name === 'first-contentful-paint')) return;
+      observer.disconnect();
+      startLoading();
+    }).observe({ type: 'paint', buffered: true });
+    setTimeout(startLoading, 500);  // no paint reported (a hidden tab): start all the same
+  } else {
+    requestAnimationFrame(() => setTimeout(startLoading, 0));
+  }
 
   // ---------------------------------------------------------------- offline
   //

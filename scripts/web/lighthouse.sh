@@ -40,9 +40,20 @@ done
 # sandbox off.)
 flags="--headless=new --use-angle=swiftshader --enable-unsafe-swiftshader"
 [ "$(id -u)" -eq 0 ] && flags="$flags --no-sandbox"
+# On a loaded machine Lighthouse sometimes fails to record its trace (NO_NAVSTART and the like,
+# with no report): such a run is tried again, up to three times.
 for i in $(seq "$runs"); do
-  "$tool/node_modules/.bin/lighthouse" "http://127.0.0.1:$port/index.html" --quiet \
-    --form-factor=mobile --output=json --output-path="$out/run-$i.json" --chrome-flags="$flags"
+  for attempt in 1 2 3; do
+    rm -f "$out/run-$i.json"
+    "$tool/node_modules/.bin/lighthouse" "http://127.0.0.1:$port/index.html" --quiet \
+      --form-factor=mobile --output=json --output-path="$out/run-$i.json" --chrome-flags="$flags" \
+      2>>"$out/lighthouse.log" || true
+    if [ -s "$out/run-$i.json" ] && node -e 'const r = require(process.argv[1]); process.exit(r.runtimeError ? 1 : 0)' "$out/run-$i.json"; then
+      break
+    fi
+    echo "lighthouse: run $i failed (attempt $attempt); see $out/lighthouse.log" >&2
+    [ "$attempt" = 3 ] && exit 1
+  done
 done
 
 node - "$out" "$runs" <<'JS' | tee "$out/summary.txt"
