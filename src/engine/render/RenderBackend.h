@@ -11,6 +11,10 @@ class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
   virtual void Render(Scene& scene) = 0;
+  // Makes, for about `budgetSeconds`, what drawing the scene will need (its art at the screen's
+  // size), without showing anything; true once all of it is made. A start in slices calls it
+  // once per browser frame until it is true, so that the first frame is no long task.
+  virtual bool Prepare(Scene&, double /*budgetSeconds*/) { return true; }
   // Writes a PNG of the last frame drawn; false (with a log line) when it cannot.
   virtual bool SaveScreenshot(const std::string& path) = 0;
   virtual void ToggleFullscreen() {}

@@ -165,6 +165,11 @@ bool Runtime::RunFrame() {
   return !Application::quitRequested();
 }
 
+bool Runtime::PrepareFirstFrame(double budgetSeconds) {
+  Scene* scene = SceneManager::ActiveScene();
+  return !scene || renderer_->Prepare(*scene, budgetSeconds);
+}
+
 std::string ScreenshotFileName(const platform::DateTime::Local& t) {
   char name[40];
   std::snprintf(name, sizeof name, "screenshot-%04d%02d%02d-%02d%02d%02d.png", t.year, t.month, t.day, t.hour,

@@ -67,6 +67,9 @@ class Runtime {
 
   // Runs one frame; false once the player asked to quit.
   bool RunFrame();
+  // Before the first frame: makes, for about `budgetSeconds`, what the active scene's first
+  // frame will draw (RenderBackend::Prepare); true once all is made.
+  bool PrepareFirstFrame(double budgetSeconds);
   // Runs frames until quit, or until `maxFrames` frames (0 = no limit) have run.
   void Run(int64_t maxFrames = 0);
   // Called after every frame (tests that look at each frame).

@@ -220,6 +220,15 @@ void SdlRenderer::Render(Scene& scene) {
   ++framesDrawn_;
 }
 
+bool SdlRenderer::Prepare(Scene& scene, double budgetSeconds) {
+  // Drawn and not presented: the frame is only a way to ask for every texture it uses. The
+  // first frame that is shown draws over all of it.
+  sprites_->RationUntil(SDL_GetTicks64() + static_cast<uint64_t>(std::max(1.0, budgetSeconds * 1000.0)));
+  SyncSize();
+  DrawFrame(scene);
+  return !sprites_->StopRationing();
+}
+
 void SdlRenderer::DrawFrame(Scene& scene) {
   Camera* camera = CameraOf(scene);
   SDL_Rect cover{};

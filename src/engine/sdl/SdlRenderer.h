@@ -39,6 +39,7 @@ class SdlRenderer final : public RenderBackend {
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   void Render(Scene& scene) override;
+  bool Prepare(Scene& scene, double budgetSeconds) override;
   bool SaveScreenshot(const std::string& path) override;
   void ToggleFullscreen() override;
   bool ShowsWindow() const override { return window_ != nullptr; }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 #include <sstream>
 
 #include "engine/Assets.h"
@@ -159,6 +160,12 @@ SDL_Texture* SpriteCache::GetExact(std::string_view name, int w, int h) {
       return s.texture;
     }
 
+  // (One piece of art is always made, so that every slice moves the start on.)
+  if (rationDeadlineMs_ != 0 && madeInRation_ > 0 && SDL_GetTicks64() >= rationDeadlineMs_) {
+    putOff_ = true;
+    return Placeholder();
+  }
+  if (rationDeadlineMs_ != 0) ++madeInRation_;
   SDL_Texture* texture = Rasterise(art, w, h);
   if (!texture) {
     // A file that does not parse will not parse at another size either.
@@ -173,6 +180,17 @@ SDL_Texture* SpriteCache::GetExact(std::string_view name, int w, int h) {
   art.sizes.push_back({w, h, texture, clock_});
   ++textureCount_;
   return texture;
+}
+
+void SpriteCache::RationUntil(uint64_t deadlineMs) {
+  rationDeadlineMs_ = std::max<uint64_t>(deadlineMs, 1);
+  madeInRation_ = 0;
+  putOff_ = false;
+}
+
+bool SpriteCache::StopRationing() {
+  rationDeadlineMs_ = 0;
+  return std::exchange(putOff_, false);
 }
 
 void SpriteCache::EvictLeastRecentlyUsed() {

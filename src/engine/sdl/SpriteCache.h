@@ -40,6 +40,13 @@ class SpriteCache {
   SDL_Renderer* renderer() const { return renderer_; }
 
   bool IsPlaceholder(SDL_Texture* texture) const { return texture && texture == placeholder_; }
+  // Rationed rasterising, for a start made in slices (the browser's page has one thread, and a
+  // long task freezes it): until StopRationing, art not made yet is made only while SDL's clock
+  // is before `deadlineMs` (and one piece in any case); past it, Get answers the placeholder,
+  // keeps nothing, and notes that art was put off.
+  void RationUntil(uint64_t deadlineMs);
+  // Ends the rationing; true if any art was put off since RationUntil.
+  bool StopRationing();
   size_t textureCount() const { return textureCount_; }
   uint64_t rasterisedCount() const { return rasterised_; }  // files turned into textures so far
 
@@ -72,6 +79,9 @@ class SpriteCache {
   size_t textureCount_ = 0;
   uint64_t clock_ = 0;
   uint64_t rasterised_ = 0;
+  uint64_t rationDeadlineMs_ = 0;  // 0: not rationed
+  int madeInRation_ = 0;
+  bool putOff_ = false;
 };
 
 }  // namespace engine

@@ -117,4 +117,26 @@ TEST_F(SpriteCacheTest, DropsTheLeastRecentlyUsedBeyondTheLimit) {
   EXPECT_EQ(cache->rasterisedCount(), before + 2);  // was evicted, rasterised again
 }
 
+TEST_F(SpriteCacheTest, RationedRasterisingMakesOnePieceThenPutsTheRestOffUntilItEnds) {
+  // A deadline already past: the first new piece is still made (every slice of a start makes
+  // progress), the next is put off and kept nowhere, and what is made stays made.
+  SDL_GetTicks64();  // SDL's clock starts at its first reading
+  SDL_Delay(2);
+  cache->RationUntil(1);
+  SDL_Texture* coin = cache->Get("coin", 32, 32);
+  EXPECT_FALSE(cache->IsPlaceholder(coin));
+  EXPECT_TRUE(cache->IsPlaceholder(cache->Get("ring", 32, 32)));
+  EXPECT_EQ(cache->Get("coin", 32, 32), coin);
+  EXPECT_EQ(cache->rasterisedCount(), 1u);
+  EXPECT_TRUE(cache->StopRationing());
+  // Rationing over: the put-off art is made, and nothing is noted as put off any more.
+  EXPECT_FALSE(cache->IsPlaceholder(cache->Get("ring", 32, 32)));
+  EXPECT_FALSE(cache->StopRationing());
+  // A ration with time to spare puts nothing off.
+  cache->RationUntil(SDL_GetTicks64() + 60000);
+  EXPECT_FALSE(cache->IsPlaceholder(cache->Get("ring", 16, 16)));
+  EXPECT_FALSE(cache->IsPlaceholder(cache->Get("coin", 16, 16)));
+  EXPECT_FALSE(cache->StopRationing());
+}
+
 }  // namespace

@@ -27,7 +27,13 @@ struct Loop {
   int64_t maxFrames = 0;
   int64_t ran = 0;
   double lastFrameMs = 0;
+  bool prepared = false;  // the first frame's art is made
 };
+
+// Before the first frame its art is made in slices of about this long, one slice per browser
+// frame: a phone's slower CPU takes a few times as long, and a task past 50 ms is one the player
+// feels (a touch waits for it). The loading bar moves at each slice.
+constexpr double kPrepareSliceSeconds = 0.008;
 Loop g_loop;
 
 // How many pixels the canvas gets per CSS pixel (DrawingRatio.js asks for it).
@@ -46,6 +52,9 @@ SafeArea g_safe;
 // (--stats) through Module.frameStats(); Module.resetFrameStats() starts them afresh.
 EM_JS(void, runner_page_first_frame, (), {
   if (Module.onFirstFrame) Module.onFirstFrame();
+});
+EM_JS(void, runner_page_preparing, (), {
+  if (Module.onPreparing) Module.onPreparing();
 });
 EM_JS(void, runner_page_install, (), {
   Module.frameStats = function() { return UTF8ToString(Module._runner_frame_stats()); };
@@ -78,10 +87,16 @@ void ApplySafeArea() {
 }
 
 void Frame(void*) {
+  ApplySafeArea();
+  if (!g_loop.prepared) {
+    // (Not timed as frames: a slice is no late frame, and the drawing resolution stays.)
+    g_loop.prepared = g_loop.runtime->PrepareFirstFrame(kPrepareSliceSeconds);
+    runner_page_preparing();
+    return;  // the first frame comes at the next browser frame, in a task of its own
+  }
   const double now = emscripten_get_now();
   if (g_loop.lastFrameMs > 0 && g_resolution.AddFrame((now - g_loop.lastFrameMs) / 1000.0)) runner_page_resize_canvas();
   g_loop.lastFrameMs = now;
-  ApplySafeArea();
   const bool more = g_loop.runtime->RunFrame();
   if (engine::Input::BackDown()) runner_page_back(engine::Input::BackUsed());
   if (++g_loop.ran == 1) runner_page_first_frame();
