@@ -875,6 +875,7 @@ async function measure() {
     await page.screenshot(`measure-${size.name}.png`);
     await browser.send('Target.closeTarget', { targetId: page.targetId });
   }
+  results.push(...await startupFigures());
   fs.writeFileSync(path.join(outDir, 'measure.txt'), results.join('\n') + '\n');
 }
 
@@ -923,6 +924,30 @@ async function profile() {
   console.log(lines.join('\n'));
   fs.writeFileSync(path.join(outDir, 'profile.txt'), lines.join('\n') + '\n');
   fs.writeFileSync(path.join(outDir, 'profile.cpuprofile'), JSON.stringify(p));
+}
+
+// Time to the first home frame, cold (a first visit: nothing cached) and warm (the next start,
+// from the service worker's copy), on this machine's own link and on the slow one, with the
+// bytes each transferred.
+async function startupFigures() {
+  const lines = [];
+  for (const [name, link] of [['local link', LOCAL_LINK], ['4 Mbit/s, 100 ms', SLOW_LINK]]) {
+    const page = await Page.open(browser, 844, 390, undefined, true);
+    const bytes = (seen) => seen.files.filter((f) => f.end <= seen.startupMs).reduce((sum, f) => sum + f.transfer, 0);
+    const cold = await visit(page, baseUrl, link);
+    await page.waitUntil(`(async () => {
+      await navigator.serviceWorker.ready;
+      const cache = await caches.open('roll-and-jump-' + runnerFiles.version);
+      return (await cache.keys()).length === Object.keys(runnerFiles.files).length + 1;
+    })()`, 'the service worker to cache the game');
+    const warm = await visit(page, baseUrl, link);
+    const line = `start on ${name}: cold ${(cold.startupMs / 1000).toFixed(2)} s (${(bytes(cold) / 1e6).toFixed(2)} MB), ` +
+      `warm ${(warm.startupMs / 1000).toFixed(2)} s (${(bytes(warm) / 1e6).toFixed(2)} MB)`;
+    console.log(line);
+    lines.push(line);
+    await browser.send('Target.closeTarget', { targetId: page.targetId });
+  }
+  return lines;
 }
 
 (async () => {
