@@ -33,7 +33,7 @@ bind 127.0.0.1
 port $redis_port
 dir $dir
 appendonly yes
-appendfsync everysec
+appendfsync always
 save ""
 daemonize no
 logfile $dir/redis.log

@@ -95,7 +95,7 @@ std::string Child::Output() const {
 RedisServer::RedisServer(const std::filesystem::path& dir) : dir_(dir), port_(FreePort()) {
   std::ofstream conf(dir_ / "redis.conf");
   conf << "bind 127.0.0.1\nport " << port_ << "\ndir " << dir_.string()
-       << "\nappendonly yes\nappendfsync everysec\nsave \"\"\ndaemonize no\nlogfile \"\"\n";
+       << "\nappendonly yes\nappendfsync always\nsave \"\"\ndaemonize no\nlogfile \"\"\n";
 }
 
 void RedisServer::Start() {
