@@ -182,8 +182,8 @@ constexpr Option kOptions[] = {
     {"level-info", "FILE [--picture OUT.png [--seed N]]",
      "read a level text with the game's importer and print its zones; exits 1 when the level cannot be finished "
      "(no zones, or zones not numbered 1..N); --picture draws the whole level as one strip into OUT.png (ground, "
-     "floating tiles, every zone's items as the level's random numbers seeded with N, 1 by default, place them, and "
-     "the zones' bounds and numbers), with no window",
+     "floating tiles, every zone's items as the level's random numbers seeded with N place them: 1 by default, the "
+     "seed a run log records; and the zones' bounds and numbers), with no window",
      S::Subcommand, "", nullptr, RunLevelInfoCommand},
     {"import-translations", "DIR",
      "turn DIR/CSV_Translations.tsv into the text table's source and the fonts' character-set files, written into "
