@@ -12,7 +12,7 @@ if [ ! -x "$runner" ]; then
   TARGET=runner "$root/scripts/build.sh" "$root/build/check" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 levels=8
-frames=90000  # enough for eight levels of level 1, continues included
+frames=110000  # enough for the road's first eight levels (the computer goes on to the next one), continues included
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
