@@ -9,6 +9,7 @@
 //                                  index.html?page-test&trace&seed=3 runs runner --trace --seed 3,
 //                                  and the game keeps a record of its own, apart from a
 //                                  player's, so such a link cannot touch a player's progress
+//                                  (an option whose value names a player's data is refused)
 // Anything else is ignored, with one line on the console.
 'use strict';
 
@@ -30,6 +31,17 @@
     return names[c.split('-')[0]];
   }
 
+  // Whether a path names a player's own data: IndexedDB's folder outside the tests' part of it.
+  // Even a tester's link may not reach a player's record.
+  function namesPlayersData(value) {
+    const parts = [];
+    for (const part of ('/' + value).split('/')) {
+      if (part === '..') parts.pop();
+      else if (part && part !== '.') parts.push(part);
+    }
+    return parts[0] === 'data' && parts[1] !== 'tests';
+  }
+
   function readAddress() {
     const tester = params.has('page-test');
     const args = [];
@@ -39,15 +51,17 @@
       if (name.startsWith('page-')) continue;
       if (name === 'lang' && languageOfCode(value)) {
         lang = value;
-      } else if (tester) {
+      } else if (tester && !namesPlayersData(value)) {
         args.push('--' + name);
         if (value !== '') args.push(value);
       } else {
         refused.push(name);
       }
     }
-    if (refused.length)
-      console.warn(`address: ignored ${refused.map((n) => `"${n}"`).join(', ')}: a player's link takes only lang=CODE`);
+    if (refused.length) {
+      const why = tester ? 'a test may not name a player\'s data' : 'a player\'s link takes only lang=CODE';
+      console.warn(`address: ignored ${refused.map((n) => `"${n}"`).join(', ')}: ${why}`);
+    }
     return { args, lang, tester };
   }
   const address = readAddress();

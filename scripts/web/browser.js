@@ -738,6 +738,13 @@ async function phone() {
     const { list } = await buttons(page);
     if (!list.some((b) => b.name === 'playButton')) throw new Error('the home screen is gone: an option was obeyed');
     if (await page.evaluate('Module.recordFolder') !== '/data/runner') throw new Error('not the player\'s record folder');
+    // A tester's link keeps to the tests' record, and may not aim an option at a player's.
+    await page.navigate(withQuery(baseUrl, 'page-test&trace&data-dir=/data/runner&screenshot=/data/tests/../runner/record.sqlite'));
+    await page.waitFor(/scene Scene0$/, 'the home scene of a tester\'s link');
+    const aimed = page.lines.filter((l) => l.startsWith('address:'));
+    if (aimed.length !== 1 || !/"data-dir", "screenshot"/.test(aimed[0]))
+      throw new Error(`expected one line naming data-dir and screenshot, got ${JSON.stringify(aimed)}`);
+    if (await page.evaluate('Module.recordFolder') !== '/data/tests/runner') throw new Error('a tester\'s link uses a player\'s record');
   });
 
   let level = {};
