@@ -132,6 +132,8 @@ for phase in "${phases[@]}"; do
     set +m -euo pipefail
     export RUNNER_JOBS="${jobs_of[$phase]}"
     renice -n "$(( base_niceness + niceness[$phase] ))" -p "$BASHPID" >/dev/null || true
+    # The processor time the phase's programs took (user and system), for the summary.
+    trap 'times | tail -n 1 >"$logs/$phase.cpu"' EXIT
     "phase_$phase"
   ) >"$logs/$phase.log" 2>&1 </dev/null &
   pid_of[$phase]=$!
@@ -160,11 +162,22 @@ for phase in "${failed[@]}"; do
 done
 echo
 echo "== summary (all phases after the include check, side by side: $((SECONDS - run_start)) s)"
+# bash's times gives "1m2.345s 0m6.789s": the user and the system time, in minutes and seconds.
+cpu_seconds() {  # cpu_seconds PHASE
+  local user sys
+  read -r user sys <"$logs/$1.cpu" 2>/dev/null || { echo 0; return; }
+  awk -v u="$user" -v s="$sys" 'function secs(t) { split(t, p, /[ms]/); return p[1] * 60 + p[2] }
+                                BEGIN { printf "%d", secs(u) + secs(s) }'
+}
+total_cpu=0
 for phase in "${phases[@]}"; do
-  printf '%-9s %-16s %5d s\n' "$phase" "${result[$phase]}" "${seconds[$phase]}"
+  cpu="$(cpu_seconds "$phase")"
+  total_cpu=$(( total_cpu + cpu ))
+  printf '%-9s %-16s %5d s  %6d s of processor time\n' "$phase" "${result[$phase]}" "${seconds[$phase]}" "$cpu"
   phase_totals "$phase"
 done
 [ "${RUNNER_WEB_TEST:-1}" = 0 ] && echo "web       left out (RUNNER_WEB_TEST=0)"
+echo "processor time of all phases: $total_cpu s ($(( total_cpu / 60 )) min) on $cores cores"
 if [ ${#failed[@]} -gt 0 ]; then
   echo "test.sh: failed: ${failed[*]}"
   exit 1
