@@ -1,20 +1,18 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (clang and libFuzzer, under AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs each for SECONDS (default 30) on its seed corpus
-# fuzz/corpus/NAME/, plus what earlier runs found (kept in build/fuzz/corpus/NAME/). The targets
-# run side by side, so the whole run takes about SECONDS.
+# Runs each fuzz target (clang and libFuzzer, under AddressSanitizer and
+# UndefinedBehaviorSanitizer) for SECONDS (default 30) on its seed corpus fuzz/corpus/NAME/,
+# plus what earlier runs found (kept in build/fuzz/corpus/NAME/). The targets are those of the
+# sanitizer build, build/sanitize (scripts/build-sanitized.sh: built first, unless
+# RUNNER_FUZZ_BUILT=1 says they are). They run side by side, so the whole run takes about SECONDS.
 #   scripts/fuzz.sh [SECONDS]          (SECONDS 0: only build the targets)
 # Prints one line per target with its executions; on a find, the crash, its log and its input.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-30}"
-build="$root/build/fuzz"
-CXX_FOR_FUZZ="${CXX_FOR_FUZZ:-clang++-14}"
-command -v "$CXX_FOR_FUZZ" >/dev/null || { echo "fuzz.sh: $CXX_FOR_FUZZ is missing (scripts/install-deps.sh installs it)"; exit 2; }
+programs="$root/build/sanitize/fuzz"
+build="$root/build/fuzz"  # corpora, finds and logs
 
-TARGET=fuzzers "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER="$CXX_FOR_FUZZ" -DRUNNER_FUZZ=ON -DRUNNER_BENCHMARKS=OFF -DBUILD_TESTING=OFF >/dev/null
-
+[ "${RUNNER_FUZZ_BUILT:-0}" = 1 ] || TARGET=fuzzers "$root/scripts/build-sanitized.sh" >/dev/null
 [ "$seconds" = 0 ] && exit 0
 
 # The record target writes a file per input: on a memory-backed folder, when there is one.
@@ -29,7 +27,7 @@ run_target() {  # run_target PROGRAM NAME
 names=()
 pids=()
 mkdir -p "$build/crashes"
-for program in "$build"/fuzz/fuzz_*; do
+for program in "$programs"/fuzz_*; do
   name="${program##*/fuzz_}"
   mkdir -p "$build/corpus/$name"
   run_target "$program" "$name" &

@@ -6,7 +6,10 @@
 # 1. installs the build dependencies and the packaging tools from Debian's archive;
 # 2. copies the source tree to build/package/ and runs dpkg-buildpackage -us -uc -b there
 #    (which builds, runs the tests and makes the .deb; DEB_BUILD_OPTIONS=nocheck neither builds
-#    nor runs the tests: scripts/test.sh sets it, as its own builds have just run every test);
+#    nor runs the tests: scripts/test.sh sets it, as its own builds have just run every test;
+#    it also sets RUNNER_PACKAGE_WERROR=ON, warnings as errors as in its other builds). After a
+#    check build with the package's flags (scripts/test.sh makes one), every compile is found in
+#    the compiler cache (scripts/compiler-cache.sh);
 # 3. lintian (no errors allowed), then desktop-file-validate and appstreamcli validate on the
 #    files the package installs, and apt-get's dry run of installing it (its dependencies resolve);
 # 4. unpacks the .deb into a temporary root (dpkg -x: nothing on this machine changes), deletes

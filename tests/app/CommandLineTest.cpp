@@ -124,7 +124,7 @@ TEST_F(CommandLineTest, AScreenshotOntoAFullDiskFailsAndLeavesNoHalfFile) {
     GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
   const Outcome r = Runner("--headless --frames 3 --screenshot \"" + (full / "shot.png").string() + "\" " + DataDir());
   const bool left = std::filesystem::exists(full / "shot.png") || std::filesystem::exists(full / "shot.png.writing");
-  std::system(("umount \"" + full.string() + "\"").c_str());
+  EXPECT_EQ(std::system(("umount \"" + full.string() + "\"").c_str()), 0) << "the test's tmpfs stays mounted";
   EXPECT_EQ(r.status, 1) << r.out;
   EXPECT_NE(r.out.find("screenshot: cannot save " + (full / "shot.png").string() + ": No space left on device"),
             std::string::npos)
