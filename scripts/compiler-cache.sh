@@ -14,9 +14,17 @@
 RUNNER_CCACHE_CXXFLAGS=""
 if [ "${RUNNER_CCACHE:-1}" != 0 ] && command -v ccache >/dev/null; then
   export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+  # Nor does the locale count: debhelper sets LC_ALL for the package's build, and all it could
+  # change is the language of a warning, which stops these builds anyway.
+  export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}locale"
+  # The cache's folder named outright: debhelper gives the package's build a HOME of its own,
+  # where ccache would otherwise look for (and start) another, empty cache.
+  CCACHE_DIR="$(ccache -k cache_dir)"
+  export CCACHE_DIR
   export CMAKE_CXX_COMPILER_LAUNCHER=ccache
-  # (Unless the flags map the checkout already, as dpkg-buildflags' do: an option more on the
-  # command line would part these objects from the package build's.)
+  # The checkout's path mapped out of the debug information, unless the flags do so already
+  # (dpkg-buildflags' -ffile-prefix-map): one option more would part the objects from the
+  # package build's.
   case " ${CXXFLAGS:-} " in
     *" -ffile-prefix-map=$root="*) ;;
     *) RUNNER_CCACHE_CXXFLAGS="-fdebug-prefix-map=$root=." ;;
