@@ -280,7 +280,9 @@
     for (const n of startFiles) sum += arrived.get(n) || 0;
     if (totalBytes > 0) {
       showLoaded(DOWNLOAD_SHARE * (sum / totalBytes));
-      loadingText.textContent = text.loading + ' ' + Math.round(sum / 1024) + ' / ' + Math.round(totalBytes / 1024) + ' KB';
+      // Every byte here: what is left is the game's own start.
+      loadingText.textContent = sum >= totalBytes ? text.starting
+        : text.loading + ' ' + Math.round(sum / 1024) + ' / ' + Math.round(totalBytes / 1024) + ' KB';
     }
   }
   function fileArrived(name) {
@@ -330,10 +332,7 @@
       // runs it.
       const script = document.createElement('script');
       script.src = 'runner.js';
-      script.onload = () => {
-        fileArrived('runner.js');
-        loadingText.textContent = text.starting;
-      };
+      script.onload = () => fileArrived('runner.js');
       script.onerror = () => fail('runner.js could not be loaded');
       document.body.appendChild(script);
     }).catch((e) => fail('the game\'s files could not be loaded: ' + e.message));
