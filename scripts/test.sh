@@ -10,7 +10,10 @@
 #             every test
 #   fuzz      once the sanitize phase has built them: the fuzz targets, side by side, each for
 #             RUNNER_FUZZ_SECONDS (30)
-#   web       the browser build, played in headless Chromium by touch (RUNNER_WEB_TEST=0: left out)
+#   web       the browser build, played in headless Chromium by touch; then, once the check phase
+#             has built the game, the cross-build check: a level played in the browser with a
+#             ticket, verified by the check build's score service and native worker
+#             (RUNNER_WEB_TEST=0: the whole phase left out)
 #   package   with --package only (CI), once the check phase has built the game: the Debian
 #             package built without its tests (the check and sanitize phases run them; its
 #             compiles are the check build's, from the compiler cache), checked, and the
@@ -83,10 +86,13 @@ phase_fuzz() {
 }
 phase_web() {
   # Its libraries from Debian's sources (built once per machine), the game for WebAssembly, and
-  # a test that plays it in headless Chromium by touch.
+  # a test that plays it in headless Chromium by touch; the test also plays a level under a
+  # ticket from the score service of the check build (its server/runner-scores and
+  # server/runner-verify), whose native worker must replay it to the browser's score.
   "$root/scripts/web/build.sh" "$root/build/web"
-  echo "== browser test (headless Chromium, by touch)"
-  "$root/scripts/web/test.sh" "$root/build/web/site" "$root/build/web/test"
+  after check built
+  echo "== browser test (headless Chromium, by touch; the cross-build check on build/check's score service)"
+  SCORES_BUILD="$root/build/check" "$root/scripts/web/test.sh" "$root/build/web/site" "$root/build/web/test"
 }
 phase_package() {
   after check built

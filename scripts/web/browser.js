@@ -405,9 +405,13 @@ async function test() {
   await offlineChecks();
   await updateChecks();
   await phone();
-  await scoresChecks();
+  const crossBuild = await scoresChecks();
 
-  console.log(`${passed} passed, 0 failed`);
+  // The one line a run's summary repeats: it says whether the run the native worker verified
+  // was among the checks, so a run without the score service cannot pass for one with it.
+  console.log(`${passed} passed, 0 failed; ` + (crossBuild
+    ? 'cross-build check passed: a level played in the browser with a ticket, verified by the native worker'
+    : 'cross-build check left out (no score service: SCORES_BUILD not set)'));
 }
 
 // ---------------------------------------------------------------- the online board
@@ -426,12 +430,12 @@ function getJson(url) {
 // With RUNNER_SCORES_URL (a score service whose ORIGINS let this page in, as scripts/web/test.sh
 // starts one when SCORES_BUILD names a build with its programs): a level played in the browser
 // under a ticket, left from its pause board, is replayed by the native worker to the score the
-// browser gave it.
+// browser gave it. Returns whether it ran (it fails the test if it ran and did not pass).
 async function scoresChecks() {
   const scores = process.env.RUNNER_SCORES_URL;
   if (!scores) {
     console.log('web test: no RUNNER_SCORES_URL: the browser run the native worker verifies is left out');
-    return;
+    return false;
   }
   const page = await Page.open(browser, 1280, 720);
   // The computer plays (jumps, double jumps, coins and birds) for forty seconds; then the level
@@ -468,6 +472,7 @@ async function scoresChecks() {
     console.log(`web test:      run ${runId}: ${score} in the browser, ${status.score} replayed by the native worker`);
   });
   await browser.send('Target.closeTarget', { targetId: page.targetId });
+  return true;
 }
 
 // ---------------------------------------------------------------- first visit and offline

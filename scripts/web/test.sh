@@ -34,15 +34,34 @@ done
 
 scores_pid=""
 if [ -n "${SCORES_BUILD:-}" ] && [ "${MEASURE:-0}" != 1 ] && [ "${PROFILE:-0}" != 1 ]; then
-  scores_port=$(( 20000 + RANDOM % 20000 ))
-  BUILD="$(realpath "$SCORES_BUILD")" REDIS_PORT=$(( scores_port + 1 )) WORKERS=1 ORIGINS="http://127.0.0.1:$port" \
+  scores_build="$(realpath "$SCORES_BUILD")"
+  for program in runner-scores runner-verify; do
+    [ -x "$scores_build/server/$program" ] ||
+      { echo "web test: SCORES_BUILD=$SCORES_BUILD has no server/$program" >&2; exit 1; }
+  done
+  # Two free loopback ports (the service's and its Redis'), asked of the kernel: the tests that
+  # run beside this one start services of their own.
+  read -r scores_port redis_port < <(python3 -c '
+import socket
+socks = [socket.socket() for _ in range(2)]
+for s in socks:
+    s.bind(("127.0.0.1", 0))
+print(*(s.getsockname()[1] for s in socks))')
+  BUILD="$scores_build" REDIS_PORT="$redis_port" WORKERS=1 ORIGINS="http://127.0.0.1:$port" \
     "$root/scripts/scores-server.sh" "$out/scores" "$scores_port" >"$out/scores.log" 2>&1 &
   scores_pid=$!
   trap 'kill "$server" 2>/dev/null || true; [ -n "$scores_pid" ] && kill "$scores_pid" 2>/dev/null; wait "$scores_pid" 2>/dev/null || true' EXIT
+  healthy=0
   for _ in $(seq 100); do
-    curl -sf "http://127.0.0.1:$scores_port/v1/health" >/dev/null 2>&1 && break
+    curl -sf "http://127.0.0.1:$scores_port/v1/health" >/dev/null 2>&1 && { healthy=1; break; }
+    kill -0 "$scores_pid" 2>/dev/null || break
     sleep 0.1
   done
+  if [ "$healthy" = 0 ]; then
+    echo "web test: the score service did not start on port $scores_port:" >&2
+    cat "$out/scores.log" >&2
+    exit 1
+  fi
   export RUNNER_SCORES_URL="http://127.0.0.1:$scores_port"
 fi
 
