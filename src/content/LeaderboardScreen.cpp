@@ -20,6 +20,7 @@
 #include "localisation/Localizer.h"
 #include "platform/GameServices.h"
 #include "platform/LocalLeaderboard.h"
+#include "platform/OnlineScores.h"
 #include "platform/PreferenceStore.h"
 
 namespace {
@@ -27,6 +28,11 @@ namespace {
 constexpr const char* kScreenName = "leaderboard";
 // The lines of a board, from the top: ten scores, then the player's own best.
 constexpr float kFirstRowY = 150, kRowStep = 46, kBestY = -330;
+// The global tab's lines: the ten best a little closer, the player's rank, then their runs.
+constexpr float kGlobalRowStep = 34, kRankY = -198, kFirstRunY = -232, kRunStep = 29, kTabsY = -352;
+// With the tabs below it, the local board's lines sit a little closer too.
+constexpr float kTabbedRowStep = 40, kTabbedBestY = -270;
+constexpr size_t kRunsShown = 3;
 using content::kGold;
 using content::kInk;
 using engine::Show;
@@ -46,6 +52,14 @@ engine::TextLabel* Line(engine::GameObject* panel, const char* name, const std::
   return label;
 }
 
+// Sets a line the screen filled in later (an answer that came) in the language's words.
+void Relabel(engine::TextLabel* line, const std::string& text) {
+  line->SetText(text);
+  auto* localizer = line->gameObject()->GetComponent<Localizer>();
+  localizer->originalText = line->text();
+  localizer->LoadLocalizedText();
+}
+
 }  // namespace
 
 void LeaderboardScreen::Start() {
@@ -63,6 +77,8 @@ void LeaderboardScreen::Update() {
     closeButton->Click();
   }
   if (const int step = engine::Input::ArrowX(); step != 0) ShowLevel(NeighbourLevel(level, step));
+  // A status the service gave since (a run verified while the screen is up) shows at once.
+  if (runs_ && online->RecentChanges() != runsSeen_) ShowRuns();
 }
 
 int LeaderboardScreen::NeighbourLevel(int from, int step) {
@@ -79,6 +95,12 @@ int LeaderboardScreen::LastPlayedLevel() {
 void LeaderboardScreen::ShowLevel(int number) {
   if (rows && number == level) return;
   level = number;
+  Refresh();
+}
+
+void LeaderboardScreen::Refresh() {
+  ++shown_;
+  runs_ = nullptr;
   if (rows) engine::Destroy(rows);
   rows = content::widgets::Node(panel, "Rows", {0.5f, 0.5f}, {0, 0}, {0, 0});
   rows->GetComponent<engine::RectTransform>()->stretch = true;
@@ -87,11 +109,36 @@ void LeaderboardScreen::ShowLevel(int number) {
   Show(prevLevelButton, NeighbourLevel(level, -1) != level);
   Show(nextLevelButton, NeighbourLevel(level, +1) != level);
   if (engine::Trace::Enabled()) engine::Trace::Event(std::string("board ") + kScreenName + " level " + std::to_string(level));
-
-  // Read once for the level shown: the scores cannot change while the screen is up.
   const std::string boardId = levels::LeaderboardId(level);
-  auto* board = dynamic_cast<platform::LocalLeaderboard*>(&platform::GameServices::Instance());
-  const std::string player = platform::GameServices::Instance().LocalUserName();
+  if (online) {
+    MakeTabs();
+    if (globalTab) return ShowGlobal(boardId);
+  }
+  ShowLocal(boardId);
+}
+
+void LeaderboardScreen::MakeTabs() {
+  const auto tab = [this](const char* name, const char* caption, bool global, float x) {
+    const bool selected = globalTab == global;
+    engine::Button* button = content::widgets::MakeButton(rows, name, selected ? "btn_wide_selected" : "btn_wide",
+                                                          {0.5f, 0.5f}, {x, kTabsY}, {260, 76}, caption, 36);
+    button->AddListener([this, global] {
+      if (globalTab == global) return;
+      globalTab = global;
+      if (engine::Trace::Enabled())
+        engine::Trace::Event(std::string("board ") + kScreenName + (global ? " global" : " local"));
+      Refresh();
+    });
+  };
+  tab("leaderboardGlobal", "Global", true, -140);
+  tab("leaderboardLocal", "Local", false, 140);
+}
+
+void LeaderboardScreen::ShowLocal(const std::string& boardId) {
+  // Read once for the level shown: the scores cannot change while the screen is up.
+  platform::GameServices& services = online ? online->local() : platform::GameServices::Instance();
+  auto* board = dynamic_cast<platform::LocalLeaderboard*>(&services);
+  const std::string player = services.LocalUserName();
   const auto top = board ? board->TopScores(boardId, 10) : std::vector<platform::LocalLeaderboard::Score>{};
   float y = kFirstRowY;
   int rank = 0;
@@ -104,7 +151,7 @@ void LeaderboardScreen::ShowLevel(int number) {
     Line(rows, "Score", std::to_string(s.score), y, 36, ink, TextAlign::Right, -225, 190);
     Line(rows, "Player", s.player, y, 36, ink, TextAlign::Left, -20, 190);
     Line(rows, "Date", platform::LocalLeaderboard::LocalTimeText(s.reportedUtc), y, 36, ink, TextAlign::Left, 255, 340);
-    y -= kRowStep;
+    y -= online ? kTabbedRowStep : kRowStep;
   }
   if (top.empty())
     Line(rows, "Row", std::string(GameLanguage::LocalizedText("No scores yet")), 60, 44, kInk, engine::TextAlign::Center);
@@ -112,23 +159,69 @@ void LeaderboardScreen::ShowLevel(int number) {
   // from this one, and shown when it is ready.
   const bool signedIn = board && !player.empty();
   engine::TextLabel* bestLine =
-      Line(rows, "Best", signedIn ? std::string() : std::string(GameLanguage::LocalizedText("Not signed in")), kBestY,
+      Line(rows, "Best", signedIn ? std::string() : std::string(GameLanguage::LocalizedText("Not signed in")),
+           online ? kTabbedBestY : kBestY,
            44, kInk, engine::TextAlign::Center);
   if (signedIn) {
     // A request for another level replaces this one's: its answer then never comes.
     board->RequestStanding(boardId, player,
                            [line = bestLine, alive = alive](std::optional<platform::LocalLeaderboard::Standing> standing) {
                              if (!*alive) return;  // closed before the count was done
-                             line->SetText(
-                                 standing ? GameLanguage::Format(GameLanguage::LocalizedText("Best Score: {0}"),
-                                                                 standing->best.score) +
-                                                "   #" + std::to_string(standing->rank)
-                                          : std::string(GameLanguage::LocalizedText("No score of yours yet")));
-                             auto* localizer = line->gameObject()->GetComponent<Localizer>();
-                             localizer->originalText = line->text();
-                             localizer->LoadLocalizedText();
+                             Relabel(line, standing ? GameLanguage::Format(GameLanguage::LocalizedText("Best Score: {0}"),
+                                                                           standing->best.score) +
+                                                          "   #" + std::to_string(standing->rank)
+                                                    : std::string(GameLanguage::LocalizedText("No score of yours yet")));
                            });
   }
+}
+
+void LeaderboardScreen::ShowRuns() {
+  // What the service made of the player's latest runs here: known on the device already.
+  if (runs_) engine::Destroy(runs_);
+  runs_ = content::widgets::Node(rows, "Runs", {0.5f, 0.5f}, {0, 0}, {0, 0});
+  runs_->GetComponent<engine::RectTransform>()->stretch = true;
+  runsSeen_ = online->RecentChanges();
+  float y = kFirstRunY;
+  for (const auto& run : online->RecentRuns(levels::LeaderboardId(level), kRunsShown)) {
+    const char* pattern = run.status == "verified"   ? "Your run {0}: verified"
+                          : run.status == "queued"   ? "Your run {0}: queued"
+                          : run.status == "rejected" ? "Your run {0}: rejected"
+                                                     : "Your run {0}: not sent yet";
+    std::string text = GameLanguage::Format(GameLanguage::LocalizedText(pattern), run.score);
+    if (run.status == "rejected" && !run.reason.empty()) text += " (" + run.reason + ")";
+    Line(runs_, "Run", text, y, 28, run.status == "rejected" ? content::kHighlight : kInk, engine::TextAlign::Center);
+    y -= kRunStep;
+  }
+}
+
+void LeaderboardScreen::ShowGlobal(const std::string& boardId) {
+  using engine::TextAlign;
+  ShowRuns();
+  engine::TextLabel* status =
+      Line(rows, "Row", std::string(GameLanguage::LocalizedText("Fetching world scores")), 60, 44, kInk,
+           TextAlign::Center);
+  engine::TextLabel* rankLine = Line(rows, "Best", "", kRankY, 34, kInk, TextAlign::Center);
+  online->RequestBoard(boardId, 10, [this, alive = alive, shown = shown_, status, rankLine](
+                                        const platform::OnlineScores::Board& board) {
+    if (!*alive || shown != shown_) return;  // closed, or another level or tab is showing
+    if (!board.reached) return Relabel(status, std::string(GameLanguage::LocalizedText("The score service cannot be reached")));
+    if (engine::Trace::Enabled())
+      engine::Trace::Event(std::string("board ") + kScreenName + " global " + std::to_string(board.top.size()) + " rank " +
+                           (board.rank ? std::to_string(*board.rank) : std::string("none")));
+    Relabel(status, board.top.empty() ? std::string(GameLanguage::LocalizedText("No scores yet")) : std::string());
+    float y = kFirstRowY;
+    for (const auto& e : board.top) {
+      const engine::Color ink = e.mine ? content::kHighlight : kInk;
+      Line(rows, "Rank", std::to_string(e.rank) + ".", y, 30, ink, TextAlign::Right, -370, 80);
+      Line(rows, "Score", std::to_string(e.score), y, 30, ink, TextAlign::Right, -225, 190);
+      Line(rows, "Player", e.name, y, 30, ink, TextAlign::Left, 150, 530);
+      y -= kGlobalRowStep;
+    }
+    Relabel(rankLine, board.rank && board.best
+                          ? GameLanguage::Format(GameLanguage::LocalizedText("World rank: #{0}"), *board.rank) + "   " +
+                                GameLanguage::Format(GameLanguage::LocalizedText("Best Score: {0}"), *board.best)
+                          : std::string(GameLanguage::LocalizedText("No world rank yet")));
+  });
 }
 
 namespace content {
@@ -142,6 +235,7 @@ void OpenLeaderboardScreen(engine::Scene& scene) {
   canvas->sortingOrder = 100;
   canvas->blocksPressesBelow = true;
   auto* screen = root->AddComponent<LeaderboardScreen>();
+  screen->online = dynamic_cast<platform::OnlineScores*>(&platform::GameServices::Instance());
 
   engine::GameObject* dim = widgets::Node(root, "Dim", {0.5f, 0.5f}, {0, 0}, {0, 0});
   dim->GetComponent<engine::RectTransform>()->stretch = true;

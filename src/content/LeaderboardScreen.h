@@ -5,7 +5,15 @@
 // button ("closeOverlay"). Each level has a board of its own: the screen opens on the level last
 // chosen to play, and its arrows ("leaderboardPrevLevel", "leaderboardNextLevel", or the Left and
 // Right keys) go to the other levels. Presses do not reach what lies below it.
+//
+// With a score service (platform/OnlineScores.h) it opens on the level's global board: the
+// world's top ten, fetched while the frames go on, the player's own rank there, and the
+// player's latest runs of the level with what the service made of them (queued, verified with
+// the replayed score, rejected with the reason). The device's board is one tab away
+// ("leaderboardGlobal", "leaderboardLocal").
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/Component.h"
 
@@ -15,6 +23,9 @@ class GameObject;
 class Scene;
 class TextLabel;
 }  // namespace engine
+namespace platform {
+class OnlineScores;
+}
 
 class LeaderboardScreen : public engine::ComponentBase<LeaderboardScreen> {
  public:
@@ -25,6 +36,8 @@ class LeaderboardScreen : public engine::ComponentBase<LeaderboardScreen> {
   engine::GameObject* panel = nullptr;
   engine::GameObject* rows = nullptr;  // the lines of the level shown, replaced on a switch
   int level = 1;
+  platform::OnlineScores* online = nullptr;  // the score service, when one is configured
+  bool globalTab = true;                      // with a service: its board, else the device's
   // False once the screen is gone: the rank's answer may come after it was closed.
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
   ~LeaderboardScreen() override { *alive = false; }
@@ -37,6 +50,16 @@ class LeaderboardScreen : public engine::ComponentBase<LeaderboardScreen> {
   static int NeighbourLevel(int from, int step);
   // The level last chosen to play (from the home screen, the map or NEXT), level 1 before any.
   static int LastPlayedLevel();
+
+ private:
+  void Refresh();  // the lines of the level and tab shown, built again
+  void ShowLocal(const std::string& boardId);
+  void ShowGlobal(const std::string& boardId);
+  void MakeTabs();
+  void ShowRuns();  // the player's latest runs of the level, built again
+  engine::GameObject* runs_ = nullptr;  // their lines, under `rows`
+  uint64_t runsSeen_ = 0;               // the service's RecentChanges() they show
+  int shown_ = 0;  // counts the boards shown: an answer for an earlier one is dropped
 };
 
 namespace content {

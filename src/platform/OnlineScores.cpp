@@ -18,6 +18,7 @@ constexpr int kTicketTimeoutMs = 3000;  // the level starts without one after th
 constexpr double kRetrySeconds = 5;     // after a failed send or registration
 constexpr size_t kMaxUnsent = 50;       // the oldest go first when more wait
 constexpr int kWatchTries = 90;         // a run's status is asked once a second for this long
+constexpr size_t kMaxRecent = 30;       // runs whose status the record keeps, over all boards
 
 double Now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -76,6 +77,17 @@ void OnlineScores::Activate() {
   if (queue.is_array())
     for (const Json& run : queue)
       if (!Text(run, "run_id").empty()) unsent_.push_back({Text(run, "run_id"), Text(run, "body")});
+  const Json recent = Parse(Record().GetString(Key("OnlineRecent"), "[]"));
+  if (recent.is_array())
+    for (const Json& run : recent) {
+      if (Text(run, "run_id").empty()) continue;
+      const auto score = run.find("score");
+      recent_.push_back({Text(run, "run_id"), Text(run, "board"), Text(run, "status"),
+                         score != run.end() && score->is_number_integer() ? score->get<int64_t>() : 0,
+                         Text(run, "reason")});
+      // A run still queued when the game last closed: its answer is asked for again.
+      if (recent_.back().status == "queued") watches_.push_back({recent_.back().runId, Now() + 1, kWatchTries});
+    }
   if (secret_.empty()) Register();
   SendNext();
 }
@@ -142,6 +154,9 @@ void OnlineScores::ReportRun(int64_t score, std::string_view leaderboardId, cons
   unsent_.push_back({runId, runLogJson});
   while (unsent_.size() > kMaxUnsent) unsent_.pop_front();
   SaveUnsent();
+  recent_.push_front({runId, std::string(leaderboardId), "unsent", score, {}});
+  while (recent_.size() > kMaxRecent) recent_.pop_back();
+  SaveRecent();
   SendNext();
 }
 
@@ -170,9 +185,11 @@ void OnlineScores::SendNext() {
     SaveUnsent();
     if (taken) {
       if (trace) trace("online run " + run.runId + " queued");
+      SetStatus(run.runId, "queued");
       watches_.push_back({run.runId, Now() + 1, kWatchTries});
     } else {
       const std::string reason = Text(Parse(response.body), "reason");
+      SetStatus(run.runId, "rejected", std::nullopt, reason.empty() ? "HTTP " + std::to_string(response.status) : reason);
       if (trace) trace("online run " + run.runId + " rejected " + (reason.empty() ? "HTTP " + std::to_string(response.status) : reason));
     }
     SendNext();
@@ -185,8 +202,11 @@ void OnlineScores::Watch(const std::string& runId, int tries) {
     const std::string status = Text(o, "status");
     if (status == "verified") {
       const auto score = o.find("score");
+      const bool known = score != o.end() && score->is_number_integer();
+      SetStatus(runId, "verified", known ? std::optional<int64_t>(score->get<int64_t>()) : std::nullopt);
       if (trace) trace("online run " + runId + " verified " + (score != o.end() ? score->dump() : std::string("?")));
     } else if (status == "rejected") {
+      SetStatus(runId, "rejected", std::nullopt, Text(o, "reason"));
       if (trace) trace("online run " + runId + " rejected " + Text(o, "reason"));
     } else if (tries > 1) {
       watches_.push_back({runId, Now() + 1, tries - 1});
@@ -209,6 +229,67 @@ void OnlineScores::Poll() {
     watches_.erase(watches_.begin() + static_cast<std::ptrdiff_t>(i));
     Watch(w.runId, w.tries);
   }
+}
+
+void OnlineScores::SetStatus(const std::string& runId, std::string status, std::optional<int64_t> score,
+                             std::string reason) {
+  for (RecentRun& run : recent_)
+    if (run.runId == runId) {
+      run.status = std::move(status);
+      if (score) run.score = *score;
+      run.reason = std::move(reason);
+      SaveRecent();
+      return;
+    }
+}
+
+void OnlineScores::SaveRecent() {
+  ++recentChanges_;
+  Json runs = Json::array();
+  for (const RecentRun& r : recent_)
+    runs.push_back({{"run_id", r.runId}, {"board", r.board}, {"status", r.status}, {"score", r.score},
+                    {"reason", r.reason}});
+  Record().SetString(Key("OnlineRecent"), runs.dump());
+}
+
+std::vector<OnlineScores::RecentRun> OnlineScores::RecentRuns(std::string_view boardId, size_t most) const {
+  std::vector<RecentRun> runs;
+  for (const RecentRun& r : recent_)
+    if (r.board == boardId && runs.size() < most) runs.push_back(r);
+  return runs;
+}
+
+void OnlineScores::RequestBoard(const std::string& boardId, int top, std::function<void(const Board&)> done) {
+  std::string path = "/v1/boards/" + boardId + "?top=" + std::to_string(top);
+  // The player id is 32 hex digits the service gave; nothing else goes into the address.
+  const bool known = playerId_.size() == 32 && playerId_.find_first_not_of("0123456789abcdef") == std::string::npos;
+  if (known) path += "&around=" + playerId_;
+  HttpRequest r = Request("GET", path);
+  r.bearer.clear();  // boards are public
+  http_->Send(std::move(r), [player = known ? playerId_ : std::string(), done = std::move(done)](const HttpResponse& response) {
+    Board board;
+    const Json o = Parse(response.body);
+    const auto top = o.is_object() ? o.find("top") : o.end();
+    if (response.status != 200 || top == o.end() || !top->is_array()) {
+      done(board);
+      return;
+    }
+    board.reached = true;
+    const auto number = [](const Json& e, const char* key) -> std::optional<int64_t> {
+      const auto it = e.find(key);
+      return it != e.end() && it->is_number_integer() ? std::optional<int64_t>(it->get<int64_t>()) : std::nullopt;
+    };
+    for (const Json& e : *top) {
+      if (!e.is_object()) continue;
+      board.top.push_back({number(e, "rank").value_or(0), number(e, "score").value_or(0), Text(e, "name"),
+                           Text(e, "run_id"), !player.empty() && Text(e, "player_id") == player});
+    }
+    board.rank = number(o, "rank");
+    if (const auto around = o.find("around"); board.rank && around != o.end() && around->is_array())
+      for (const Json& e : *around)
+        if (e.is_object() && Text(e, "player_id") == player) board.best = number(e, "score");
+    done(board);
+  });
 }
 
 size_t OnlineScores::ReportsInFlight() const { return sending_ ? 1 : 0; }

@@ -53,6 +53,35 @@ class OnlineScores final : public GameServices {
   // Where the trace lines go (the command line sets the game's trace).
   std::function<void(const std::string&)> trace;
   size_t UnsentRuns() const { return unsent_.size(); }
+  // The board that stays on the device (the leaderboard screen's local tab).
+  GameServices& local() { return *local_; }
+
+  // A board of the service as the leaderboard screen shows it: its top entries and the
+  // player's own rank and best (none until a run of theirs was verified there).
+  struct BoardEntry {
+    int64_t rank = 0, score = 0;
+    std::string name, runId;
+    bool mine = false;
+  };
+  struct Board {
+    bool reached = false;  // false: the service did not answer as a board
+    std::vector<BoardEntry> top;
+    std::optional<int64_t> rank, best;
+  };
+  // Asks for the `top` best of `boardId`; the answer comes to `done` in a later frame.
+  void RequestBoard(const std::string& boardId, int top, std::function<void(const Board&)> done);
+
+  // The player's latest runs on a board, newest first, as far as the service has said:
+  // "unsent" (waiting in the record), "queued", "verified" (score: the replay's) or "rejected"
+  // (with the service's reason). Kept in the record, the last few per board.
+  struct RecentRun {
+    std::string runId, board, status;
+    int64_t score = 0;  // the claim until verified
+    std::string reason;
+  };
+  std::vector<RecentRun> RecentRuns(std::string_view boardId, size_t most = 3) const;
+  // Goes up whenever a recent run is added or its status changes (a screen showing them redraws).
+  uint64_t RecentChanges() const { return recentChanges_; }
 
  private:
   struct Unsent {
@@ -63,6 +92,9 @@ class OnlineScores final : public GameServices {
   void SendNext();
   void Watch(const std::string& runId, int tries);
   void SaveUnsent();
+  void SetStatus(const std::string& runId, std::string status, std::optional<int64_t> score = {},
+                 std::string reason = {});
+  void SaveRecent();
   std::string Key(std::string_view word) const;
   PreferenceStore& Record() const;
   HttpRequest Request(std::string method, std::string path, std::string body = {}) const;
@@ -82,6 +114,8 @@ class OnlineScores final : public GameServices {
     int tries = 0;
   };
   std::vector<WatchEntry> watches_;
+  std::deque<RecentRun> recent_;  // newest first
+  uint64_t recentChanges_ = 0;
   double retryAt_ = 0;  // seconds of the steady clock before the next try after a failure
 };
 

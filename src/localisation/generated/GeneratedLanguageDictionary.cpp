@@ -1846,6 +1846,176 @@ namespace GeneratedLanguageDictionary  // written by runner import-translations:
 		},
 
 
+		{ "Global", 
+			TextRow {
+				{ LanguageId::Spanish, "Mundial" }, 
+				{ LanguageId::ChineseSimplified, "全\037球" }, 
+				{ LanguageId::ChineseTraditional, "全\037球" }, 
+				{ LanguageId::French, "Monde" }, 
+				{ LanguageId::Japanese, "世界" }, 
+				{ LanguageId::German, "Weltweit" }, 
+				{ LanguageId::Dutch, "Wereld" }, 
+				{ LanguageId::Portuguese, "Mundial" }, 
+				{ LanguageId::Italian, "Mondiale" }, 
+				{ LanguageId::Korean, "전체" }, 
+				{ LanguageId::Russian, "Мировая" }, 
+			}
+		},
+
+
+		{ "Local", 
+			TextRow {
+				{ LanguageId::Spanish, "Local" }, 
+				{ LanguageId::ChineseSimplified, "本\037机" }, 
+				{ LanguageId::ChineseTraditional, "本\037機" }, 
+				{ LanguageId::French, "Local" }, 
+				{ LanguageId::Japanese, "端末" }, 
+				{ LanguageId::German, "Lokal" }, 
+				{ LanguageId::Dutch, "Lokaal" }, 
+				{ LanguageId::Portuguese, "Local" }, 
+				{ LanguageId::Italian, "Locale" }, 
+				{ LanguageId::Korean, "내 기기" }, 
+				{ LanguageId::Russian, "Местная" }, 
+			}
+		},
+
+
+		{ "Fetching world scores", 
+			TextRow {
+				{ LanguageId::Spanish, "Cargando puntuaciones mundiales" }, 
+				{ LanguageId::ChineseSimplified, "正\037在\037获\037取\037全\037球\037成\037绩" }, 
+				{ LanguageId::ChineseTraditional, "正\037在\037取\037得\037全\037球\037成\037績" }, 
+				{ LanguageId::French, "Chargement des scores mondiaux" }, 
+				{ LanguageId::Japanese, "世界の\037スコアを\037取得中" }, 
+				{ LanguageId::German, "Weltweite Ergebnisse werden geladen" }, 
+				{ LanguageId::Dutch, "Wereldscores worden geladen" }, 
+				{ LanguageId::Portuguese, "Carregando pontuações mundiais" }, 
+				{ LanguageId::Italian, "Caricamento dei punteggi mondiali" }, 
+				{ LanguageId::Korean, "전체 점수를 불러오는 중" }, 
+				{ LanguageId::Russian, "Загрузка мировых результатов" }, 
+			}
+		},
+
+
+		{ "The score service cannot be reached", 
+			TextRow {
+				{ LanguageId::Spanish, "No se puede conectar con el servicio de puntuaciones" }, 
+				{ LanguageId::ChineseSimplified, "无\037法\037连\037接\037成\037绩\037服\037务" }, 
+				{ LanguageId::ChineseTraditional, "無\037法\037連\037線\037至\037成\037績\037服\037務" }, 
+				{ LanguageId::French, "Le service des scores est injoignable" }, 
+				{ LanguageId::Japanese, "スコアサービスに\037接続できません" }, 
+				{ LanguageId::German, "Der Ergebnisdienst ist nicht erreichbar" }, 
+				{ LanguageId::Dutch, "De scoredienst is niet bereikbaar" }, 
+				{ LanguageId::Portuguese, "Não foi possível acessar o serviço de pontuações" }, 
+				{ LanguageId::Italian, "Il servizio dei punteggi non è raggiungibile" }, 
+				{ LanguageId::Korean, "점수 서비스에 연결할 수 없습니다" }, 
+				{ LanguageId::Russian, "Сервис результатов недоступен" }, 
+			}
+		},
+
+
+		{ "World rank: #{0}", 
+			TextRow {
+				{ LanguageId::Spanish, "Puesto mundial: #{0}" }, 
+				{ LanguageId::ChineseSimplified, "全\037球\037排\037名：\037#{0}" }, 
+				{ LanguageId::ChineseTraditional, "全\037球\037排\037名：\037#{0}" }, 
+				{ LanguageId::French, "Rang mondial : #{0}" }, 
+				{ LanguageId::Japanese, "世界\037ランク：\037#{0}" }, 
+				{ LanguageId::German, "Weltrang: #{0}" }, 
+				{ LanguageId::Dutch, "Wereldpositie: #{0}" }, 
+				{ LanguageId::Portuguese, "Posição mundial: #{0}" }, 
+				{ LanguageId::Italian, "Posizione mondiale: #{0}" }, 
+				{ LanguageId::Korean, "전체 순위: #{0}" }, 
+				{ LanguageId::Russian, "Место в мире: #{0}" }, 
+			}
+		},
+
+
+		{ "No world rank yet", 
+			TextRow {
+				{ LanguageId::Spanish, "Aún sin puesto mundial" }, 
+				{ LanguageId::ChineseSimplified, "暂\037无\037全\037球\037排\037名" }, 
+				{ LanguageId::ChineseTraditional, "尚\037無\037全\037球\037排\037名" }, 
+				{ LanguageId::French, "Pas encore de rang mondial" }, 
+				{ LanguageId::Japanese, "世界\037ランクはまだありません" }, 
+				{ LanguageId::German, "Noch kein Weltrang" }, 
+				{ LanguageId::Dutch, "Nog geen wereldpositie" }, 
+				{ LanguageId::Portuguese, "Ainda sem posição mundial" }, 
+				{ LanguageId::Italian, "Ancora nessuna posizione mondiale" }, 
+				{ LanguageId::Korean, "아직 전체 순위가 없습니다" }, 
+				{ LanguageId::Russian, "Пока нет места в мире" }, 
+			}
+		},
+
+
+		{ "Your run {0}: verified", 
+			TextRow {
+				{ LanguageId::Spanish, "Tu partida {0}: verificada" }, 
+				{ LanguageId::ChineseSimplified, "你\037的\037成\037绩 {0}：\037已\037验\037证" }, 
+				{ LanguageId::ChineseTraditional, "你\037的\037成\037績 {0}：\037已\037驗\037證" }, 
+				{ LanguageId::French, "Ta partie {0} : vérifiée" }, 
+				{ LanguageId::Japanese, "あなたの\037プレイ {0}：\037確認済み" }, 
+				{ LanguageId::German, "Dein Lauf {0}: bestätigt" }, 
+				{ LanguageId::Dutch, "Jouw run {0}: bevestigd" }, 
+				{ LanguageId::Portuguese, "Sua partida {0}: verificada" }, 
+				{ LanguageId::Italian, "La tua corsa {0}: verificata" }, 
+				{ LanguageId::Korean, "내 기록 {0}: 확인됨" }, 
+				{ LanguageId::Russian, "Твой забег {0}: подтверждён" }, 
+			}
+		},
+
+
+		{ "Your run {0}: queued", 
+			TextRow {
+				{ LanguageId::Spanish, "Tu partida {0}: en cola" }, 
+				{ LanguageId::ChineseSimplified, "你\037的\037成\037绩 {0}：\037排\037队\037中" }, 
+				{ LanguageId::ChineseTraditional, "你\037的\037成\037績 {0}：\037排\037隊\037中" }, 
+				{ LanguageId::French, "Ta partie {0} : en attente" }, 
+				{ LanguageId::Japanese, "あなたの\037プレイ {0}：\037確認待ち" }, 
+				{ LanguageId::German, "Dein Lauf {0}: in der Warteschlange" }, 
+				{ LanguageId::Dutch, "Jouw run {0}: in de wachtrij" }, 
+				{ LanguageId::Portuguese, "Sua partida {0}: na fila" }, 
+				{ LanguageId::Italian, "La tua corsa {0}: in coda" }, 
+				{ LanguageId::Korean, "내 기록 {0}: 대기 중" }, 
+				{ LanguageId::Russian, "Твой забег {0}: в очереди" }, 
+			}
+		},
+
+
+		{ "Your run {0}: rejected", 
+			TextRow {
+				{ LanguageId::Spanish, "Tu partida {0}: rechazada" }, 
+				{ LanguageId::ChineseSimplified, "你\037的\037成\037绩 {0}：\037被\037拒\037绝" }, 
+				{ LanguageId::ChineseTraditional, "你\037的\037成\037績 {0}：\037被\037拒\037絕" }, 
+				{ LanguageId::French, "Ta partie {0} : refusée" }, 
+				{ LanguageId::Japanese, "あなたの\037プレイ {0}：\037却下" }, 
+				{ LanguageId::German, "Dein Lauf {0}: abgelehnt" }, 
+				{ LanguageId::Dutch, "Jouw run {0}: afgewezen" }, 
+				{ LanguageId::Portuguese, "Sua partida {0}: recusada" }, 
+				{ LanguageId::Italian, "La tua corsa {0}: rifiutata" }, 
+				{ LanguageId::Korean, "내 기록 {0}: 거부됨" }, 
+				{ LanguageId::Russian, "Твой забег {0}: отклонён" }, 
+			}
+		},
+
+
+		{ "Your run {0}: not sent yet", 
+			TextRow {
+				{ LanguageId::Spanish, "Tu partida {0}: aún sin enviar" }, 
+				{ LanguageId::ChineseSimplified, "你\037的\037成\037绩 {0}：\037尚\037未\037发\037送" }, 
+				{ LanguageId::ChineseTraditional, "你\037的\037成\037績 {0}：\037尚\037未\037傳\037送" }, 
+				{ LanguageId::French, "Ta partie {0} : pas encore envoyée" }, 
+				{ LanguageId::Japanese, "あなたの\037プレイ {0}：\037未送信" }, 
+				{ LanguageId::German, "Dein Lauf {0}: noch nicht gesendet" }, 
+				{ LanguageId::Dutch, "Jouw run {0}: nog niet verzonden" }, 
+				{ LanguageId::Portuguese, "Sua partida {0}: ainda não enviada" }, 
+				{ LanguageId::Italian, "La tua corsa {0}: non ancora inviata" }, 
+				{ LanguageId::Korean, "내 기록 {0}: 아직 보내지 않음" }, 
+				{ LanguageId::Russian, "Твой забег {0}: ещё не отправлен" }, 
+			}
+		},
+
+
 	};
 
 
