@@ -1,6 +1,7 @@
 // The game's own online client (platform/OnlineScores.h, libcurl underneath) against a real
 // stack: it registers once, gets a ticket, sends a run once it is left, and a run it could not
-// send (the service down) waits in the record and goes once, at the next start.
+// send (the service down) waits in the record and goes once, at the next start; what became of
+// each run is kept there too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,6 +104,50 @@ TEST(GameClient, RegistersOnceAndSendsEachRunOnceEvenAcrossAServiceThatWasDown) 
   EXPECT_NE(again.lines[0].find(" queued"), std::string::npos) << again.lines[0];
   for (int i = 0; i < 30; ++i) again.online_.Poll();
   EXPECT_EQ(again.lines.size(), 1u) << "nothing sent twice";
+}
+
+// What became of each run is kept with the record: a run still queued when the game closed is
+// asked for again at the next start, and ends verified (with the replayed score) or rejected
+// (with the service's reason).
+TEST(GameClient, KeepsEachRunsStatusAndAsksAgainAtTheNextStartForRunsStillQueued) {
+  Stack stack(StackOptions().Workers(0));  // the runs wait in the queue until a worker starts
+  platform::PreferenceStore record;
+  record.OpenInMemory();
+  const std::string board = "high_score";
+  std::string honestId, forgedId;
+  int64_t honestScore = 0;
+  {
+    GameClient game(stack.port(), record);
+    for (const bool honest : {true, false}) {
+      const auto ticket = game.Ticket();
+      ASSERT_TRUE(ticket.has_value());
+      const OpenedRun run{ticket->runId, ticket->ticket, ticket->seed};
+      json log = HonestLog(run, 1, SomeInputs(run, 0));
+      if (!honest) log["score"] = log["score"].get<int64_t>() + 100;  // a claim the replay does not make
+      (honest ? honestId : forgedId) = run.id;
+      if (honest) honestScore = log["score"].get<int64_t>();
+      game.online_.ReportRun(log["score"].get<int64_t>(), board, run.id, log.dump(), nullptr);
+    }
+    const auto runs = game.online_.RecentRuns(board);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].runId, forgedId) << "newest first";
+    EXPECT_EQ(runs[0].status, "unsent");
+    ASSERT_TRUE(game.PollUntil([&] { return game.Count("online run " + forgedId + " queued") == 1; }));
+    for (const auto& run : game.online_.RecentRuns(board)) EXPECT_EQ(run.status, "queued") << run.runId;
+    EXPECT_TRUE(game.online_.RecentRuns("high_score_level2").empty()) << "each board its own";
+  }
+  stack.StartWorker();
+  GameClient again(stack.port(), record);
+  const auto status = [&](const std::string& id) {
+    for (const auto& run : again.online_.RecentRuns(board))
+      if (run.runId == id) return run;
+    return OnlineScores::RecentRun{};
+  };
+  ASSERT_TRUE(again.PollUntil([&] { return status(honestId).status != "queued" && status(forgedId).status != "queued"; }));
+  EXPECT_EQ(status(honestId).status, "verified");
+  EXPECT_EQ(status(honestId).score, honestScore);
+  EXPECT_EQ(status(forgedId).status, "rejected");
+  EXPECT_FALSE(status(forgedId).reason.empty());
 }
 
 }  // namespace
