@@ -46,7 +46,10 @@ struct CodeText {
 std::vector<std::string> One(std::string text) { return {std::move(text)}; }
 const CodeText kCodeTexts[] = {
     {"BestScore", [] { return One(WithNumber("Best Score: {0}")); }},
-    {"Score", [] { return One(WithNumber("Score: {0}")); }},
+    // The result boards' score line (right on a board's panel); the leaderboard's "Score" column
+    // holds the number alone.
+    {"Panel/Score", [] { return One(WithNumber("Score: {0}")); }},
+    {"leaderboard/Dim/Panel/Rows/Score", [] { return One(std::to_string(kWidestNumber)); }},
     {"pauseGameOverBoard/Panel/Title", [] { return std::vector{Text("Pause"), Text("YOU WIN!"), Text("Progress")}; }},
     {"ReadyGo", [] { return One(Text("GO!")); }},
     {"GiftBoxName",
