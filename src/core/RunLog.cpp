@@ -1,4 +1,5 @@
 #include "core/RunLog.h"
+#include "platform/TextHash.h"
 
 #include <cstdio>
 #include <limits>
@@ -143,16 +144,7 @@ std::string_view RunActionName(RunAction action) {
   return "?";
 }
 
-std::string LevelHash(std::string_view levelText) {
-  uint64_t h = 0xcbf29ce484222325ULL;
-  for (const char c : levelText) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 0x100000001b3ULL;
-  }
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
-  return hex;
-}
+std::string LevelHash(std::string_view levelText) { return platform::TextHash(levelText); }
 
 std::string RunInputsToJson(const RunInputs& inputs) { return InputsJson(inputs).dump(); }
 

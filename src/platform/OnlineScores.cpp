@@ -1,4 +1,5 @@
 #include "platform/OnlineScores.h"
+#include "platform/TextHash.h"
 
 #include <chrono>
 #include <cstdio>
@@ -24,16 +25,6 @@ double Now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-std::string Hex64(std::string_view text) {
-  uint64_t h = 0xcbf29ce484222325ULL;
-  for (const char c : text) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 0x100000001b3ULL;
-  }
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
-  return hex;
-}
 
 Json Parse(const std::string& body) { return Json::parse(body, nullptr, false); }
 
@@ -49,7 +40,7 @@ OnlineScores::OnlineScores(std::string baseUrl, std::unique_ptr<GameServices> lo
                            PreferenceStore* record)
     : baseUrl_(std::move(baseUrl)), local_(std::move(local)), http_(std::move(http)), record_(record) {
   while (!baseUrl_.empty() && baseUrl_.back() == '/') baseUrl_.pop_back();
-  addressKey_ = Hex64(baseUrl_);
+  addressKey_ = TextHash(baseUrl_);
 }
 
 OnlineScores::~OnlineScores() = default;
