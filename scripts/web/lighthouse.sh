@@ -24,17 +24,10 @@ export CHROME_PATH="${CHROME_PATH:-/usr/bin/chromium}"
 rm -rf "$out"
 mkdir -p "$out"
 
-"$root/scripts/web/serve.sh" "$site" 0 >"$out/server.log" 2>&1 &
-server=$!
+server=""
 trap 'kill "$server" 2>/dev/null || true' EXIT
-port=""
-for _ in $(seq 100); do
-  port="$(grep -oE 'port [0-9]+' "$out/server.log" | head -n1 | cut -d' ' -f2 || true)"
-  [ -n "$port" ] && break
-  kill -0 "$server" 2>/dev/null || { cat "$out/server.log" >&2; exit 1; }
-  sleep 0.1
-done
-[ -n "$port" ] || { echo "lighthouse: the server did not start" >&2; exit 1; }
+source "$root/scripts/web/site-server.sh"
+start_site_server "$site" "$out/server.log" "lighthouse"
 
 # Chromium as the browser test runs it: headless, WebGL in software. (As root it needs its
 # sandbox off.)

@@ -19,18 +19,10 @@ out="$(realpath -m "${2:-$root/build/web/test}")"
 rm -rf "$out"
 mkdir -p "$out"
 
-# The server picks a free port (0) and says which on its first line.
-"$root/scripts/web/serve.sh" "$site" 0 >"$out/server.log" 2>&1 &
-server=$!
+server=""
 trap 'kill "$server" 2>/dev/null || true' EXIT
-port=""
-for _ in $(seq 100); do
-  port="$(grep -oE 'port [0-9]+' "$out/server.log" | head -n1 | cut -d' ' -f2 || true)"
-  [ -n "$port" ] && break
-  kill -0 "$server" 2>/dev/null || { cat "$out/server.log" >&2; exit 1; }
-  sleep 0.1
-done
-[ -n "$port" ] || { echo "web test: the server did not start" >&2; exit 1; }
+source "$root/scripts/web/site-server.sh"
+start_site_server "$site" "$out/server.log" "web test"
 
 scores_pid=""
 if [ -n "${SCORES_BUILD:-}" ] && [ "${MEASURE:-0}" != 1 ] && [ "${PROFILE:-0}" != 1 ]; then
