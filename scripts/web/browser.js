@@ -809,7 +809,13 @@ async function phone() {
     if (!(await page.evaluate("location.search.includes('page-test')"))) throw new Error('back on the overlay left the page');
     // (The page before is the one this tab showed first: a document of its own.)
     await page.evaluate('window.stillTheGame = true; history.back()');
-    await page.waitUntil("window.stillTheGame === undefined", 'the page left by back on the home screen');
+    // Asked while the tab is between documents, the browser answers that the page it asked has
+    // gone: on a slow machine that is how the leaving shows.
+    try {
+      await page.waitUntil("window.stillTheGame === undefined", 'the page left by back on the home screen');
+    } catch (e) {
+      if (!/navigated or closed/.test(e.message)) throw e;
+    }
   });
   await browser.send('Target.closeTarget', { targetId: page.targetId });
 
