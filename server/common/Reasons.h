@@ -25,6 +25,7 @@ inline constexpr const char* kScoreNotWhole = "score is not a whole number";
 inline constexpr const char* kScoreOutOfRange = "score out of range";
 inline constexpr const char* kBadInputs = "inputs malformed";
 inline constexpr const char* kScoreDiffers = "score differs from the replay";
+inline constexpr const char* kWorldScoreDiffers = "world score differs from the replay";
 inline constexpr const char* kTooFast = "sent sooner than the run can be played";
 inline constexpr const char* kReplayFailed = "replay failed";
 

@@ -103,7 +103,8 @@ std::optional<RunState> LoadRun(Redis& redis, const std::string& runId) {
   s.seed = static_cast<uint64_t>(ToInt(r.Field("seed")));
   s.issuedMs = ToInt(r.Field("issued_ms"));
   s.submittedMs = ToInt(r.Field("submitted_ms"));
-  s.score = ToInt(r.Field(s.status == "verified" ? "score" : "claim"));
+  s.claim = ToInt(r.Field("claim"));
+  s.score = s.status == "verified" ? ToInt(r.Field("score")) : s.claim;
   s.gameMs = ToInt(r.Field("game_ms"));
   return s;
 }

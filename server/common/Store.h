@@ -4,7 +4,8 @@
 //
 //   player:<id>       hash: name, secret_sha, created_ms
 //   secret:<sha256>   the player id of a bearer secret (the secret itself is never stored)
-//   run:<id>          hash: player, level, seed, issued_ms, status, reason, claim, score,
+//   run:<id>          hash: player, level, seed, issued_ms, status, reason, claim (the whole
+//                     run's score), score (verified: the world score the board ranks),
 //                     game_ms, log, body_sha, submitted_ms, decided_by, decided_ms
 //   runs              the stream of runs to verify (field "run"), read by the group "verifiers"
 //   board:<level>     sorted set: player id -> best verified score
@@ -40,7 +41,9 @@ void EnsureGroup(Redis& redis);
 struct RunState {
   std::string player, status, reason, log;
   int level = 0;
-  int64_t issuedMs = 0, submittedMs = 0, score = 0, gameMs = 0;
+  int64_t issuedMs = 0, submittedMs = 0, gameMs = 0;
+  int64_t score = 0;  // verified: what the board ranks (the score up to the first lost life); else the claim
+  int64_t claim = 0;  // the whole run's score the log claimed (the replay's, once verified)
   uint64_t seed = 0;
 };
 std::optional<RunState> LoadRun(Redis& redis, const std::string& runId);

@@ -140,6 +140,7 @@ struct ScoresService::Impl {
     const auto& score = log.at("score");
     if (!score.is_number_integer()) return reasons::kScoreNotWhole;
     if (!WholeNumber(log, "score", kMaxScore)) return reasons::kScoreOutOfRange;
+    if (log.contains("world_score") && !WholeNumber(log, "world_score", kMaxScore)) return reasons::kScoreOutOfRange;
     if (!log.at("inputs").is_object() && !log.at("inputs").is_array()) return reasons::kBadInputs;
     return {};
   }
@@ -178,7 +179,10 @@ struct ScoresService::Impl {
     if (!run) throw Refusal{404, reasons::kNoSuchRun};
     if (run->player != player) throw Refusal{403, reasons::kNotYourRun};
     json answer = {{"run_id", runId}, {"status", run->status}, {"level", run->level}};
-    if (run->status == "verified") answer["score"] = run->score;
+    if (run->status == "verified") {
+      answer["score"] = run->score;  // what the board ranks: the run up to its first lost life
+      answer["run_score"] = run->claim;
+    }
     if (run->status == "rejected") answer["reason"] = run->reason;
     Reply(res, 200, answer);
   }

@@ -136,6 +136,46 @@ TEST(Forgery, SecretsAreCheckedAndRunsStayTheirPlayers) {
   EXPECT_EQ(stack.db().Command({"KEYS", "*" + me.secret + "*"}).elements.size(), 0u);
 }
 
+TEST(Forgery, LivesALogClaimsBuyNothingOnTheBoard) {
+  // A forger cannot show what lives a run really had, so a log claims 999 and spends them on a
+  // long honest run, continuing after every hit. Its replay is its claim, and it is verified;
+  // but the board ranks only what its first life earned, the same as one life plays to.
+  Stack stack;
+  const Player me = stack.Register("Many Lives");
+  const OpenedRun run = stack.Open(me);
+  const json log = ManyLivesLog(run, 1, 999, 6);
+  ASSERT_GE(log["inputs"]["presses"].size(), 3u) << "the run continued after hits: " << log["inputs"].dump();
+  const auto replayed = Replayed(log);
+  ASSERT_TRUE(replayed.ok) << replayed.reason;
+  ASSERT_GT(replayed.score, replayed.worldScore) << "the continues scored more than the first life";
+
+  // The same seed and taps with one life: the run ends at the first hit, with that score.
+  json oneLife = log;
+  oneLife["inputs"]["lives"] = 1;
+  oneLife["inputs"]["presses"] = json::array();
+  oneLife = HonestLog(run, 1, oneLife["inputs"]);
+  ASSERT_GT(oneLife["score"].get<int64_t>(), 0);
+  EXPECT_EQ(replayed.worldScore, oneLife["score"].get<int64_t>());
+
+  ASSERT_EQ(stack.Submit(me, run, log).status, 202);
+  const Answer verdict = stack.AwaitDecision(me, run.id);
+  ASSERT_EQ(verdict.body.value("status", ""), "verified") << verdict.text;
+  EXPECT_EQ(verdict.body["score"], oneLife["score"]) << verdict.text;
+  EXPECT_EQ(verdict.body["run_score"], log["score"]) << verdict.text;
+  const Answer board = stack.Board(1);
+  ASSERT_EQ(board.body["total"], 1) << board.text;
+  EXPECT_EQ(board.body["top"][0]["score"], oneLife["score"]) << board.text;
+
+  // A log whose own world score is not the replay's is refused.
+  const OpenedRun second = stack.Open(me);
+  json claimed = ManyLivesLog(second, 1, 999, 2);
+  claimed["world_score"] = claimed["score"];
+  ASSERT_EQ(stack.Submit(me, second, claimed).status, 202);
+  const Answer refused = stack.AwaitDecision(me, second.id);
+  EXPECT_EQ(refused.body.value("status", ""), "rejected") << refused.text;
+  EXPECT_EQ(refused.body.value("reason", ""), reasons::kWorldScoreDiffers) << refused.text;
+}
+
 TEST(Forgery, ATicketIsUsedOnceAndTheSamePutAgainIsHarmless) {
   Stack stack(StackOptions().Workers(0));
   const Player me = stack.Register();

@@ -1,9 +1,12 @@
 #include "server/tests/TestRuns.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
 #include "BuildInfo.h"
+#include "core/LevelRun.h"
+#include "engine/Trace.h"
 #include "engine/audio/Audio.h"
 #include "platform/GameServices.h"
 #include "platform/LocalLeaderboard.h"
@@ -74,6 +77,43 @@ json HonestLog(const OpenedRun& run, int level, json inputs) {
   if (!replayed.ok) throw std::runtime_error("the test run does not replay: " + replayed.reason);
   log["score"] = replayed.score;
   return log;
+}
+
+namespace {
+// The steps at which a replay of `log` lost a life: the character's hit says "lives N" as it
+// happens, within the step that LevelRun counts.
+std::vector<int64_t> HitSteps(const json& log) {
+  std::vector<int64_t> steps;
+  engine::Trace::SetSink([&](const std::string& line) {
+    if (line.find(" lives ") != std::string::npos) steps.push_back(LevelRun::Steps());
+  });
+  Replayed(log);
+  engine::Trace::SetSink(nullptr);
+  return steps;
+}
+}  // namespace
+
+json ManyLivesLog(const OpenedRun& run, int level, int lives, int continues) {
+  json log = LogFor(run, level, 0, SomeInputs(run, 0));
+  log["inputs"]["lives"] = lives;
+  log["inputs"]["steps"] = 6000;  // two minutes: room for every continue
+  json& inputs = log["inputs"];
+  for (int k = 0; k <= continues; ++k) {
+    const std::vector<int64_t> hits = HitSteps(log);
+    const int64_t after = inputs["presses"].empty() ? 0 : inputs["presses"].back()["step"].get<int64_t>();
+    const auto next = std::find_if(hits.begin(), hits.end(), [&](int64_t h) { return h > after; });
+    if (next == hits.end()) break;  // no more hits in the time left: the run ends as it is
+    if (k == 0) {
+      // The taps were for the first life; after it the character runs on untapped.
+      json taps = json::array();
+      for (const auto& t : inputs["taps"])
+        if (t.get<int64_t>() < *next) taps.push_back(t);
+      inputs["taps"] = taps;
+    }
+    // Answered at the step after the hit, as the game logs a press on the continue board.
+    inputs["presses"].push_back({{"step", *next}, {"action", k < continues ? "continue" : "give_up"}});
+  }
+  return HonestLog(run, level, inputs);
 }
 
 }  // namespace servertest

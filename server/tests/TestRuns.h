@@ -20,5 +20,9 @@ bool MoveOneTap(json& log);
 server::ReplayVerdict Replayed(const json& log);
 // A log that claims what the game's replay of these inputs scores.
 json HonestLog(const OpenedRun& run, int level, json inputs);
+// An honest log of a long run that claims `lives` lives and spends them: it plays SomeInputs
+// until its first hit, then continues after each of up to `continues` hits (with no more taps,
+// so the character runs into the next hazard), and gives up after the last.
+json ManyLivesLog(const OpenedRun& run, int level, int lives, int continues);
 
 }  // namespace servertest

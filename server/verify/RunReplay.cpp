@@ -9,9 +9,9 @@ namespace server {
 ReplayVerdict ReplayRunLog(const std::string& log) {
   RunLog parsed;
   std::string error;
-  if (!RunLogFromJson(log, parsed, error)) return {false, 0, 0, "the log cannot be read: " + error};
+  if (!RunLogFromJson(log, parsed, error)) return {false, 0, 0, 0, "the log cannot be read: " + error};
   const ReplayResult r = replay::ReplayRun(parsed);
-  return {r.ok, r.score, r.gameSeconds, r.reason};
+  return {r.ok, r.score, r.worldScore, r.gameSeconds, r.reason};
 }
 
 bool IsKnownLevelHash(int level, const std::string& levelHash) {

@@ -9,6 +9,7 @@ namespace server {
 struct ReplayVerdict {
   bool ok = false;          // the replay ran to its end
   int64_t score = 0;        // the level's score at that end
+  int64_t worldScore = 0;   // its score up to the first life it lost: what the board ranks
   double gameSeconds = 0;   // how long the run took in game time
   std::string reason;       // why not, when !ok
 };

@@ -49,10 +49,17 @@ Verdict Judge(const RunState& run, const std::string& runId, const Settings& set
   const ReplayVerdict replay = ReplayRunLog(run.log);
   v.gameMs = static_cast<int64_t>(replay.gameSeconds * 1000.0);
   if (!replay.ok) return {false, std::string(reasons::kReplayFailed) + ": " + replay.reason, 0, v.gameMs};
-  if (replay.score != run.score) return {false, reasons::kScoreDiffers, 0, v.gameMs};
+  if (replay.score != run.claim) return {false, reasons::kScoreDiffers, 0, v.gameMs};
+  // The board ranks the run up to its first lost life: the lives a log begins with are the
+  // player's word (no service can know what a device held), and with enough of them any long
+  // honest run would do. Up to the first hit the run plays the same whatever lives it claims.
+  // A log that says what its world score was must say what the replay found.
+  const auto world = log.find("world_score");
+  if (world != log.end() && !(world->is_number_unsigned() && world->get<uint64_t>() == static_cast<uint64_t>(replay.worldScore)))
+    return {false, reasons::kWorldScoreDiffers, 0, v.gameMs};
   if (tooFast(v.gameMs)) return {false, reasons::kTooFast, 0, v.gameMs};
   v.verified = true;
-  v.score = replay.score;
+  v.score = replay.worldScore;
   return v;
 }
 

@@ -16,7 +16,7 @@ namespace server {
 struct Verdict {
   bool verified = false;
   std::string reason;
-  int64_t score = 0;
+  int64_t score = 0;   // what the board ranks: the run's score up to its first lost life
   int64_t gameMs = 0;
 };
 Verdict Judge(const RunState& run, const std::string& runId, const Settings& settings);

@@ -143,6 +143,7 @@ void PlayerMovement::Crash(const std::string& cause) {
 }
 
 void PlayerMovement::HitDamage(int /*damageCount*/) {
+  LevelRun::LifeLost();  // the score so far, before anything of the hit changes it
   lifeNumber = Wallet::LoseLife();  // never below none: a hit with no life left is game over
   GameState::GameStateInstance->currentState = lifeNumber == 0 ? PlayState::GameOver : PlayState::Continue;
   if (engine::Trace::Enabled()) engine::Trace::Event("lives " + std::to_string(lifeNumber));

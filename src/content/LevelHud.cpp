@@ -48,11 +48,13 @@ engine::TextLabel* ResultRow(GameObject* panel, const char* name, const char* ic
 // The level's result as both result boards show it.
 MenuGame::ResultWidgets ResultLines(GameObject* panel) {
   MenuGame::ResultWidgets w;
-  w.tmDistance = ResultRow(panel, "Distance", "ui_distance", 150);
-  w.tmCoin = ResultRow(panel, "Coins", "ui_coin", 60);
-  w.currentCrow = ResultRow(panel, "Birds", "ui_bird", -30);
-  w.currentScore = Label(panel, "Score", "", kCentre, {0, -110}, {780, 60}, 44, TextAlign::Center, kInk, false);
-  w.bestScore = Label(panel, "BestScore", "", kCentre, {0, -165}, {780, 60}, 40, TextAlign::Center, kInk, false);
+  w.tmDistance = ResultRow(panel, "Distance", "ui_distance", 165);
+  w.tmCoin = ResultRow(panel, "Coins", "ui_coin", 85);
+  w.currentCrow = ResultRow(panel, "Birds", "ui_bird", 5);
+  w.currentScore = Label(panel, "Score", "", kCentre, {0, -65}, {780, 56}, 44, TextAlign::Center, kInk, false);
+  w.bestScore = Label(panel, "BestScore", "", kCentre, {0, -115}, {780, 50}, 38, TextAlign::Center, kInk, false);
+  // Only for a run under an online ticket (MenuGame shows or hides it).
+  w.worldScore = Label(panel, "WorldScore", "", kCentre, {0, -160}, {780, 46}, 36, TextAlign::Center, kInk, false);
   // The gift box column, far enough in that a long gift name stays off the panel's frame.
   w.giftBoxHolder = Picture(panel, "GiftBox", "gift1", kCentre, {245, 90}, {180, 180});
   // Its name and the full-slots note at the least size that reads on a phone (12 CSS pixels).

@@ -6,6 +6,7 @@ void LevelRun::Begin(int lives) {
   inputs_ = RunInputs{};
   steps_ = 0;
   nextTap_ = nextPress_ = 0;
+  firstLifeScore_.reset();
   inputs_.seed = replay_ ? replay_->seed : nextSeed_ ? *nextSeed_ : engine::Random::Bits64();
   inputs_.lives = replay_ ? replay_->lives : lives;
   engine::Random::Seed(inputs_.seed);
@@ -46,6 +47,10 @@ bool LevelRun::TakeTap(bool liveTap) {
   return tap;
 }
 
+void LevelRun::LifeLost() {
+  if (!firstLifeScore_) firstLifeScore_ = scoreSource_ ? scoreSource_() : 0;
+}
+
 void LevelRun::Press(RunAction action) {
   if (!replay_) inputs_.presses.push_back({steps_, action});
 }
@@ -62,5 +67,6 @@ RunLog LevelRun::Log(int64_t score) {
   log.ticket = ticket_;
   log.inputs = inputs_;
   log.score = score;
+  log.worldScore = WorldScore(score);
   return log;
 }

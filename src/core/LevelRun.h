@@ -66,6 +66,15 @@ class LevelRun {
   static void Finish(int64_t score);
   static void SetOnFinished(std::function<void(const RunLog&)> listener) { onFinished_ = std::move(listener); }
 
+  // The run's score so far, as the level controller counts it (set as the level scene starts).
+  static void SetScoreSource(std::function<int64_t()> score) { scoreSource_ = std::move(score); }
+  // The character was hit and lost a life: the first time in a run, the score so far is kept as
+  // the run's world score.
+  static void LifeLost();
+  // What online boards rank of a run that has made `score` so far: its score when it lost its
+  // first life, or `score` while it has lost none (see core/RunLog.h).
+  static int64_t WorldScore(int64_t score) { return firstLifeScore_.value_or(score); }
+
   static int64_t Steps() { return steps_; }  // steps since the level began
   static const RunInputs& Inputs() { return inputs_; }  // the log so far
   // In a replay: whether every press of it has been made.
@@ -82,6 +91,8 @@ class LevelRun {
   static inline std::string levelHash_;
   static inline std::string version_;
   static inline std::function<void(const RunLog&)> onFinished_;
+  static inline std::function<int64_t()> scoreSource_;
+  static inline std::optional<int64_t> firstLifeScore_;
   static inline int64_t steps_ = 0;
   static inline size_t nextTap_ = 0;
   static inline size_t nextPress_ = 0;

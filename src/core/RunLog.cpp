@@ -149,8 +149,9 @@ std::string LevelHash(std::string_view levelText) { return platform::TextHash(le
 std::string RunInputsToJson(const RunInputs& inputs) { return InputsJson(inputs).dump(); }
 
 std::string RunLogToJson(const RunLog& log) {
-  const Json o = {{"ticket", log.ticket},   {"level", log.level},          {"level_hash", log.levelHash},
-                  {"version", log.version}, {"inputs", InputsJson(log.inputs)}, {"score", log.score}};
+  Json o = {{"ticket", log.ticket},   {"level", log.level},          {"level_hash", log.levelHash},
+            {"version", log.version}, {"inputs", InputsJson(log.inputs)}, {"score", log.score}};
+  if (log.worldScore) o["world_score"] = *log.worldScore;
   return o.dump();
 }
 
@@ -170,6 +171,11 @@ bool RunLogFromJson(std::string_view text, RunLog& out, std::string& error) {
         !Text(o, "level_hash", true, log.levelHash, error) || !Text(o, "version", true, log.version, error) ||
         !Whole<int64_t>(o, "score", 0, kRunMaxScore, log.score, error))
       return false;
+    if (o.contains("world_score")) {
+      int64_t world = 0;
+      if (!Whole<int64_t>(o, "world_score", 0, kRunMaxScore, world, error)) return false;
+      log.worldScore = world;
+    }
     const auto inputs = o.find("inputs");
     if (inputs == o.end()) {
       error = "\"inputs\" is missing";

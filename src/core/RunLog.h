@@ -12,9 +12,14 @@
 //   {"ticket": "...", "level": 1, "level_hash": "<16 hex digits>", "version": "0.1.0",
 //    "inputs": {"seed": 123, "lives": 5, "steps": 2400, "taps": [51, 140, ...],
 //               "presses": [{"step": 700, "action": "pause"}, ...]},
-//    "score": 4200}
+//    "score": 4200, "world_score": 1800}
+// "world_score" is the score the run had made when it lost its first life (its whole score when
+// it lost none): what online boards rank, since the lives a run began with are the player's own
+// and no service can know them, while the run up to its first hit plays the same whatever lives
+// the log says. A log may leave it out (logs written before it was added).
 // Every number is a whole number in its range; anything else is refused with a reason.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +50,7 @@ struct RunLog {
   std::string version;    // the game's version that played it
   RunInputs inputs;
   int64_t score = 0;      // the score the game gave the run
+  std::optional<int64_t> worldScore;  // the score up to its first lost life (see above)
   bool operator==(const RunLog&) const = default;
 };
 

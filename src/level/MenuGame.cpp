@@ -45,6 +45,7 @@ void MenuGame::Start() {
   StartCountdown();
   engine::Time::SetStepsHeld(false);
   LevelRun::SetPressApplier([this](RunAction action) { return ApplyReplayedPress(action); });
+  LevelRun::SetScoreSource([this] { return static_cast<int64_t>(RunScore()); });
   Show(tmReadyGo, false);
   Show(tmReadyCounter, false);
 
@@ -205,6 +206,7 @@ void MenuGame::HandleBack() {
 }
 
 void MenuGame::Update() {
+  if (restartTicket_.Waiting()) return restartTicket_.Poll();  // left for a restart: nothing more to show
   if (LevelRun::Replaying() && engine::Input::BackDown()) {
     // The way out of a replay: back (Escape) leaves the level as its home button does.
     engine::Input::UseBack();

@@ -8,6 +8,7 @@
 
 #include "core/GameState.h"
 #include "core/RunLog.h"
+#include "core/RunTicketWait.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -56,6 +57,9 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
     engine::TextLabel* currentCrow = nullptr;   // birds caught
     engine::TextLabel* currentScore = nullptr;  // "Score: {0}"
     engine::TextLabel* bestScore = nullptr;     // "Best Score: {0}"
+    // "World score: {0}": what the online board ranks of the run (its score up to the first
+    // life it lost), shown only for a run played under an online ticket.
+    engine::TextLabel* worldScore = nullptr;
     engine::Image* giftBoxHolder = nullptr;     // the picture of the gift box won
     engine::TextLabel* giftBoxName = nullptr;   // under the picture (shown and hidden with it)
     engine::GameObject* giftSlotFull = nullptr; // the notice that every gift slot is full
@@ -161,4 +165,7 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
   std::vector<engine::GameObject*> scratch_;  // reused by the per-frame clean-up
   int countdownSecondShown_ = -1;  // the number last shown, so each new one beeps once
   float goHidesAt_ = -1;           // game time at which "GO!" goes; -1 when not shown
+  // A restart asks for the next run's online ticket before it builds the level again (the board
+  // stays up meanwhile, its buttons taking nothing), as the loading scene does before a level.
+  RunTicketWait restartTicket_;
 };

@@ -35,6 +35,13 @@ constexpr float kClearHalfWidth = 16.0f * 4 / 3;
 void MenuGame::ShowScores(const ResultWidgets& board) const {
   SetLabel(board.currentScore, GameLanguage::Format(GameLanguage::LocalizedText("Score: {0}"), currentScore));
   SetLabel(board.bestScore, GameLanguage::Format(GameLanguage::LocalizedText("Best Score: {0}"), bestScore));
+  // The device's board keeps the whole score; the online board ranks the run up to its first
+  // lost life, and the player sees that number beside it.
+  const bool online = !LevelRun::RunId().empty();
+  Show(board.worldScore, online);
+  if (online)
+    SetLabel(board.worldScore, GameLanguage::Format(GameLanguage::LocalizedText("World score: {0}"),
+                                                    LevelRun::WorldScore(currentScore)));
 }
 
 void MenuGame::UpdateScore() {
@@ -84,6 +91,7 @@ void MenuGame::MenuPauseOrGameOver(PlayState currentState) {
 }
 
 void MenuGame::GotoActionAfterPause(PlayState currentState) {
+  if (restartTicket_.Waiting()) return;  // the run was left already: the board's buttons are done
   menuPauseOrGameOverOpened = false;
   GameState::GameStateInstance->currentState = currentState;
   switch (currentState) {
@@ -93,7 +101,12 @@ void MenuGame::GotoActionAfterPause(PlayState currentState) {
       break;
     case PlayState::Restart:
       SaveProgressScore();
-      engine::SceneManager::LoadScene(scenes::Level(levelNumber));  // the same level again
+      if (LevelRun::Replaying()) {
+        engine::SceneManager::LoadScene(scenes::Level(levelNumber));
+        break;
+      }
+      // The same level again, under a ticket of its own when the online board gives one in time.
+      restartTicket_.Ask(levelNumber, [level = levelNumber] { engine::SceneManager::LoadScene(scenes::Level(level)); });
       break;
     case PlayState::Play:
       Show(pauseButton, true);

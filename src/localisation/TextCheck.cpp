@@ -46,6 +46,7 @@ struct CodeText {
 std::vector<std::string> One(std::string text) { return {std::move(text)}; }
 const CodeText kCodeTexts[] = {
     {"BestScore", [] { return One(WithNumber("Best Score: {0}")); }},
+    {"WorldScore", [] { return One(WithNumber("World score: {0}")); }},
     // The result boards' score line (right on a board's panel); the leaderboard's "Score" column
     // holds the number alone.
     {"Panel/Score", [] { return One(WithNumber("Score: {0}")); }},

@@ -145,7 +145,12 @@ void OnlineScores::ReportRun(int64_t score, std::string_view leaderboardId, cons
   unsent_.push_back({runId, runLogJson});
   while (unsent_.size() > kMaxUnsent) unsent_.pop_front();
   SaveUnsent();
-  recent_.push_front({runId, std::string(leaderboardId), "unsent", score, {}});
+  // The online board ranks the run's world score (its score up to the first lost life), which
+  // the log carries; until the service answers, that is the number the player is shown.
+  const Json log = Parse(runLogJson);
+  const auto world = log.is_object() ? log.find("world_score") : log.end();
+  const int64_t claim = world != log.end() && world->is_number_integer() ? world->get<int64_t>() : score;
+  recent_.push_front({runId, std::string(leaderboardId), "unsent", claim, {}});
   while (recent_.size() > kMaxRecent) recent_.pop_back();
   SaveRecent();
   SendNext();

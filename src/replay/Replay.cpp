@@ -124,6 +124,7 @@ ReplayResult ReplayRun(const RunLog& log, const ReplayOptions& options) {
   }
   LevelRun::MakeDuePresses();  // those after the last step (a pause before leaving)
   result.score = menu->RunScore();
+  result.worldScore = LevelRun::WorldScore(result.score);
   result.gameSeconds = static_cast<double>(frames) * kStepSeconds;
 
   const RunInputs& played = LevelRun::Inputs();

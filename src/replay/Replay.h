@@ -18,6 +18,7 @@ namespace replay {
 struct ReplayResult {
   bool ok = false;          // the log played through as it says
   int64_t score = 0;        // the score the replay made (also when !ok, where it got that far)
+  int64_t worldScore = 0;   // its score up to the first life it lost (what online boards rank)
   double gameSeconds = 0;   // game time the replay took, countdowns and boards included
   std::string reason;       // why not ok; empty when ok
 };

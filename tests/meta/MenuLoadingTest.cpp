@@ -21,34 +21,9 @@
 #include "platform/GameServices.h"
 #include "platform/LocalLeaderboard.h"
 #include "platform/PreferenceStore.h"
+#include "platform/TicketService.h"
 
 namespace {
-
-// A service that gives tickets in its Poll, or never when `silent`.
-class TicketService final : public platform::GameServices {
- public:
-  bool silent = false;
-  std::function<void(std::optional<RunTicket>)> waiting;
-
-  void Activate() override {}
-  void Authenticate(std::function<void(bool)> done) override {
-    if (done) done(true);
-  }
-  bool IsAuthenticated() const override { return true; }
-  std::string LocalUserName() const override { return "Tester"; }
-  void ReportScore(int64_t, std::string_view, std::function<void(bool)>) override {}
-  void ShowLeaderboardUI() override {}
-  void Poll() override {
-    if (!waiting || silent) return;
-    auto done = std::move(waiting);
-    waiting = nullptr;
-    done(RunTicket{"0123456789abcdef0123456789abcdef", 424242, "signed.ticket"});
-  }
-  bool RequestTicket(int, std::function<void(std::optional<RunTicket>)> done) override {
-    waiting = std::move(done);
-    return true;
-  }
-};
 
 class MenuLoadingTest : public ::testing::Test {
  protected:

@@ -2016,6 +2016,23 @@ namespace GeneratedLanguageDictionary  // written by runner import-translations:
 		},
 
 
+		{ "World score: {0}", 
+			TextRow {
+				{ LanguageId::Spanish, "Puntuación mundial: {0}" }, 
+				{ LanguageId::ChineseSimplified, "全\037球\037成\037绩：\037{0}" }, 
+				{ LanguageId::ChineseTraditional, "全\037球\037成\037績：\037{0}" }, 
+				{ LanguageId::French, "Score mondial : {0}" }, 
+				{ LanguageId::Japanese, "世界\037スコア：\037{0}" }, 
+				{ LanguageId::German, "Weltwertung: {0}" }, 
+				{ LanguageId::Dutch, "Wereldscore: {0}" }, 
+				{ LanguageId::Portuguese, "Pontuação mundial: {0}" }, 
+				{ LanguageId::Italian, "Punteggio mondiale: {0}" }, 
+				{ LanguageId::Korean, "세계 점수: {0}" }, 
+				{ LanguageId::Russian, "Мировой счёт: {0}" }, 
+			}
+		},
+
+
 	};
 
 
