@@ -124,7 +124,7 @@ void Submissions(bool quick) {
                               " http://127.0.0.1:" + std::to_string(stack.port()) + " -- 4 2>&1");
   std::remove(lua.c_str());
   std::fputs(out.c_str(), stdout);
-  const long long accepted = stack.db().Command({"XLEN", server::kStream}).integer;
+  const long long accepted = stack.db().Command({"XLEN", server::StreamKey(1)}).integer;
   std::printf("figure: accepted submissions per second: %.0f (%lld queued in %d s%s)\n",
               static_cast<double>(accepted) / seconds, accepted, seconds,
               static_cast<size_t>(accepted) >= runs ? "; every prepared run was sent: at least this" : "");
@@ -144,7 +144,7 @@ void Verification(bool quick) {
     const auto start = Clock::now();
     for (int w = 0; w < workers; ++w) stack.StartWorker();
     for (;;) {
-      const auto groups = stack.db().Command({"XINFO", "GROUPS", server::kStream});
+      const auto groups = stack.db().Command({"XINFO", "GROUPS", server::StreamKey(1)});
       if (!groups.elements.empty()) {
         const auto& g = groups.elements[0];
         long long pending = -1, lag = -1;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdio>
+#include <utility>
 
 #include "core/LevelProgress.h"
 #include "server/common/Crypto.h"
@@ -18,7 +20,8 @@ int64_t ToInt(const std::string& s) {
   return v;
 }
 
-// KEYS: run, stream. ARGV: player, log, body sha, submitted ms, status, reason, claim.
+// KEYS: run, stream (one board's: one slot). ARGV: player, log, body sha, submitted ms, status,
+// reason, claim, run id.
 const std::string kSubmitScript = R"lua(
 if redis.call('EXISTS', KEYS[1]) == 0 then return {'missing'} end
 if redis.call('HGET', KEYS[1], 'player') ~= ARGV[1] then return {'other'} end
@@ -33,14 +36,14 @@ end
 redis.call('HSET', KEYS[1], 'status', ARGV[5], 'reason', ARGV[6], 'log', ARGV[2], 'body_sha', ARGV[3],
            'submitted_ms', ARGV[4], 'claim', ARGV[7])
 if ARGV[5] == 'queued' then
-  redis.call('XADD', KEYS[2], '*', 'run', string.sub(KEYS[1], 5))
+  redis.call('XADD', KEYS[2], '*', 'run', ARGV[8])
   return {'accepted', ARGV[5], '', ''}
 end
 redis.call('HSET', KEYS[1], 'decided_by', 'runner-scores', 'decided_ms', ARGV[4])
 return {'accepted', ARGV[5], ARGV[6], 'runner-scores'}
 )lua";
 
-// KEYS: run, board, board runs, stream. ARGV: status, reason, score, game ms, group, entry id,
+// KEYS: run, board, board runs, stream (one board's: one slot). ARGV: status, reason, score, game ms, group, entry id,
 // player, run id, keep ms, worker, now ms.
 const std::string kFinishScript = R"lua(
 local applied, best, replaced = 0, 0, ''
@@ -69,9 +72,42 @@ return {applied, best, replaced}
 }  // namespace
 
 std::string PlayerKey(const std::string& id) { return "player:" + id; }
-std::string RunKey(const std::string& id) { return "run:" + id; }
-std::string BoardKey(int level) { return "board:" + std::to_string(level); }
-std::string BoardRunsKey(int level) { return "board:" + std::to_string(level) + ":runs"; }
+
+std::string NewRunId(int level) {
+  char prefix[3];
+  std::snprintf(prefix, sizeof prefix, "%02x", static_cast<unsigned>(level) & 0xffu);
+  return prefix + RandomHex(15);
+}
+
+std::optional<int> LevelOfRunId(const std::string& id) {
+  int level = 0;
+  if (id.size() != 32 || std::from_chars(id.data(), id.data() + 2, level, 16).ptr != id.data() + 2) return std::nullopt;
+  if (level < 1 || level > levels::kLevelCount) return std::nullopt;
+  return level;
+}
+
+std::string BoardTag(int level) { return "{b:" + std::to_string(level) + "}"; }
+std::string RunKey(const std::string& id) {
+  const auto level = LevelOfRunId(id);
+  return level ? BoardTag(*level) + ":run:" + id : LegacyRunKey(id);
+}
+std::string LegacyRunKey(const std::string& id) { return "run:" + id; }
+std::string BoardKey(int level) { return BoardTag(level) + ":board"; }
+std::string BoardRunsKey(int level) { return BoardTag(level) + ":board-runs"; }
+std::string StreamKey(int level) { return BoardTag(level) + ":runs"; }
+
+int MigrateUntaggedBoards(Redis& redis, int levelCount) {
+  int renamed = 0;
+  for (int level = 1; level <= levelCount; ++level) {
+    const std::string old = "board:" + std::to_string(level);
+    for (const auto& [from, to] : {std::pair{old, BoardKey(level)}, std::pair{old + ":runs", BoardRunsKey(level)}}) {
+      // RENAMENX: a tagged board already there (written since) is never overwritten.
+      const RedisReply r = redis.Command({"RENAMENX", from, to});
+      if (r.type == RedisReply::Type::Integer && r.integer == 1) ++renamed;
+    }
+  }
+  return renamed;
+}
 std::string BoardName(int level) { return levels::LeaderboardId(level); }
 
 std::optional<int> LevelOfBoard(const std::string& name) {
@@ -85,13 +121,16 @@ int64_t NowMs() {
       .count();
 }
 
-void EnsureGroup(Redis& redis) {
-  const RedisReply r = redis.Command({"XGROUP", "CREATE", kStream, kGroup, "0", "MKSTREAM"});
+void EnsureGroup(Redis& redis, int level) {
+  const RedisReply r = redis.Command({"XGROUP", "CREATE", StreamKey(level), kGroup, "0", "MKSTREAM"});
   if (r.IsError() && r.str.rfind("BUSYGROUP", 0) != 0) throw RedisError("XGROUP CREATE: " + r.str);
 }
 
 std::optional<RunState> LoadRun(Redis& redis, const std::string& runId) {
-  const RedisReply r = redis.Command({"HGETALL", RunKey(runId)});
+  RedisReply r = redis.Command({"HGETALL", RunKey(runId)});
+  if (r.IsError()) throw RedisError(r.str);
+  // A run of an earlier build, whose id may look as if it named a level, is at its old key.
+  if (r.elements.empty() && RunKey(runId) != LegacyRunKey(runId)) r = redis.Command({"HGETALL", LegacyRunKey(runId)});
   if (r.IsError()) throw RedisError(r.str);
   if (r.elements.empty()) return std::nullopt;
   RunState s;
@@ -111,10 +150,13 @@ std::optional<RunState> LoadRun(Redis& redis, const std::string& runId) {
 
 SubmitOutcome SubmitRun(Redis& redis, const std::string& runId, const std::string& player, const std::string& body,
                         int64_t claim, int64_t nowMs, const std::string& reasonIfRejected) {
-  const RedisReply r = redis.Script(kSubmitScript, {RunKey(runId), kStream},
+  // A run id that names no board is none this build issued.
+  const auto level = LevelOfRunId(runId);
+  if (!level) return {SubmitOutcome::Kind::Missing, {}, {}};
+  const RedisReply r = redis.Script(kSubmitScript, {RunKey(runId), StreamKey(*level)},
                                     {player, body, Sha256Hex(body), std::to_string(nowMs),
                                      reasonIfRejected.empty() ? "queued" : "rejected", reasonIfRejected,
-                                     std::to_string(claim)});
+                                     std::to_string(claim), runId});
   const std::string& what = r.elements.at(0).str;
   if (what == "missing") return {SubmitOutcome::Kind::Missing, {}, {}};
   if (what == "other") return {SubmitOutcome::Kind::OtherPlayer, {}, {}};
@@ -128,7 +170,7 @@ FinishOutcome FinishRun(Redis& redis, const std::string& runId, const RunState& 
                         bool verified, const std::string& reason, int64_t score, int64_t gameMs,
                         const std::string& worker) {
   const RedisReply r = redis.Script(
-      kFinishScript, {RunKey(runId), BoardKey(run.level), BoardRunsKey(run.level), kStream},
+      kFinishScript, {RunKey(runId), BoardKey(run.level), BoardRunsKey(run.level), StreamKey(run.level)},
       {verified ? "verified" : "rejected", reason, std::to_string(score), std::to_string(gameMs), kGroup, entryId,
        run.player, runId, std::to_string(kDecidedRunKeepMs), worker, std::to_string(NowMs())});
   FinishOutcome out;

@@ -89,12 +89,14 @@ struct ScoresService::Impl {
     const std::string id = RandomHex(16);
     const std::string secret = RandomHex(32);
     const std::string sha = Sha256Hex(secret);
-    const auto replies = Db().Pipeline({{"MULTI"},
-                                        {"HSET", PlayerKey(id), "name", *clean, "secret_sha", sha, "created_ms",
+    // The player first, then the secret that leads to it: the two keys lie in different slots of
+    // a cluster, which takes no transaction across them. A failure between the two leaves a
+    // player nobody can sign in as, and the game registers again.
+    const auto replies = Db().Pipeline({{"HSET", PlayerKey(id), "name", *clean, "secret_sha", sha, "created_ms",
                                          std::to_string(NowMs())},
-                                        {"SET", "secret:" + sha, id},
-                                        {"EXEC"}});
-    if (replies.back().IsError() || replies.back().IsNil()) throw RedisError("player not stored");
+                                        {"SET", "secret:" + sha, id}});
+    for (const RedisReply& r : replies)
+      if (r.IsError()) throw RedisError("player not stored: " + r.str);
     Reply(res, 201, {{"player_id", id}, {"secret", secret}, {"name", *clean}});
   }
 
@@ -115,7 +117,7 @@ struct ScoresService::Impl {
     const auto level = WholeNumber(body, "level");
     if (!level || !settings.levels.count(static_cast<int>(*level))) throw Refusal{400, reasons::kUnknownLevel};
     Ticket t;
-    t.runId = RandomHex(16);
+    t.runId = NewRunId(static_cast<int>(*level));
     t.playerId = player;
     t.level = static_cast<int>(*level);
     t.seed = std::stoull(RandomHex(4), nullptr, 16);

@@ -2,6 +2,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include "core/LevelProgress.h"
+#include "server/common/Store.h"
 #include "server/scores/ScoresService.h"
 
 namespace {
@@ -18,6 +20,14 @@ server::ScoresService* running = nullptr;
 
 int main(int argc, char** argv) {
   server::Settings settings = server::ParseSettings(argc, argv, "runner-scores", kUsage);
+  try {
+    // Boards of an earlier build take their tagged names (once; nothing to do after that).
+    server::Redis redis(settings.redis);
+    if (const int renamed = server::MigrateUntaggedBoards(redis, levels::kLevelCount))
+      std::printf("runner-scores: %d board keys of an earlier build renamed to their hash-tagged names\n", renamed);
+  } catch (const server::RedisError& e) {
+    std::fprintf(stderr, "runner-scores: boards not checked for old names (%s); going on\n", e.what());
+  }
   server::ScoresService service(settings);
   running = &service;
   // Stopping from a signal: httplib's stop only flips a flag and shuts the listening socket.

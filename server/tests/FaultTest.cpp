@@ -51,7 +51,7 @@ void ExpectEachDecidedOnce(Stack& stack, const std::vector<Sent>& sent) {
     EXPECT_FALSE(stack.db().Command({"HGET", server::RunKey(s.run.id), "decided_by"}).str.empty()) << s.run.id;
     ids.insert(s.run.id);
   }
-  const auto pending = stack.db().Command({"XPENDING", server::kStream, server::kGroup});
+  const auto pending = stack.db().Command({"XPENDING", server::StreamKey(1), server::kGroup});
   EXPECT_EQ(pending.elements.at(0).integer, 0) << "entries left pending";
   std::multiset<std::string> decided;
   for (const std::string& line : stack.WorkerLines()) {
@@ -68,9 +68,9 @@ TEST(Faults, RunsHeldByAKilledWorkerAreClaimedByAnother) {
   for (const Sent& s : sent) ASSERT_EQ(stack.Submit(s.player, s.run, s.log).status, 202);
   // A worker that read six entries and died before deciding any (as a kill -9 between the
   // read and the verdict leaves them).
-  server::EnsureGroup(stack.db());
+  server::EnsureGroup(stack.db(), 1);
   const auto held = stack.db().Command(
-      {"XREADGROUP", "GROUP", server::kGroup, "dead-worker", "COUNT", "6", "STREAMS", server::kStream, ">"});
+      {"XREADGROUP", "GROUP", server::kGroup, "dead-worker", "COUNT", "6", "STREAMS", server::StreamKey(1), ">"});
   ASSERT_EQ(held.elements.at(0).elements.at(1).elements.size(), 6u);
   // And a real worker killed while it works through the rest.
   stack.StartWorker();

@@ -191,7 +191,7 @@ TEST(Forgery, ATicketIsUsedOnceAndTheSamePutAgainIsHarmless) {
   EXPECT_EQ(used.status, 409) << used.text;
   EXPECT_EQ(used.body.value("error", ""), reasons::kTicketUsed);
   // One entry in the queue, for the first log.
-  EXPECT_EQ(stack.db().Command({"XLEN", "runs"}).integer, 1);
+  EXPECT_EQ(stack.db().Command({"XLEN", server::StreamKey(1)}).integer, 1);
 }
 
 TEST(Forgery, AnExpiredTicketIsRejected) {

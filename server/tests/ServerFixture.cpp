@@ -92,10 +92,13 @@ std::string Child::Output() const {
   return s.str();
 }
 
-RedisServer::RedisServer(const std::filesystem::path& dir) : dir_(dir), port_(FreePort()) {
+RedisServer::RedisServer(const std::filesystem::path& dir, bool cluster)
+    : dir_(dir), port_(FreePort()), cluster_(cluster) {
   std::ofstream conf(dir_ / "redis.conf");
   conf << "bind 127.0.0.1\nport " << port_ << "\ndir " << dir_.string()
        << "\nappendonly yes\nappendfsync always\nsave \"\"\ndaemonize no\nlogfile \"\"\n";
+  // The cluster's bus gets a free port of its own (by default it is the port + 10000).
+  if (cluster_) conf << "cluster-enabled yes\ncluster-config-file nodes.conf\ncluster-port " << FreePort() << "\n";
 }
 
 void RedisServer::Start() {
@@ -112,6 +115,11 @@ void RedisServer::Start() {
           },
           10))
     throw std::runtime_error("redis-server did not start: " + process_->Output());
+  if (!cluster_) return;
+  // Every slot on this node (after a restart its nodes.conf has them already).
+  probe.Command({"CLUSTER", "ADDSLOTSRANGE", "0", "16383"});
+  if (!WaitFor([&] { return probe.Command({"CLUSTER", "INFO"}).str.find("cluster_state:ok") != std::string::npos; }, 10))
+    throw std::runtime_error("the one-node cluster did not come up: " + process_->Output());
 }
 
 void RedisServer::KillHard() { process_->Kill(SIGKILL); }
@@ -120,7 +128,7 @@ Stack::Stack(StackOptions options) : options_(std::move(options)) {
   std::string tmpl = (std::filesystem::temp_directory_path() / "runner-scores-test-XXXXXX").string();
   if (!mkdtemp(tmpl.data())) throw std::runtime_error("no temporary folder");
   dir_ = tmpl;
-  redis_ = std::make_unique<RedisServer>(dir_);
+  redis_ = std::make_unique<RedisServer>(dir_, options_.cluster);
   redis_->Start();
   db_ = std::make_unique<server::Redis>(redis_->address());
   port_ = FreePort();

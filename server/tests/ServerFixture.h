@@ -41,7 +41,9 @@ class Child {
 
 class RedisServer {
  public:
-  explicit RedisServer(const std::filesystem::path& dir);
+  // `cluster`: a Redis Cluster of this one node, holding every slot. It answers every key, but
+  // refuses, as any cluster does, a command or script whose keys lie in more than one slot.
+  explicit RedisServer(const std::filesystem::path& dir, bool cluster = false);
   void Start();
   void KillHard();  // kill -9
   int port() const { return port_; }
@@ -50,6 +52,7 @@ class RedisServer {
  private:
   std::filesystem::path dir_;
   int port_;
+  bool cluster_;
   std::unique_ptr<Child> process_;
 };
 
@@ -57,10 +60,12 @@ struct StackOptions {
   int workers = 1;
   bool relaxTiming = true;
   double claimIdleSeconds = 30;
+  bool cluster = false;
   std::vector<std::string> serviceArgs;  // extra options of runner-scores
   std::vector<std::string> workerArgs;   // ... and of runner-verify
 
   StackOptions& Workers(int n) { workers = n; return *this; }
+  StackOptions& Cluster() { cluster = true; return *this; }
   StackOptions& StrictTiming() { relaxTiming = false; return *this; }
   StackOptions& ClaimIdle(double seconds) { claimIdleSeconds = seconds; return *this; }
   StackOptions& Service(std::vector<std::string> args) { serviceArgs = std::move(args); return *this; }

@@ -63,20 +63,26 @@ Verdict Judge(const RunState& run, const std::string& runId, const Settings& set
   return v;
 }
 
-Verifier::Verifier(Settings settings) : settings_(std::move(settings)) {}
+Verifier::Verifier(Settings settings) : settings_(std::move(settings)) {
+  for (int level : settings_.levels) streams_[StreamKey(level)] = level;
+}
 
-void Verifier::Process(Redis& redis, const std::string& entryId, const std::string& runId) {
+void Verifier::Process(Redis& redis, int level, const std::string& entryId, const std::string& runId) {
   const auto run = LoadRun(redis, runId);
   if (!run || run->status != "queued") {
     // Decided already (by a worker that was thought dead), or gone: only the entry is left.
-    redis.Command({"XACK", kStream, kGroup, entryId});
+    redis.Command({"XACK", StreamKey(level), kGroup, entryId});
     return;
   }
   const Verdict v = Judge(*run, runId, settings_);
   const FinishOutcome out = FinishRun(redis, runId, *run, entryId, v.verified, v.reason, v.score, v.gameMs, settings_.consumer);
-  if (!out.replacedRun.empty())
-    // The player's earlier best is no longer on the board: its log is kept for a week more.
-    redis.Command({"PEXPIRE", RunKey(out.replacedRun), std::to_string(7LL * 24 * 3600 * 1000)});
+  if (!out.replacedRun.empty()) {
+    // The player's earlier best is no longer on the board: its log is kept for a week more
+    // (at its old key when an earlier build made it).
+    const std::string week = std::to_string(7LL * 24 * 3600 * 1000);
+    if (redis.Command({"PEXPIRE", RunKey(out.replacedRun), week}).integer == 0)
+      redis.Command({"PEXPIRE", LegacyRunKey(out.replacedRun), week});
+  }
   if (out.applied) {
     if (v.verified)
       std::printf("verified %s %lld%s\n", runId.c_str(), static_cast<long long>(v.score), out.newBest ? " best" : "");
@@ -86,7 +92,7 @@ void Verifier::Process(Redis& redis, const std::string& entryId, const std::stri
   }
 }
 
-size_t Verifier::ProcessEntries(Redis& redis, const RedisReply& entries) {
+size_t Verifier::ProcessEntries(Redis& redis, int level, const RedisReply& entries) {
   size_t done = 0;
   for (const RedisReply& entry : entries.elements) {
     if (entry.elements.size() < 2) continue;
@@ -94,37 +100,47 @@ size_t Verifier::ProcessEntries(Redis& redis, const RedisReply& entries) {
     const RedisReply& fields = entry.elements[1];
     const std::string runId = fields.Field("run");
     if (fields.IsNil() || runId.empty()) {
-      redis.Command({"XACK", kStream, kGroup, id});  // trimmed away under us: nothing to do
+      redis.Command({"XACK", StreamKey(level), kGroup, id});  // trimmed away under us: nothing to do
       continue;
     }
-    Process(redis, id, runId);
+    Process(redis, level, id, runId);
     ++done;
   }
   return done;
 }
 
 void Verifier::ResumeOwn(Redis& redis) {
-  for (;;) {
-    const RedisReply r = redis.Command(
-        {"XREADGROUP", "GROUP", kGroup, settings_.consumer, "COUNT", "16", "STREAMS", kStream, "0"});
-    if (r.IsError()) throw RedisError("XREADGROUP: " + r.str);
-    if (r.elements.empty() || r.elements[0].elements.size() < 2 || r.elements[0].elements[1].elements.empty()) return;
-    ProcessEntries(redis, r.elements[0].elements[1]);
-  }
+  for (const auto& [stream, level] : streams_)
+    for (;;) {
+      const RedisReply r = redis.Command(
+          {"XREADGROUP", "GROUP", kGroup, settings_.consumer, "COUNT", "16", "STREAMS", stream, "0"});
+      if (r.IsError()) throw RedisError("XREADGROUP: " + r.str);
+      if (r.elements.empty() || r.elements[0].elements.size() < 2 || r.elements[0].elements[1].elements.empty()) break;
+      ProcessEntries(redis, level, r.elements[0].elements[1]);
+    }
 }
 
 size_t Verifier::ClaimIdle(Redis& redis) {
   size_t done = 0;
-  std::string cursor = "0-0";
-  do {
-    const RedisReply r = redis.Command({"XAUTOCLAIM", kStream, kGroup, settings_.consumer,
-                                        std::to_string(settings_.claimIdleMs), cursor, "COUNT", "16"});
-    if (r.IsError()) throw RedisError("XAUTOCLAIM: " + r.str);
-    if (r.elements.size() < 2) break;
-    cursor = r.elements[0].str;
-    done += ProcessEntries(redis, r.elements[1]);
-  } while (cursor != "0-0");
+  for (const auto& [stream, level] : streams_) {
+    std::string cursor = "0-0";
+    do {
+      const RedisReply r = redis.Command({"XAUTOCLAIM", stream, kGroup, settings_.consumer,
+                                          std::to_string(settings_.claimIdleMs), cursor, "COUNT", "16"});
+      if (r.IsError()) throw RedisError("XAUTOCLAIM: " + r.str);
+      if (r.elements.size() < 2) break;
+      cursor = r.elements[0].str;
+      done += ProcessEntries(redis, level, r.elements[1]);
+    } while (cursor != "0-0");
+  }
   return done;
+}
+
+std::vector<std::string> Verifier::ReadCommand() const {
+  std::vector<std::string> command{"XREADGROUP", "GROUP", kGroup, settings_.consumer, "COUNT", "16", "BLOCK", "1000", "STREAMS"};
+  for (const auto& entry : streams_) command.push_back(entry.first);
+  command.insert(command.end(), streams_.size(), ">");
+  return command;
 }
 
 void Verifier::Run(const std::atomic<bool>& stop) {
@@ -135,7 +151,7 @@ void Verifier::Run(const std::atomic<bool>& stop) {
   while (!stop) {
     try {
       if (!grouped) {
-        EnsureGroup(redis);
+        for (const auto& entry : streams_) EnsureGroup(redis, entry.second);
         grouped = true;
         // After a start or a lost connection: the entries this consumer read and did not
         // finish (a Redis restarted from its AOF gives them back as pending to their reader).
@@ -145,16 +161,18 @@ void Verifier::Run(const std::atomic<bool>& stop) {
         ClaimIdle(redis);
         lastClaim = std::chrono::steady_clock::now();
       }
-      const RedisReply r = redis.Command({"XREADGROUP", "GROUP", kGroup, settings_.consumer, "COUNT", "16", "BLOCK",
-                                          "1000", "STREAMS", kStream, ">"});
+      const RedisReply r = redis.Command(ReadCommand());
       if (r.IsError()) {
         // A Redis that lost its data (no AOF) has no group: make it again.
         if (r.str.rfind("NOGROUP", 0) == 0) grouped = false;
         else throw RedisError("XREADGROUP: " + r.str);
         continue;
       }
-      for (const RedisReply& stream : r.elements)
-        if (stream.elements.size() == 2) ProcessEntries(redis, stream.elements[1]);
+      for (const RedisReply& stream : r.elements) {
+        if (stream.elements.size() != 2) continue;
+        const auto served = streams_.find(stream.elements[0].str);
+        if (served != streams_.end()) ProcessEntries(redis, served->second, stream.elements[1]);
+      }
     } catch (const RedisError& e) {
       std::fprintf(stderr, "runner-verify: %s; trying again\n", e.what());
       grouped = false;

@@ -5,6 +5,8 @@
 // for settings.claimIdleMs (XAUTOCLAIM). The verdict script decides a run only while it is
 // still queued, so a run claimed from a slow worker that was not dead is never counted twice.
 #include <atomic>
+#include <map>
+#include <vector>
 #include <string>
 
 #include "server/common/Settings.h"
@@ -28,15 +30,21 @@ class Verifier {
   void Run(const std::atomic<bool>& stop);
 
  private:
-  // Decides one stream entry (a Redis failure throws, and the entry stays pending).
-  void Process(Redis& redis, const std::string& entryId, const std::string& runId);
+  // Decides one entry of a board's stream (a Redis failure throws, and the entry stays pending).
+  void Process(Redis& redis, int level, const std::string& entryId, const std::string& runId);
   // Takes over entries other consumers left idle; returns how many it decided.
   size_t ClaimIdle(Redis& redis);
   // Finishes the entries this worker read before and still holds.
   void ResumeOwn(Redis& redis);
-  size_t ProcessEntries(Redis& redis, const RedisReply& entries);
+  size_t ProcessEntries(Redis& redis, int level, const RedisReply& entries);
+  // The blocking read of new entries: one command over every board this worker serves.
+  std::vector<std::string> ReadCommand() const;
 
   Settings settings_;
+  // The boards this worker serves (--levels), and their streams' names. One Redis takes a read
+  // over every stream at once; a cluster takes one stream a command, so there each worker
+  // serves one board (--levels N).
+  std::map<std::string, int> streams_;
 };
 
 }  // namespace server

@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
   platform::GameServices::Use(std::make_unique<platform::LocalLeaderboard>(":memory:"));
   std::signal(SIGTERM, [](int) { stopping = true; });
   std::signal(SIGINT, [](int) { stopping = true; });
-  std::printf("runner-verify: %s reading \"%s\" on %s:%d\n", settings.consumer.c_str(), server::kStream,
-              settings.redis.host.c_str(), settings.redis.port);
+  std::printf("runner-verify: %s reading the runs of %zu boards on %s:%d\n", settings.consumer.c_str(),
+              settings.levels.size(), settings.redis.host.c_str(), settings.redis.port);
   std::fflush(stdout);
   server::Verifier(settings).Run(stopping);
   return 0;
