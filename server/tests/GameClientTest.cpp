@@ -148,6 +148,17 @@ TEST(GameClient, KeepsEachRunsStatusAndAsksAgainAtTheNextStartForRunsStillQueued
   EXPECT_EQ(status(honestId).score, honestScore);
   EXPECT_EQ(status(forgedId).status, "rejected");
   EXPECT_FALSE(status(forgedId).reason.empty());
+
+  // Both verdicts came after the game that sent the runs was closed: each is there to tell the
+  // player once, at this start, and not again at the next.
+  std::vector<std::string> told;
+  while (const auto verdict = again.online_.TakeUntold()) told.push_back(verdict->runId + " " + verdict->status);
+  std::sort(told.begin(), told.end());
+  std::vector<std::string> expected{honestId + " verified", forgedId + " rejected"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(told, expected);
+  GameClient third(stack.port(), record);
+  EXPECT_FALSE(third.online_.TakeUntold().has_value());
 }
 
 }  // namespace

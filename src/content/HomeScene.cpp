@@ -6,6 +6,7 @@
 
 #include "content/LevelMapScreen.h"
 #include "content/RecordNotice.h"
+#include "content/RunVerdictNotice.h"
 #include "content/Widgets.h"
 #include "core/BackgroundMusic.h"
 #include "core/ConfigCommon.h"
@@ -494,6 +495,8 @@ void BuildScene0(engine::Scene& scene) {
   BuildLanguageList(canvas, openers.language, *home, *overlays);
   BuildLevelMap(canvas, openers.levelMap, *home, *overlays);
   BuildRewardBoard(canvas, *slots);
+  // What became of the player's online runs, told on the play message's line.
+  AddRunVerdictNotice(canvas, *home);
   GameObject* message = home->tmPlayMessage->gameObject();
   canvas->AddComponent<engine::OrientationLayout>()->SetArrange([row, shop, openers, message](bool portrait) {
     for (GameObject* column : openers.sideColumns)

@@ -47,6 +47,7 @@ std::vector<std::string> One(std::string text) { return {std::move(text)}; }
 const CodeText kCodeTexts[] = {
     {"BestScore", [] { return One(WithNumber("Best Score: {0}")); }},
     {"WorldScore", [] { return One(WithNumber("World score: {0}")); }},
+    {"RunVerdict", [] { return std::vector{WithNumber("Your run {0}: verified"), WithNumber("Your run {0}: rejected")}; }},
     // The result boards' score line (right on a board's panel); the leaderboard's "Score" column
     // holds the number alone.
     {"Panel/Score", [] { return One(WithNumber("Score: {0}")); }},

@@ -95,7 +95,7 @@ void MenuHome::RefreshLifeNumberCoin() {
 void MenuHome::SetupPlay() {
   lifeNumber = Wallet::Lives();
   const bool canPlay = lifeNumber != 0;
-  Show(tmPlayMessage, !canPlay);
+  Show(tmPlayMessage, !canPlay && !playMessageLineTaken);
   playButton->interactable = canPlay;
   playButton->GetComponent<engine::Image>()->color = canPlay ? engine::Color{1, 1, 1, 1} : engine::Color{0, 0, 0, 1};
 }

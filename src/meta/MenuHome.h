@@ -25,6 +25,8 @@ class MenuHome : public engine::ComponentBase<MenuHome> {
   engine::TextLabel* tmCoin = nullptr;
   engine::TextLabel* tmBestScore = nullptr;
   engine::TextLabel* tmPlayMessage = nullptr;
+  // Another message has the play message's line for now (content/RunVerdictNotice.h).
+  bool playMessageLineTaken = false;
   engine::Button* aboutButton = nullptr;  // may be absent
   engine::Button* musicOnButton = nullptr;
   engine::Button* musicOffButton = nullptr;

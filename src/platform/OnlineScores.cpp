@@ -73,9 +73,10 @@ void OnlineScores::Activate() {
     for (const Json& run : recent) {
       if (Text(run, "run_id").empty()) continue;
       const auto score = run.find("score");
+      const auto told = run.find("told");
       recent_.push_back({Text(run, "run_id"), Text(run, "board"), Text(run, "status"),
                          score != run.end() && score->is_number_integer() ? score->get<int64_t>() : 0,
-                         Text(run, "reason")});
+                         Text(run, "reason"), told == run.end() || !told->is_boolean() || told->get<bool>()});
       // A run still queued when the game last closed: its answer is asked for again.
       if (recent_.back().status == "queued") watches_.push_back({recent_.back().runId, Now() + 1, kWatchTries});
     }
@@ -231,6 +232,7 @@ void OnlineScores::SetStatus(const std::string& runId, std::string status, std::
                              std::string reason) {
   for (RecentRun& run : recent_)
     if (run.runId == runId) {
+      if (run.status != status && (status == "verified" || status == "rejected")) run.told = false;
       run.status = std::move(status);
       if (score) run.score = *score;
       run.reason = std::move(reason);
@@ -244,7 +246,7 @@ void OnlineScores::SaveRecent() {
   Json runs = Json::array();
   for (const RecentRun& r : recent_)
     runs.push_back({{"run_id", r.runId}, {"board", r.board}, {"status", r.status}, {"score", r.score},
-                    {"reason", r.reason}});
+                    {"reason", r.reason}, {"told", r.told}});
   Record().SetString(Key("OnlineRecent"), runs.dump());
 }
 
@@ -253,6 +255,16 @@ std::vector<OnlineScores::RecentRun> OnlineScores::RecentRuns(std::string_view b
   for (const RecentRun& r : recent_)
     if (r.board == boardId && runs.size() < most) runs.push_back(r);
   return runs;
+}
+
+std::optional<OnlineScores::RecentRun> OnlineScores::TakeUntold() {
+  for (auto run = recent_.rbegin(); run != recent_.rend(); ++run)  // oldest first
+    if (!run->told) {
+      run->told = true;
+      SaveRecent();
+      return *run;
+    }
+  return std::nullopt;
 }
 
 void OnlineScores::RequestBoard(const std::string& boardId, int top, std::function<void(const Board&)> done) {
