@@ -2,12 +2,13 @@
 # Installs what is needed, checks the include structure, then runs these phases side by side,
 # each into its own log (build/logs/PHASE.log):
 #   check     the game and its tests built with warnings as errors and the Debian package's
-#             compiler flags; the generated text table checked against the translators' sheet;
+#             compiler flags (the tests' own sources at -Og: RUNNER_TEST_CXX_FLAGS in
+#             CMakeLists.txt); the generated text table checked against the translators' sheet;
 #             every test; a short kill test (RUNNER_KILL_ROUNDS, 10); eight levels played on a
 #             1 MB data folder
 #   sanitize  the game, its tests and the fuzz targets compiled once, by clang, under
-#             AddressSanitizer and UndefinedBehaviorSanitizer (scripts/build-sanitized.sh);
-#             every test
+#             AddressSanitizer and UndefinedBehaviorSanitizer (scripts/build-sanitized.sh; the
+#             tests' own sources at -O0); every test
 #   fuzz      once the sanitize phase has built them: the fuzz targets, side by side, each for
 #             RUNNER_FUZZ_SECONDS (30)
 #   web       the browser build, played in headless Chromium by touch; then, once the check phase
