@@ -15,9 +15,7 @@ src="$dir/src" prefix="$dir/prefix" stamps="$dir/stamps" logs="$dir/logs"
 jobs="${RUNNER_JOBS:-$(nproc)}"
 mkdir -p "$src" "$prefix" "$stamps" "$logs"
 
-# Debian's emscripten tools find their node modules (acorn and friends) here.
-export NODE_PATH=/usr/share/nodejs
-export EMCC_SKIP_SANITY_CHECK=1
+. "$root/scripts/web/emscripten-env.sh"
 
 # Source package, its unpacked folder name under src/.
 declare -A packages=(
@@ -93,13 +91,18 @@ fetch_sources() {
 # by hand, takes $cflags.
 cflags="-O2"
 
-# emcmake cmake for one library, built and installed into the prefix.
+# emcmake cmake for one library, built and installed into the prefix. Every configure check is a
+# small CMake project of its own, which reads emscripten's toolchain file again, and that asks
+# `emcc -v` for the versions of clang and emscripten unless they are given: handed down to the
+# checks (the same values the toolchain found for the library itself), a check takes a little
+# over half the time.
 cmake_lib() {
   local lib="$1"; shift
   local bdir="$dir/obj/$lib"
   rm -rf "$bdir"
   emcmake cmake -S "$src/$lib" -B "$bdir" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release \
+    "-DCMAKE_TRY_COMPILE_PLATFORM_VARIABLES=CMAKE_C_COMPILER_VERSION;CMAKE_CXX_COMPILER_VERSION;EMSCRIPTEN_VERSION" \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF "$@"
   cmake --build "$bdir" -j"$jobs"

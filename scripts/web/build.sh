@@ -6,8 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 dir="$(realpath -m "${1:-$root/build/web}")"
-export NODE_PATH=/usr/share/nodejs  # Debian's emscripten finds its node modules here
-export EMCC_SKIP_SANITY_CHECK=1
+. "$root/scripts/web/emscripten-env.sh"
 . "$root/scripts/compiler-cache.sh"
 
 # The libraries take minutes to build and change only with their build script or the toolchain,
