@@ -66,8 +66,15 @@ class LevelRun {
   static void Finish(int64_t score);
   static void SetOnFinished(std::function<void(const RunLog&)> listener) { onFinished_ = std::move(listener); }
 
-  // The run's score so far, as the level controller counts it (set as the level scene starts).
-  static void SetScoreSource(std::function<int64_t()> score) { scoreSource_ = std::move(score); }
+  // The run's score so far, as the level controller `owner` counts it (set as the level scene
+  // starts, cleared by the same owner as it goes, so that no source outlives its level).
+  static void SetScoreSource(const void* owner, std::function<int64_t()> score) {
+    scoreOwner_ = owner;
+    scoreSource_ = std::move(score);
+  }
+  static void ClearScoreSource(const void* owner) {
+    if (scoreOwner_ == owner) SetScoreSource(nullptr, nullptr);
+  }
   // The character was hit and lost a life: the first time in a run, the score so far is kept as
   // the run's world score.
   static void LifeLost();
@@ -92,6 +99,7 @@ class LevelRun {
   static inline std::string version_;
   static inline std::function<void(const RunLog&)> onFinished_;
   static inline std::function<int64_t()> scoreSource_;
+  static inline const void* scoreOwner_ = nullptr;
   static inline std::optional<int64_t> firstLifeScore_;
   static inline int64_t steps_ = 0;
   static inline size_t nextTap_ = 0;

@@ -45,7 +45,7 @@ void MenuGame::Start() {
   StartCountdown();
   engine::Time::SetStepsHeld(false);
   LevelRun::SetPressApplier([this](RunAction action) { return ApplyReplayedPress(action); });
-  LevelRun::SetScoreSource([this] { return static_cast<int64_t>(RunScore()); });
+  LevelRun::SetScoreSource(this, [this] { return static_cast<int64_t>(RunScore()); });
   Show(tmReadyGo, false);
   Show(tmReadyCounter, false);
 

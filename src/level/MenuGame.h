@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/GameState.h"
+#include "core/LevelRun.h"
 #include "core/RunLog.h"
 #include "core/RunTicketWait.h"
 #include "engine/Component.h"
@@ -112,6 +113,7 @@ class MenuGame : public engine::ComponentBase<MenuGame> {
   // replayed presses. Update shows it.
   void FixedUpdate() override;
   void Update() override;
+  void OnDestroy() override { LevelRun::ClearScoreSource(this); }
 
   // The score the run has made so far: distance (whole seconds of play) x (coins + birds).
   int RunScore() const;

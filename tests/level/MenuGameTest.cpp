@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "LevelScenario.h"
+#include "core/LevelRun.h"
 #include "core/ObjectPooler.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
@@ -111,6 +112,40 @@ TEST_F(MenuGameTest, HitWithLivesLeftOffersContinueAfterOneSecondAndContinueRest
   EXPECT_NEAR(player()->transform.position().x, hitX - 40, 0.01f);
   EXPECT_FLOAT_EQ(player()->transform.position().y, 1.0f);
   EXPECT_NEAR(RunUntil(PlayState::Play), 180, 3);
+}
+
+// What the online board ranks is the run up to its first lost life; the result board of a run
+// under a ticket shows that beside the whole score, which the device's board keeps.
+TEST_F(MenuGameTest, TheWorldScoreIsTheScoreAtTheFirstLostLife) {
+  LevelRun::SetNextTicket("0123456789abcdef0123456789abcdef", 5, "signed.ticket");
+  Start("", 4);
+  RunUntil(PlayState::Play);
+  platform::PreferenceStore::Instance().SetInt(keys::CurrentCoin, 3);  // something to multiply
+  Frames(360);
+  engine::GameObject* h = ObjectPooler::SharedInstance->GetPooledObject("Hammer");
+  h->transform.SetPosition({player()->transform.position().x + 2, -0.5f, 0});
+  h->SetActive(true);
+  RunUntil(PlayState::Continue, 120);
+  const int64_t atHit = menu()->RunScore();
+  ASSERT_GT(atHit, 0);
+  Frames(65);
+  menu()->continueButton->Click();
+  RunUntil(PlayState::Play);
+  Frames(300);
+  menu()->pauseButton->Click();
+  ASSERT_GT(menu()->currentScore, atHit) << "the continue went on scoring";
+  EXPECT_EQ(LevelRun::WorldScore(menu()->currentScore), atHit);
+  EXPECT_EQ(LevelRun::Log(menu()->currentScore).worldScore, atHit);
+  ASSERT_TRUE(menu()->pg.worldScore->gameObject()->activeSelf());
+  EXPECT_EQ(menu()->pg.worldScore->text(), "World score: " + std::to_string(atHit));
+  EXPECT_EQ(menu()->pg.currentScore->text(), "Score: " + std::to_string(menu()->currentScore));
+
+  // A run with no ticket stays on the device: no world score to show.
+  TearDown();
+  Start("", 4);
+  RunUntil(PlayState::Play);
+  menu()->pauseButton->Click();
+  EXPECT_FALSE(menu()->pg.worldScore->gameObject()->activeSelf());
 }
 
 TEST_F(MenuGameTest, AContinueOnARecordWithNoLivesLeftStaysAtNone) {
