@@ -1,7 +1,8 @@
 // The leaderboard screen against a real stack: with the service configured it opens on the
 // level's global board, lists a rival's verified run above the player's, gives the player's world
 // rank and what became of their run, keeps the device's board one tab away, and says plainly
-// when the service cannot be reached.
+// when the service cannot be reached. A run of the board plays back in its level and leaves the
+// player's record as it was; the player renames on the board by the service's rule.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,15 +13,21 @@
 #include <thread>
 #include <vector>
 
+#include "content/WatchRun.h"
 #include "core/LevelProgress.h"
+#include "core/LevelRun.h"
+#include "core/PlayerRecord.h"
 #include "engine/audio/Audio.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/TextLabel.h"
 #include "level/LevelScenario.h"
 #include "platform/HttpClient.h"
 #include "platform/LocalLeaderboard.h"
 #include "platform/Log.h"
 #include "platform/OnlineScores.h"
+#include "server/common/Store.h"
 #include "server/tests/ServerFixture.h"
 #include "server/tests/TestRuns.h"
 
@@ -68,6 +75,44 @@ class GlobalBoardTest : public LevelScenario {
   bool Shows(const std::string& text) {
     const auto texts = Texts();
     return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
+  // A rival's run of level 1, verified on the board; its score.
+  static int64_t RivalRun(Stack& stack, const std::string& name, int variant = 0) {
+    const Player rival = stack.Register(name);
+    const OpenedRun run = stack.Open(rival);
+    const json log = HonestLog(run, 1, SomeInputs(run, variant));
+    EXPECT_EQ(stack.Submit(rival, run, log).status, 202);
+    EXPECT_EQ(stack.AwaitDecision(rival, run.id).body.value("status", ""), "verified");
+    return log["score"].get<int64_t>();
+  }
+  // The game's own client of the stack, registered.
+  static std::unique_ptr<platform::OnlineScores> Client(Stack& stack, std::vector<std::string>* lines = nullptr) {
+    auto online = std::make_unique<platform::OnlineScores>("http://127.0.0.1:" + std::to_string(stack.port()),
+                                                           std::make_unique<platform::LocalLeaderboard>(":memory:"),
+                                                           platform::HttpClient::Make());
+    if (lines) online->trace = [lines](const std::string& line) { lines->push_back(line); };
+    online->Activate();
+    EXPECT_TRUE(PollUntil(*online, [&] { return !online->playerId().empty(); }));
+    return online;
+  }
+  // Opens the leaderboard from the home screen and waits for the global board of `entries`.
+  void OpenBoard(size_t entries) {
+    ASSERT_TRUE(engine::SceneManager::LoadNow("Scene0"));
+    Frames(2);
+    ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "socialButton"));
+    ASSERT_TRUE(FramesUntil([&] {
+      for (const std::string& e : events)
+        if (e.starts_with("board leaderboard global " + std::to_string(entries) + " rank")) return true;
+      return false;
+    }));
+  }
+  // The record's values but the online service's bookkeeping.
+  static std::vector<std::string> Record() {
+    std::vector<std::string> values;
+    for (const auto& e : platform::PreferenceStore::Instance().Entries())
+      if (!e.key.starts_with("Online"))
+        values.push_back(e.key + "=" + (e.isInt ? std::to_string(e.intValue) : e.textValue));
+    return values;
   }
 };
 
@@ -140,6 +185,137 @@ TEST_F(GlobalBoardTest, ListsVerifiedRunsWithThePlayersRankAndRunsAndKeepsTheLoc
   ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "closeOverlay"));
   Frames(2);
   EXPECT_EQ(Find("leaderboard"), nullptr);
+}
+
+TEST_F(GlobalBoardTest, AnEntryPlaysBackInItsLevelWithPauseAndAWayOutAndTheRecordStaysAsItWas) {
+  Stack stack;
+  RivalRun(stack, "Rival Ruth");
+  platform::GameServices::Use(Client(stack));
+  // Level 1's own text (a watched run plays only on the text it was played on).
+  Start(LevelOne(), 2);
+  auto& store = platform::PreferenceStore::Instance();
+  store.SetInt(keys::TotalCoin, 40);
+  store.SetInt(levels::BestScoreKey(1), 7);
+  OpenBoard(1);
+  std::vector<std::string> before = Record();
+
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardRun1"));
+  Frames(1);
+  EXPECT_TRUE(Shows("Fetching the run"));
+  ASSERT_TRUE(FramesUntil([&] { return engine::SceneManager::ActiveSceneName() == "Scene1" && Find("WatchBanner"); }))
+      << ::testing::PrintToString(events);
+  ASSERT_TRUE(LevelRun::Replaying());
+  bool named = false;
+  for (auto* c : scene().ComponentsOfType<engine::TextLabel>())
+    named |= static_cast<engine::TextLabel*>(c)->text() == "Watching the run of Rival Ruth";
+  EXPECT_TRUE(named) << "whose run it is";
+
+  // It plays (the run's own steps), the pause button holds it and lets it go again.
+  Frames(300);
+  const int64_t steps = LevelRun::Steps();
+  EXPECT_GT(steps, 100);
+  // (A click: the run may be over by now, its board up, and the button hidden under it.)
+  engine::Button* pause = Find("pauseButton")->GetComponent<engine::Button>();
+  pause->Click();
+  Frames(2);
+  const int64_t held = LevelRun::Steps();
+  Frames(60);
+  EXPECT_EQ(LevelRun::Steps(), held) << "held by the viewer's pause";
+  pause->Click();
+  Frames(30);
+  EXPECT_GT(LevelRun::Steps(), held);
+
+  // The button out goes back to the board, with the record as it was and the game's own again.
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "watchLeave"));
+  Frames(2);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Scene0");
+  EXPECT_NE(Find("leaderboard"), nullptr) << "back on the leaderboard";
+  EXPECT_FALSE(LevelRun::Replaying());
+  EXPECT_FALSE(store.InScratch());
+  EXPECT_EQ(content::Watched(), nullptr);
+  Frames(2);
+  EXPECT_EQ(Record(), before) << "no coins, lives, progress or best score from the watched run";
+  EXPECT_EQ(platform::GameServices::Instance().ReportsInFlight(), 0u);
+  auto& online = dynamic_cast<platform::OnlineScores&>(platform::GameServices::Instance());
+  EXPECT_EQ(online.UnsentRuns(), 0u) << "nothing of the watched run is sent";
+  EXPECT_TRUE(online.RecentRuns(levels::LeaderboardId(1)).empty());
+  store.SetInt(keys::TotalCoin, 41);
+  EXPECT_EQ(store.GetInt(keys::TotalCoin), 41);
+  before = Record();
+
+  // Escape leaves a watch too.
+  ASSERT_TRUE(FramesUntil([&] { return Count("board leaderboard global 1 rank none") >= 2; }));
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardRun1"));
+  ASSERT_TRUE(FramesUntil([&] { return engine::SceneManager::ActiveSceneName() == "Scene1"; }));
+  Frames(120);
+  engine::Input::InjectBack();
+  ASSERT_TRUE(FramesUntil([&] { return Find("leaderboard") != nullptr; }));
+  EXPECT_FALSE(LevelRun::Replaying());
+
+  // A fetch that fails says so and stays on the board.
+  ASSERT_TRUE(FramesUntil([&] { return Count("board leaderboard global 1 rank none") >= 3; }));
+  stack.KillService();
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardRun1"));
+  EXPECT_TRUE(FramesUntil([&] { return Shows("This run could not be fetched"); }));
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Scene0");
+  EXPECT_EQ(Record(), before);
+}
+
+TEST_F(GlobalBoardTest, TheRenameFieldRefusesWhatTheServiceWouldAndTheNewNameShowsOnTheBoard) {
+  Stack stack;
+  std::vector<std::string> lines;
+  std::unique_ptr<platform::OnlineScores> client = Client(stack, &lines);
+  platform::OnlineScores& online = *client;
+  // A verified run of the player's, so that the name is on the board.
+  std::optional<platform::GameServices::RunTicket> ticket;
+  bool answered = false;
+  online.RequestTicket(1, [&](std::optional<platform::GameServices::RunTicket> t) {
+    ticket = std::move(t);
+    answered = true;
+  });
+  ASSERT_TRUE(PollUntil(online, [&] { return answered; }));
+  ASSERT_TRUE(ticket.has_value());
+  const OpenedRun mine{ticket->runId, ticket->ticket, ticket->seed};
+  const json myLog = HonestLog(mine, 1, SomeInputs(mine, 1));
+  online.ReportRun(myLog["score"].get<int64_t>(), levels::LeaderboardId(1), mine.id, myLog.dump(), nullptr);
+  ASSERT_TRUE(PollUntil(online, [&] { return online.RecentRuns(levels::LeaderboardId(1)).at(0).status == "verified"; }));
+  const std::string id = online.playerId(), first = online.playerName();
+  platform::GameServices::Use(std::move(client));
+
+  Start();
+  OpenBoard(1);
+  EXPECT_TRUE(Shows(first));
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardRename"));
+  Frames(2);
+  ASSERT_NE(Find("renameField"), nullptr);
+  auto* field = Find("renameField")->GetComponent<engine::TextField>();
+  EXPECT_EQ(field->text(), first) << "the name as the boards show it";
+  EXPECT_TRUE(field->focused());
+  EXPECT_TRUE(engine::Input::TextEntryActive());
+
+  // Only spaces: refused here, by the service's own rule, and never sent.
+  field->SetText("    ");
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "renameSave"));
+  Frames(2);
+  EXPECT_TRUE(Shows("A name has 1 to 24 letters and no control characters"));
+  EXPECT_EQ(stack.db().Command({"HGET", server::PlayerKey(id), "name"}).str, first);
+
+  // Typed as a player types: the keys' text, backspaces by whole characters.
+  field->SetText("");
+  engine::Input::InjectText("  Zoë Runnerß");
+  Frames(1);
+  field->Backspace();
+  EXPECT_EQ(field->text(), "  Zoë Runner");
+  engine::Input::InjectText("\n!");  // a newline never gets in
+  Frames(1);
+  EXPECT_EQ(field->text(), "  Zoë Runner!");
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "renameSave"));
+  ASSERT_TRUE(FramesUntil([&] { return Count("board leaderboard rename done") == 1; }));
+  EXPECT_EQ(stack.db().Command({"HGET", server::PlayerKey(id), "name"}).str, "Zoë Runner!") << "trimmed";
+  Frames(2);
+  EXPECT_EQ(Find("renameBoard"), nullptr);
+  EXPECT_FALSE(engine::Input::TextEntryActive());
+  ASSERT_TRUE(FramesUntil([&] { return Shows("Zoë Runner!"); })) << "the board again, with the new name";
 }
 
 }  // namespace

@@ -130,13 +130,15 @@ int RunCommandLine(int argc, char** argv) {
     o.level = std::filesystem::absolute(*o.level).string();
   }
   RunLog replayed;
+  std::string replayedName;  // whose run, when it came from the online board
   if (o.replay && o.autoplay) {
     std::fprintf(stderr, "runner: --replay plays the log's own taps; it does not go with --autoplay\n");
     return 2;
   }
   if (o.replay && o.scoresUrl && !std::filesystem::exists(*o.replay)) {
     // A run of the online board, by its id: its verified log, as its player played it.
-    std::string error, name;
+    std::string error;
+    std::string& name = replayedName;
     if (!FetchRunLog(*o.scoresUrl, *o.replay, replayed, name, error)) {
       std::fprintf(stderr, "runner: %s\n", error.c_str());
       return 2;
@@ -183,7 +185,12 @@ int RunCommandLine(int argc, char** argv) {
 
   o.session.autoplay = o.autoplay;
   o.session.quitBackHome = o.autoplay && o.headless && o.frames == 0 && !o.session.levelAfterLevel;
-  if (o.replay) BeginReplay(replayed);
+  if (o.replay) {
+    // A file's run is named by its file in the level's banner.
+    const bool online = !replayedName.empty();
+    BeginReplay(replayed, online ? *o.replay : std::string(),
+                online ? replayedName : std::filesystem::path(*o.replay).filename().string());
+  }
   bool replayPlayed = false;
   runtime->beforeUpdate = [&o, &scene, &replayed, &replayPlayed] {
     if (o.replay) {

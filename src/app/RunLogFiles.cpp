@@ -2,7 +2,7 @@
 
 #include "core/GameState.h"
 #include "core/LevelRun.h"
-#include "core/PlayerRecord.h"
+#include "content/WatchRun.h"
 #include "core/SceneNames.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -10,7 +10,6 @@
 #include "engine/Trace.h"
 #include "level/MenuGame.h"
 #include "platform/Log.h"
-#include "platform/PreferenceStore.h"
 #include "platform/RegularFile.h"
 #include "platform/ReplaceFile.h"
 #include "replay/Replay.h"
@@ -64,15 +63,10 @@ bool ReadReplay(const std::string& file, const std::string& ownLevelFile, RunLog
   return true;
 }
 
-std::string BeginReplay(const RunLog& log) {
-  auto& store = platform::PreferenceStore::Instance();
-  const int music = store.GetInt(keys::Music, 1), sound = store.GetInt(keys::Sound, 1);
-  // Watching a run earns nothing and costs nothing: the record stays as it is on disk.
-  store.OpenInMemory();
-  store.SetInt(keys::Music, music);
-  store.SetInt(keys::Sound, sound);
-  store.SetInt(keys::LifeNumber, log.inputs.lives);
-  LevelRun::SetReplay(log.inputs);
+std::string BeginReplay(const RunLog& log, const std::string& runId, const std::string& name) {
+  // Watching a run earns nothing and costs nothing: the record stays as it is on disk, and is
+  // the game's own again once the level is left.
+  content::BeginWatching({runId, name, log}, /*backToBoard=*/false);
   return scenes::Level(log.level);
 }
 

@@ -15,9 +15,10 @@ void WriteRunLogsTo(const std::string& file);
 // its level (unless `ownLevelFile` names the text it was played on). False with `error`.
 bool ReadReplay(const std::string& file, const std::string& ownLevelFile, RunLog& log, std::string& error);
 
-// Once the engine has started: the record goes to memory for the replay (the sound settings
-// kept), the log's lives and inputs are set, and the name of the scene to start is returned.
-std::string BeginReplay(const RunLog& log);
+// Once the engine has started: begins watching `log` (content/WatchRun.h: the record takes no
+// write of the run's, and is the game's own again once the level is left) as the run `runId`
+// of `name` (either may be empty for a file); returns the scene to load.
+std::string BeginReplay(const RunLog& log, const std::string& runId = {}, const std::string& name = {});
 // Whether the replay has played every step of `log` (or the run is over before): traces
 // "replay end score=N steps=S" the first time it is.
 bool ReplayPlayedThrough(const RunLog& log);

@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include <filesystem>
+
 #include "content/BuildVersion.h"
 #include "content/HomeScene.h"
 #include "content/HouseAdvertScreen.h"
@@ -7,10 +9,12 @@
 #include "content/MenuScenes.h"
 #include "content/LevelScene.h"
 #include "content/Templates.h"
+#include "content/WatchRun.h"
 #include "core/LevelProgress.h"
 #include "core/LevelRun.h"
 #include "core/PlayerRecord.h"
 #include "core/SceneNames.h"
+#include "engine/Assets.h"
 #include "engine/SceneManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClips.h"
@@ -69,11 +73,17 @@ void RegisterContent(const ContentOptions& options) {
   };
   // Each scene is drawn as the player's record asks at the moment it is built.
   const auto registerDrawn = [](std::string name, engine::SceneManager::Builder build) {
-    engine::SceneManager::Register(std::move(name), [build = std::move(build)](engine::Scene& scene) {
+    engine::SceneManager::Register(name, [name, build = std::move(build)](engine::Scene& scene) {
+      // A watched run lasts as long as its level (played again from the start or not): any other
+      // scene ends the watch before it reads the record.
+      if (const WatchedRun* watched = Watched(); watched && name != scenes::Level(watched->log.level)) EndWatching();
       const auto& store = platform::PreferenceStore::Instance();
       engine::motion::reduced = store.GetInt(keys::ReducedMotion) != 0;
       engine::SpriteRenderer::strongOutlines = store.GetInt(keys::StrongOutlines) != 0;
       build(scene);
+      // A watch begun from the leaderboard goes back to it.
+      if (name == scenes::Home)
+        if (const int level = TakeBoardReturn(); level > 0) OpenLeaderboardScreen(scene, level);
     });
   };
   for (const SceneEntry& entry : kScenes) registerDrawn(std::string(entry.name), entry.build);
@@ -92,6 +102,11 @@ void RegisterContent(const ContentOptions& options) {
   engine::Button::onAnyClick = [] {
     if (const engine::AudioClip* click = engine::AudioClips::Get("click")) engine::Audio::PlayOneShot(*click);
   };
+}
+
+std::string LevelTextFileOf(int level) {
+  const std::string file = gOptions.levelFile.value_or(levels::TextPath(level));
+  return std::filesystem::path(file).is_relative() ? engine::AssetPath(file).string() : file;
 }
 
 const std::vector<std::string>& SceneNames() {

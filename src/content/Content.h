@@ -23,6 +23,9 @@ void RegisterContent(const ContentOptions& options = {});
 // Checks that walk every scene use this list, not every name the scene manager knows, which
 // in a test process also holds the little scenes of other tests.
 const std::vector<std::string>& SceneNames();
+// The level text the scene of `level` plays (the tester's --level text, else the game's own),
+// as a file the program can open.
+std::string LevelTextFileOf(int level);
 
 // Scenes that each show alone one of the screens the game builds while it runs (the leaderboard,
 // the house advert), for the checks that walk every screen. RegisterContent registers them too.

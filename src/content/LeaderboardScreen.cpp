@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "content/WatchRun.h"
 #include "content/Widgets.h"
 #include "core/LevelProgress.h"
 #include "core/PlayerRecord.h"
+#include "core/RunLog.h"
+#include "core/SceneNames.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "localisation/GameLanguage.h"
@@ -21,6 +25,7 @@
 #include "platform/GameServices.h"
 #include "platform/LocalLeaderboard.h"
 #include "platform/OnlineScores.h"
+#include "platform/PlayerName.h"
 #include "platform/PreferenceStore.h"
 
 namespace {
@@ -33,6 +38,8 @@ constexpr float kGlobalRowStep = 34, kRankY = -198, kFirstRunY = -232, kRunStep 
 // With the tabs below it, the local board's lines sit a little closer too.
 constexpr float kTabbedRowStep = 40, kTabbedBestY = -270;
 constexpr size_t kRunsShown = 3;
+// The buttons along the bottom with a service: the two tabs and the rename button.
+constexpr float kTabWidth = 250, kTabStep = 270;
 using content::kGold;
 using content::kInk;
 using engine::Show;
@@ -74,9 +81,10 @@ void LeaderboardScreen::Start() {
 void LeaderboardScreen::Update() {
   if (engine::Input::BackDown()) {
     engine::Input::UseBack();
-    closeButton->Click();
+    if (renameBoard_) CloseRename();
+    else closeButton->Click();
   }
-  if (const int step = engine::Input::ArrowX(); step != 0) ShowLevel(NeighbourLevel(level, step));
+  if (const int step = engine::Input::ArrowX(); step != 0 && !renameBoard_) ShowLevel(NeighbourLevel(level, step));
   // A status the service gave since (a run verified while the screen is up) shows at once.
   if (runs_ && online->RecentChanges() != runsSeen_) ShowRuns();
 }
@@ -121,7 +129,7 @@ void LeaderboardScreen::MakeTabs() {
   const auto tab = [this](const char* name, const char* caption, bool global, float x) {
     const bool selected = globalTab == global;
     engine::Button* button = content::widgets::MakeButton(rows, name, selected ? "btn_wide_selected" : "btn_wide",
-                                                          {0.5f, 0.5f}, {x, kTabsY}, {260, 76}, caption, 36);
+                                                          {0.5f, 0.5f}, {x, kTabsY}, {kTabWidth, 76}, caption, 36);
     button->AddListener([this, global] {
       if (globalTab == global) return;
       globalTab = global;
@@ -130,8 +138,11 @@ void LeaderboardScreen::MakeTabs() {
       Refresh();
     });
   };
-  tab("leaderboardGlobal", "Global", true, -140);
-  tab("leaderboardLocal", "Local", false, 140);
+  tab("leaderboardGlobal", "Global", true, -kTabStep);
+  tab("leaderboardLocal", "Local", false, 0);
+  content::widgets::MakeButton(rows, "leaderboardRename", "btn_wide", {0.5f, 0.5f}, {kTabStep, kTabsY}, {kTabWidth, 76},
+                               "Rename", 36)
+      ->AddListener([this] { OpenRename(); });
 }
 
 void LeaderboardScreen::ShowLocal(const std::string& boardId) {
@@ -200,7 +211,8 @@ void LeaderboardScreen::ShowGlobal(const std::string& boardId) {
   engine::TextLabel* status =
       Line(rows, "Row", std::string(GameLanguage::LocalizedText("Fetching world scores")), 60, 44, kInk,
            TextAlign::Center);
-  engine::TextLabel* rankLine = Line(rows, "Best", "", kRankY, 34, kInk, TextAlign::Center);
+  engine::TextLabel* rankLine = rankLine_ = Line(rows, "Best", "", kRankY, 34, kInk, TextAlign::Center);
+  fetching_ = false;
   online->RequestBoard(boardId, 10, [this, alive = alive, shown = shown_, status, rankLine](
                                         const platform::OnlineScores::Board& board) {
     if (!*alive || shown != shown_) return;  // closed, or another level or tab is showing
@@ -212,9 +224,21 @@ void LeaderboardScreen::ShowGlobal(const std::string& boardId) {
     float y = kFirstRowY;
     for (const auto& e : board.top) {
       const engine::Color ink = e.mine ? content::kHighlight : kInk;
+      // The whole line is a button that plays the run back; a faint strip shows it is one.
+      if (!e.runId.empty()) {
+        const std::string name = "leaderboardRun" + std::to_string(e.rank);
+        engine::Image* strip = content::widgets::Block(rows, name.c_str(), content::Shade(0.07f), {0.5f, 0.5f}, {0, y},
+                                                       {840, kGlobalRowStep - 4});
+        strip->gameObject()->AddComponent<engine::Button>()->AddListener(
+            [this, runId = e.runId, rank = e.rank] { Watch(runId, static_cast<int>(rank)); });
+      }
       Line(rows, "Rank", std::to_string(e.rank) + ".", y, 30, ink, TextAlign::Right, -370, 80);
       Line(rows, "Score", std::to_string(e.score), y, 30, ink, TextAlign::Right, -225, 190);
-      Line(rows, "Player", e.name, y, 30, ink, TextAlign::Left, 150, 530);
+      engine::TextLabel* player = Line(rows, "Player", e.name, y, 30, ink, TextAlign::Left, 150, 530);
+      // A name of the longest kind the service allows is drawn smaller, never past the panel.
+      player->enableAutoSizing = true;
+      player->fontSizeMin = 18;
+      player->fontSizeMax = 30;
       y -= kGlobalRowStep;
     }
     Relabel(rankLine, board.rank && board.best
@@ -224,9 +248,98 @@ void LeaderboardScreen::ShowGlobal(const std::string& boardId) {
   });
 }
 
+void LeaderboardScreen::Say(const std::string& englishKey) {
+  if (rankLine_) Relabel(rankLine_, std::string(GameLanguage::LocalizedText(englishKey)));
+}
+
+void LeaderboardScreen::Watch(const std::string& runId, int rank) {
+  if (fetching_ || renameBoard_) return;
+  fetching_ = true;
+  if (engine::Trace::Enabled()) engine::Trace::Event(std::string("board ") + kScreenName + " watch " + std::to_string(rank));
+  Say("Fetching the run");
+  online->RequestRunLog(runId, [this, alive = alive, shown = shown_](const platform::OnlineScores::WatchableRun& run) {
+    if (!*alive || shown != shown_) return;
+    fetching_ = false;
+    content::WatchedRun watched{run.runId, run.name, {}};
+    std::string why;
+    if (!run.reached) why = "This run could not be fetched";
+    else if (!RunLogFromJson(run.logJson, watched.log, why)) why = "This run could not be fetched";
+    else content::CanWatch(watched.log, why);
+    if (!why.empty()) {
+      if (engine::Trace::Enabled()) engine::Trace::Event(std::string("board ") + kScreenName + " watch failed");
+      return Say(why);
+    }
+    const int watchedLevel = watched.log.level;
+    content::BeginWatching(std::move(watched), /*backToBoard=*/true, level);
+    engine::SceneManager::LoadScene(scenes::Level(watchedLevel));
+  });
+}
+
+void LeaderboardScreen::OpenRename() {
+  if (renameBoard_ || !online) return;
+  using namespace content::widgets;
+  engine::GameObject* board = Board(gameObject(), "renameBoard", "Your name", {820, 520});
+  renameBoard_ = board->parent();
+  engine::GameObject* fieldNode = Node(board, "renameField", kCentre, {0, 50}, {640, 96});
+  fieldNode->AddComponent<engine::Image>()->color = content::kWhite;
+  fieldNode->AddComponent<engine::Button>();
+  // A name is the player's own text: drawn as typed, never looked up in the text table.
+  engine::TextLabel* typed = Value(fieldNode, "renameText", "", kCentre, {0, 0}, {600, 80}, 44,
+                                   engine::TextAlign::Left, kInk, false);
+  Localizer::AddTo(*typed).LoadLocalizedText();  // the language's face, for names in its script
+  nameField_ = fieldNode->AddComponent<engine::TextField>();
+  nameField_->label = typed;
+  nameField_->maxCharacters = platform::kMaxPlayerNameCharacters;
+  nameField_->SetText(online->playerName());
+  nameField_->onSubmit = [this] { SubmitRename(); };
+  nameField_->Focus();
+  renameMessage_ = Label(board, "renameMessage", "", kCentre, {0, -40}, {700, 60}, 30, engine::TextAlign::Center,
+                         kInk, false);
+  MakeButton(board, "renameCancel", "btn_wide", kCentre, {-170, -160}, {280, 100}, "Cancel", 40)
+      ->AddListener([this] { CloseRename(); });
+  MakeButton(board, "renameSave", "btn_wide", kCentre, {170, -160}, {280, 100}, "OK", 40)
+      ->AddListener([this] { SubmitRename(); });
+  if (engine::Trace::Enabled()) engine::Trace::Event(std::string("board ") + kScreenName + " rename");
+}
+
+void LeaderboardScreen::CloseRename() {
+  if (!renameBoard_) return;
+  nameField_->Blur();
+  engine::Destroy(renameBoard_);
+  renameBoard_ = nullptr;
+  nameField_ = nullptr;
+  renameMessage_ = nullptr;
+}
+
+void LeaderboardScreen::SubmitRename() {
+  if (!renameBoard_ || renaming_) return;
+  const auto tell = [this](const char* englishKey) {
+    if (renameMessage_) Relabel(renameMessage_, std::string(GameLanguage::LocalizedText(englishKey)));
+  };
+  // The service's own rule, here first: a refusal is explained before anything is sent.
+  if (!platform::CleanPlayerName(nameField_->text())) {
+    if (engine::Trace::Enabled()) engine::Trace::Event(std::string("board ") + kScreenName + " rename refused");
+    return tell("A name has 1 to 24 letters and no control characters");
+  }
+  renaming_ = true;
+  tell("Saving the name");
+  online->Rename(nameField_->text(), [this, alive = alive, tell](platform::OnlineScores::RenameResult result, const std::string&) {
+    if (!*alive) return;
+    renaming_ = false;
+    using R = platform::OnlineScores::RenameResult;
+    if (engine::Trace::Enabled())
+      engine::Trace::Event(std::string("board ") + kScreenName + " rename " +
+                           (result == R::Renamed ? "done" : result == R::Refused ? "refused" : "unreachable"));
+    if (result == R::Refused) return tell("The score service refused this name");
+    if (result == R::Unreachable) return tell("The score service cannot be reached");
+    CloseRename();
+    Refresh();  // the board again, with the new name on it
+  });
+}
+
 namespace content {
 
-void OpenLeaderboardScreen(engine::Scene& scene) {
+void OpenLeaderboardScreen(engine::Scene& scene, int level) {
   if (scene.Find(kScreenName)) return;
   engine::GameObject* root = scene.CreateObject(kScreenName);
   auto* canvas = root->AddComponent<engine::Canvas>();
@@ -255,7 +368,7 @@ void OpenLeaderboardScreen(engine::Scene& scene) {
   screen->nextLevelButton =
       widgets::MakeButton(panel, "leaderboardNextLevel", "btn_next", {0.5f, 0.5f}, {260, 235}, {120, 120});
   screen->tmLevel = Line(panel, "Level", "", 235, 48, kInk, engine::TextAlign::Center, 0, 360);
-  screen->ShowLevel(LeaderboardScreen::LastPlayedLevel());
+  screen->ShowLevel(level > 0 && levels::HasText(level) ? level : LeaderboardScreen::LastPlayedLevel());
 
   // In the panel's corner, as on every other board.
   screen->closeButton = widgets::MakeButton(panel, "closeOverlay", "btn_close", widgets::kTopRight, {-80, -80}, {120, 120});

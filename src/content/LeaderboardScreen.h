@@ -11,6 +11,11 @@
 // player's latest runs of the level with what the service made of them (queued, verified with
 // the replayed score, rejected with the reason). The device's board is one tab away
 // ("leaderboardGlobal", "leaderboardLocal").
+//
+// A press on an entry of the global board ("leaderboardRun1" ... for its rank) fetches that
+// run and plays it back in its level (content/WatchRun.h); leaving it comes back here. The
+// rename button ("leaderboardRename") opens a field for the name the boards show ("renameField",
+// "renameSave", "renameCancel"), checked by the service's rule before it is sent.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +24,7 @@
 
 namespace engine {
 class Button;
+class TextField;
 class GameObject;
 class Scene;
 class TextLabel;
@@ -57,12 +63,24 @@ class LeaderboardScreen : public engine::ComponentBase<LeaderboardScreen> {
   void ShowGlobal(const std::string& boardId);
   void MakeTabs();
   void ShowRuns();  // the player's latest runs of the level, built again
+  void Watch(const std::string& runId, int rank);  // fetches a run of the board and plays it
+  void OpenRename();
+  void CloseRename();
+  void SubmitRename();
+  void Say(const std::string& englishKey);  // a message on the rank line, in the language's words
+  engine::TextLabel* rankLine_ = nullptr;  // the player's world rank, or a message about a watch
+  bool fetching_ = false;                  // a run to watch is on its way
+  engine::GameObject* renameBoard_ = nullptr;
+  engine::TextField* nameField_ = nullptr;
+  engine::TextLabel* renameMessage_ = nullptr;
+  bool renaming_ = false;                  // a new name is on its way to the service
   engine::GameObject* runs_ = nullptr;  // their lines, under `rows`
   uint64_t runsSeen_ = 0;               // the service's RecentChanges() they show
   int shown_ = 0;  // counts the boards shown: an answer for an earlier one is dropped
 };
 
 namespace content {
-// Builds the screen over the active scene (once: a second call while it is open does nothing).
-void OpenLeaderboardScreen(engine::Scene& scene);
+// Builds the screen over the active scene (once: a second call while it is open does nothing),
+// on the board of `level` (0: the level last chosen to play).
+void OpenLeaderboardScreen(engine::Scene& scene, int level = 0);
 }  // namespace content

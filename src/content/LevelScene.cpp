@@ -8,6 +8,7 @@
 #include "content/Layers.h"
 #include "content/LevelHud.h"
 #include "content/LevelMood.h"
+#include "content/WatchRun.h"
 #include "core/BackgroundMusic.h"
 #include "core/CameraPoints.h"
 #include "core/ConfigLevel.h"
@@ -223,6 +224,7 @@ void BuildLevelScene(engine::Scene& scene, int level, const ContentOptions& opti
   BuildGenerators(scene, points, zones, zoneLabel);
   BuildFinish(scene, *menu, player);
   BackgroundMusic::AddTo(scene, "levelmusic");
+  AddWatchBanner(scene);  // when the run is someone else's, played again
 
   if (options.autoplay) {
     auto* bot = scene.CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();

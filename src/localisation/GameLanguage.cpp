@@ -140,6 +140,12 @@ std::string GameLanguage::Format(std::string_view pattern, long long value) {
   return text;
 }
 
+std::string GameLanguage::Format(std::string_view pattern, std::string_view value) {
+  std::string text(pattern);
+  if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+  return text;
+}
+
 bool GameLanguage::localizedTextsBuilt() { return TheState().merged; }
 
 void GameLanguage::ResetForTests() { TheState() = State{}; }

@@ -50,6 +50,8 @@ class GameLanguage {
 
   // `pattern` (a text already looked up, "Score: {0}") with `value` in place of "{0}".
   static std::string Format(std::string_view pattern, long long value);
+  // The same with a text for {0} (a player's name), put in as it is.
+  static std::string Format(std::string_view pattern, std::string_view value);
 
   // Whether the merged table has been built this run.
   static bool localizedTextsBuilt();

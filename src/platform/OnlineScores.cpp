@@ -7,6 +7,7 @@
 #include <random>
 
 #include "platform/Log.h"
+#include "platform/PlayerName.h"
 #include "platform/PreferenceStore.h"
 
 using Json = nlohmann::json;
@@ -64,6 +65,7 @@ void OnlineScores::Activate() {
   activated_ = true;
   playerId_ = Record().GetString(Key("OnlinePlayer"));
   secret_ = Record().GetString(Key(kSecretKeyPrefix));
+  playerName_ = Record().GetString(Key("OnlineName"));
   const Json queue = Parse(Record().GetString(Key("OnlineUnsent"), "[]"));
   if (queue.is_array())
     for (const Json& run : queue)
@@ -91,13 +93,15 @@ void OnlineScores::Register() {
   const std::string name = "Player " + std::to_string(1000 + device() % 9000);
   HttpRequest r = Request("POST", "/v1/players", Json{{"name", name}}.dump());
   r.bearer.clear();
-  http_->Send(std::move(r), [this](const HttpResponse& response) {
+  http_->Send(std::move(r), [this, name](const HttpResponse& response) {
     registering_ = false;
     const Json o = Parse(response.body);
     if ((response.status == 200 || response.status == 201) && !Text(o, "secret").empty()) {
       playerId_ = Text(o, "player_id");
       secret_ = Text(o, "secret");
+      playerName_ = Text(o, "name").empty() ? name : Text(o, "name");
       Record().SetString(Key("OnlinePlayer"), playerId_);
+      Record().SetString(Key("OnlineName"), playerName_);
       Record().SetString(Key(kSecretKeyPrefix), secret_);
       Log::Line("online: registered with " + baseUrl_ + " as player " + playerId_);
       SendNext();
@@ -212,6 +216,9 @@ void OnlineScores::Watch(const std::string& runId, int tries) {
 }
 
 void OnlineScores::Poll() {
+  auto due = std::move(answersDue_);
+  answersDue_.clear();
+  for (auto& answer : due) answer();
   http_->Poll();
   local_->Poll();
   const double now = Now();
@@ -298,6 +305,58 @@ void OnlineScores::RequestBoard(const std::string& boardId, int top, std::functi
         if (e.is_object() && Text(e, "player_id") == player) board.best = number(e, "score");
     done(board);
   });
+}
+
+namespace {
+bool IsRunId(const std::string& id) {
+  return id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+}  // namespace
+
+void OnlineScores::RequestRunLog(const std::string& runId, std::function<void(const WatchableRun&)> done) {
+  if (!IsRunId(runId)) {
+    answersDue_.push_back([done = std::move(done)] { done(WatchableRun{}); });
+    return;
+  }
+  HttpRequest r = Request("GET", "/v1/runs/" + runId + "/log");
+  r.bearer.clear();  // verified runs are public
+  http_->Send(std::move(r), [runId, done = std::move(done)](const HttpResponse& response) {
+    WatchableRun run;
+    const Json o = Parse(response.body);
+    const auto log = o.is_object() ? o.find("log") : o.end();
+    if (response.status == 200 && log != o.end() && log->is_object()) {
+      run.reached = true;
+      run.runId = runId;
+      run.name = Text(o, "name");
+      run.logJson = log->dump();
+    } else {
+      Log::Line("online: no log of run " + runId + " (" +
+                (response.status ? "HTTP " + std::to_string(response.status) : response.error) + ")");
+    }
+    done(run);
+  });
+}
+
+void OnlineScores::Rename(const std::string& name, std::function<void(RenameResult, const std::string&)> done) {
+  const std::optional<std::string> clean = CleanPlayerName(name);
+  if (!clean || secret_.empty()) {
+    const RenameResult result = clean ? RenameResult::Unreachable : RenameResult::Refused;
+    answersDue_.push_back([done = std::move(done), result] { done(result, {}); });
+    return;
+  }
+  http_->Send(Request("PATCH", "/v1/players/me", Json{{"name", *clean}}.dump()),
+              [this, done = std::move(done)](const HttpResponse& response) {
+                const Json o = Parse(response.body);
+                if (response.status == 200 && !Text(o, "name").empty()) {
+                  Log::Line("online: renamed player " + playerId_);
+                  playerName_ = Text(o, "name");
+                  Record().SetString(Key("OnlineName"), playerName_);
+                  return done(RenameResult::Renamed, Text(o, "name"));
+                }
+                // A 4xx other than a limit is the service's refusal; anything else is no answer.
+                const bool refused = response.status == 400;
+                done(refused ? RenameResult::Refused : RenameResult::Unreachable, {});
+              });
 }
 
 size_t OnlineScores::ReportsInFlight() const { return sending_ ? 1 : 0; }

@@ -50,6 +50,8 @@ class OnlineScores final : public GameServices {
   // never printed by `runner prefs`).
   static constexpr std::string_view kSecretKeyPrefix = "OnlineSecret";
   const std::string& playerId() const { return playerId_; }
+  // The name the boards show for the player (empty until registered).
+  const std::string& playerName() const { return playerName_; }
   // Where the trace lines go (the command line sets the game's trace).
   std::function<void(const std::string&)> trace;
   size_t UnsentRuns() const { return unsent_.size(); }
@@ -70,6 +72,22 @@ class OnlineScores final : public GameServices {
   };
   // Asks for the `top` best of `boardId`; the answer comes to `done` in a later frame.
   void RequestBoard(const std::string& boardId, int top, std::function<void(const Board&)> done);
+
+  // A verified run of a board, fetched to be watched: its log as the service keeps it (JSON,
+  // without the ticket) and the name of whoever played it. `reached` false: no such verified run
+  // came (no answer, or the service has none by that id).
+  struct WatchableRun {
+    bool reached = false;
+    std::string runId, name, logJson;
+  };
+  // Asks for the log of `runId` (32 hex digits; anything else is answered unreached at once, in
+  // a later frame as ever).
+  void RequestRunLog(const std::string& runId, std::function<void(const WatchableRun&)> done);
+
+  // A new name for the player on the service. The name is checked here by the service's own
+  // rule first (platform/PlayerName.h): a name it would refuse is never sent.
+  enum class RenameResult { Renamed, Refused, Unreachable };
+  void Rename(const std::string& name, std::function<void(RenameResult, const std::string& storedName)> done);
 
   // The player's latest runs on a board, newest first, as far as the service has said:
   // "unsent" (waiting in the record), "queued", "verified" (score: the replay's) or "rejected"
@@ -110,7 +128,7 @@ class OnlineScores final : public GameServices {
   std::unique_ptr<HttpClient> http_;
   PreferenceStore* record_;
   std::string addressKey_;  // names the service address in the record's keys
-  std::string playerId_, secret_;
+  std::string playerId_, secret_, playerName_;
   bool activated_ = false, registering_ = false, sending_ = false;
   std::deque<Unsent> unsent_;
   std::vector<std::pair<int, std::function<void(std::optional<RunTicket>)>>> ticketsWaiting_;  // for the registration
@@ -120,6 +138,9 @@ class OnlineScores final : public GameServices {
     int tries = 0;
   };
   std::vector<WatchEntry> watches_;
+  // Answers given in the next Poll, for requests refused before they were sent (callers are
+  // always answered in a later frame).
+  std::vector<std::function<void()>> answersDue_;
   std::deque<RecentRun> recent_;  // newest first
   uint64_t recentChanges_ = 0;
   double retryAt_ = 0;  // seconds of the steady clock before the next try after a failure

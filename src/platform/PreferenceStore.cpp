@@ -232,6 +232,7 @@ void PreferenceStore::CloseDatabase() {
 }
 
 PreferenceStore::CloseResult PreferenceStore::Close() {
+  EndScratch();
   // The last chance to save: at exit the game can afford a moment's wait, and a file that could
   // not be opened is tried once more.
   if (db_) sqlite3_busy_timeout(db_, std::max(lockWaitMs_, kLockWaitAtCloseMs));
@@ -272,6 +273,7 @@ void PreferenceStore::SetInt(std::string_view key, int value) {
     MarkDirty(key, &it->second);
     it->second = value;
   }
+  Written(key);
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
@@ -299,6 +301,7 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     MarkDirty(key, &it->second);
     it->second.emplace<std::string>(value);
   }
+  Written(key);
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
@@ -310,15 +313,21 @@ void PreferenceStore::DeleteKey(std::string_view key) {
   if (it == values_.end()) return;
   MarkDirty(key, &it->second);
   values_.erase(it);
+  Written(key);
 }
 
 void PreferenceStore::DeleteAll() {
+  if (scratch_) {  // the record keeps its values; only what reads see goes
+    std::erase_if(values_, [this](const auto& entry) { return !Kept(entry.first); });
+    return;
+  }
   for (const auto& [key, value] : values_) MarkDirty(key, &value);
   values_.clear();
   wipePending_ = true;
 }
 
 void PreferenceStore::MarkDirty(std::string_view key, const Value* before) {
+  if (scratch_ && !Kept(key)) return;  // never saved: EndScratch puts the old value back
   if (dirty_.find(key) != dirty_.end()) return;  // its base is the value before the first change
   dirty_.emplace(std::string(key), before ? std::optional<Value>(*before) : std::nullopt);
 }
@@ -338,11 +347,13 @@ int PreferenceStore::WriteQueued(std::string& error) {
   if (ok && wipePending_) ok = step(s.eraseAll);
   for (auto dirty = dirty_.begin(); ok && dirty != dirty_.end(); ++dirty) {
     const std::string* key = &dirty->first;
-    const auto it = values_.find(*key);
-    sqlite3_stmt* stmt = it == values_.end() ? s.erase : s.upsert;
+    // In scratch, the values to save are the record's own, not the ones the watched run wrote.
+    const ValueMap& values = scratch_ ? held_ : values_;
+    const auto it = values.find(*key);
+    sqlite3_stmt* stmt = it == values.end() ? s.erase : s.upsert;
     // SQLITE_STATIC: the key and text outlive the statement's run, so SQLite need not copy them.
     sqlite3_bind_text(stmt, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
-    if (it != values_.end()) {
+    if (it != values.end()) {
       if (const int* number = std::get_if<int>(&it->second)) {
         sqlite3_bind_int(stmt, 2, *number);
       } else {
@@ -411,6 +422,37 @@ void PreferenceStore::SetProblem(std::string problem, std::string cause) {
 const std::string& PreferenceStore::Problem() const { return problem_; }
 const std::string& PreferenceStore::ProblemCause() const { return cause_; }
 bool PreferenceStore::IsReadOnly() const { return readOnly_; }
+
+void PreferenceStore::BeginScratch(std::vector<std::string> keptPrefixes) {
+  if (scratch_) return;
+  held_ = values_;
+  keptPrefixes_ = std::move(keptPrefixes);
+  scratch_ = true;
+}
+
+void PreferenceStore::EndScratch() {
+  if (!scratch_) return;
+  values_ = std::move(held_);
+  held_.clear();
+  keptPrefixes_.clear();
+  scratch_ = false;
+}
+
+bool PreferenceStore::Kept(std::string_view key) const {
+  for (const std::string& prefix : keptPrefixes_)
+    if (key.starts_with(prefix)) return true;
+  return false;
+}
+
+void PreferenceStore::Written(std::string_view key) {
+  if (!scratch_ || !Kept(key)) return;
+  const auto it = values_.find(key);
+  if (it == values_.end()) {
+    if (const auto held = held_.find(key); held != held_.end()) held_.erase(held);
+  } else {
+    held_.insert_or_assign(std::string(key), it->second);
+  }
+}
 
 void PreferenceStore::CloseWithoutSaving() {
   dirty_.clear();

@@ -89,6 +89,17 @@ public:
   // The file could be read but not written: the values are the file's, nothing is saved yet.
   bool IsReadOnly() const;
 
+  // Watching someone else's run plays a real level on the player's device, and the level writes
+  // to the record as it plays (coins, lives, the best score). Between BeginScratch and
+  // EndScratch those writes change what reads see but never reach the record: EndScratch puts
+  // every value back as it was, and a Flush meanwhile saves only what was written before (or
+  // to a key starting with one of `keptPrefixes`, which is saved as ever: the game's own
+  // bookkeeping that goes on while the run is watched). Close ends it first, so a game that
+  // quits or crashes while watching leaves the record as it was.
+  void BeginScratch(std::vector<std::string> keptPrefixes);
+  void EndScratch();
+  bool InScratch() const { return scratch_; }
+
   // Drops the writes not yet saved and closes: a command that reported a failed save must not
   // save them after all at exit.
   void CloseWithoutSaving();
@@ -141,8 +152,14 @@ private:
   CloseResult KeepUnsaved();
   void RemoveAppliedUnsaved();
   void SetProblem(std::string problem, std::string cause);
+  bool Kept(std::string_view key) const;  // written to the record even in scratch
+  void Written(std::string_view key);     // a kept key's new value goes to held_ too
 
   ValueMap values_;
+  // In scratch: the record's own values, which values_ goes back to, and what passes through.
+  bool scratch_ = false;
+  ValueMap held_;
+  std::vector<std::string> keptPrefixes_;
   // Keys to write (or delete, if no longer in values_), each with its value in the file when it
   // was first changed since the last save (none: absent).
   std::map<std::string, std::optional<Value>, std::less<>> dirty_;

@@ -198,6 +198,46 @@ TEST_F(PreferenceStoreTest, AFlushThatCannotCommitKeepsItsWritesForTheNextOne) {
   EXPECT_THAT(OnDisk(), ElementsAre(IntEntry("Coins", 2), IntEntry("Gems", 1)));
 }
 
+TEST_F(PreferenceStoreTest, ScratchWritesAreSeenButNeverSavedAndEndPutsTheRecordBack) {
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(file));
+  store.SetInt("Coins", 10);
+  store.SetInt("Lives", 3);
+  store.SetString("Best", "900");
+  store.Flush();
+  store.SetInt("Gems", 4);  // not saved yet when the scratch begins: saved as written
+
+  store.BeginScratch({"Online"});
+  store.SetInt("Coins", 99);
+  store.DeleteKey("Lives");
+  store.SetInt("Gems", 77);
+  store.SetString("OnlineQueue", "[1]");  // kept: the game's own bookkeeping goes on
+  store.DeleteAll();
+  store.SetInt("Lives", 5);
+  EXPECT_EQ(store.GetInt("Lives"), 5) << "reads see the scratch";
+  EXPECT_FALSE(store.HasKey("Coins"));
+  EXPECT_EQ(store.GetString("OnlineQueue"), "[1]");
+  store.Flush();
+  EXPECT_THAT(OnDisk(), ElementsAre(TextEntry("Best", "900"), IntEntry("Coins", 10), IntEntry("Gems", 4),
+                                    IntEntry("Lives", 3), TextEntry("OnlineQueue", "[1]")));
+
+  store.EndScratch();
+  EXPECT_EQ(store.GetInt("Coins"), 10);
+  EXPECT_EQ(store.GetInt("Lives"), 3);
+  EXPECT_EQ(store.GetString("OnlineQueue"), "[1]");
+  store.SetInt("Coins", 11);  // and the game goes on saving as ever
+  store.Flush();
+  EXPECT_THAT(OnDisk(), ElementsAre(TextEntry("Best", "900"), IntEntry("Coins", 11), IntEntry("Gems", 4),
+                                    IntEntry("Lives", 3), TextEntry("OnlineQueue", "[1]")));
+
+  // Quitting while watching leaves the record as it was.
+  store.BeginScratch({});
+  store.SetInt("Coins", 500);
+  store.Close();
+  ASSERT_TRUE(store.Open(file));
+  EXPECT_EQ(store.GetInt("Coins"), 11);
+}
+
 TEST_F(PreferenceStoreTest, AFrameNeverWaitsForAnotherProgramsLock) {
   PreferenceStore store;
   ASSERT_TRUE(store.Open(file));

@@ -3,6 +3,8 @@
 // the screen, Space, the Up arrow and a gamepad's A button each count as one tap in the frame
 // they happen. Pointer presses also carry a screen position for the widgets.
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Vector.h"
@@ -38,6 +40,29 @@ class Input {
   // A pointer press made by a script at a screen point: counts in the next frame.
   static void InjectPointerPress(Vector2 screen) { injectedPresses_.push_back(screen); }
 
+  // Text entry: while a text field has the focus, keys type text instead of tapping, muting or
+  // moving a menu's selection (Enter still confirms, Escape still goes back). The backend
+  // brings up what the platform types with (SDL's text input and its IME on the desktop; on a
+  // phone's browser, a page input that opens the phone's keyboard) and delivers here.
+  static void StartTextEntry(std::string_view current);  // the field's text as it starts
+  static void StopTextEntry();
+  static bool TextEntryActive() { return textEntry_; }
+  static const std::string& TextEntryStart() { return entryStart_; }
+  // This frame's typed text (UTF-8), backspaces, and the whole text when the platform keeps it
+  // itself (the page's input gives its value, not keys).
+  static const std::string& TextTyped() { return typed_; }
+  static int Backspaces() { return backspaces_; }
+  static const std::optional<std::string>& TextReplaced() { return replaced_; }
+  // The text an input method is composing (Chinese, Japanese, Korean), not yet typed: shown in
+  // the field until the method commits it as typed text. Kept across frames.
+  static const std::string& Composition() { return composition_; }
+  static void AddText(std::string_view utf8) { typed_.append(utf8); }
+  static void AddBackspace() { ++backspaces_; }
+  static void ReplaceText(std::string text) { replaced_ = std::move(text); }
+  static void SetComposition(std::string_view utf8) { composition_.assign(utf8); }
+  // Text typed by a script: counts in the next frame.
+  static void InjectText(std::string_view utf8) { injectedText_.append(utf8); }
+
   // --- the frame loop and the input backends ---
   static void BeginFrame();               // clears last frame's input, takes injected taps
   static void AddTap() { tap_ = true; }   // key or gamepad tap without a position
@@ -61,6 +86,10 @@ class Input {
   static inline bool backUsed_ = false;
   static inline bool injectedBack_ = false;
   static inline std::vector<Vector2> presses_;
+  static inline bool textEntry_ = false;
+  static inline std::string entryStart_, typed_, composition_, injectedText_;
+  static inline int backspaces_ = 0;
+  static inline std::optional<std::string> replaced_;
   static inline std::vector<Vector2> injectedPresses_;
 };
 

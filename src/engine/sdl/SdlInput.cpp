@@ -5,11 +5,15 @@
 #include <algorithm>
 
 #include "engine/Screen.h"
+#include "engine/sdl/TextEntryDevice.h"
 #include "platform/Log.h"
 
 namespace engine {
 
 SdlInput::SdlInput() {
+  // SDL turns text input on with the video on a desktop; the game wants it only while a field
+  // has the focus (an input method's window otherwise opens over the game).
+  SDL_StopTextInput();
   // Gamepads are optional: without them the game still plays by touch, mouse and keys.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
     controllersInitialised_ = true;
@@ -36,9 +40,54 @@ Vector2 SdlInput::ToPixels(uint32_t windowId, int x, int y) {
   return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
 }
 
+void SdlInput::FollowTextEntry() {
+  if (Input::TextEntryActive() == textEntry_) return;
+  textEntry_ = Input::TextEntryActive();
+  if (!textEntry_) return TextEntryDevice::End();
+  // The candidate list of an input method opens in the lower part of the window, where no field
+  // of the game's boards is covered by it.
+  int w = 0, h = 0;
+  if (SDL_Window* window = SDL_GetKeyboardFocus()) SDL_GetWindowSize(window, &w, &h);
+  TextEntryDevice::Begin(Input::TextEntryStart(), w / 4, h / 2, w / 2, h / 10);
+}
+
 void SdlInput::Poll(FrameEvents& events) {
+  FollowTextEntry();
+  if (textEntry_ && !TextEntryDevice::TypesThroughSdl()) {
+    bool submitted = false;
+    if (TextEntryDevice::Poll(entryValue_, submitted)) {
+      if (!entryValue_.empty() || !submitted) Input::ReplaceText(entryValue_);
+      if (submitted) Input::AddConfirm();
+      entryValue_.clear();
+    }
+  }
+  const bool typing = textEntry_ && TextEntryDevice::TypesThroughSdl();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (typing) {
+      // Keys type: a letter is no tap, no mute and no menu move.
+      if (e.type == SDL_TEXTINPUT) {
+        Input::AddText(e.text.text);
+        Input::SetComposition("");
+        continue;
+      }
+      if (e.type == SDL_TEXTEDITING) {
+        Input::SetComposition(e.edit.text);
+        continue;
+      }
+      if (e.type == SDL_KEYDOWN) {
+        const SDL_Keycode key = e.key.keysym.sym;
+        if (key == SDLK_BACKSPACE) {
+          // With a composition open, the input method takes its own backspaces.
+          if (Input::Composition().empty()) Input::AddBackspace();
+        } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !e.key.repeat && Input::Composition().empty()) {
+          Input::AddConfirm();
+        } else if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !e.key.repeat) {
+          Input::AddBack();
+        }
+        continue;
+      }
+    }
     switch (e.type) {
       case SDL_QUIT:
         events.quit = true;

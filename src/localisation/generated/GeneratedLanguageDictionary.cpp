@@ -2033,6 +2033,227 @@ namespace GeneratedLanguageDictionary  // written by runner import-translations:
 		},
 
 
+		{ "Watching the run of {0}", 
+			TextRow {
+				{ LanguageId::Spanish, "Viendo la partida de {0}" }, 
+				{ LanguageId::ChineseSimplified, "正\037在\037观\037看 {0} 的\037成\037绩" }, 
+				{ LanguageId::ChineseTraditional, "正\037在\037觀\037看 {0} 的\037成\037績" }, 
+				{ LanguageId::French, "Partie de {0} en cours de visionnage" }, 
+				{ LanguageId::Japanese, "{0} の\037プレイを\037観戦中" }, 
+				{ LanguageId::German, "Du siehst den Lauf von {0}" }, 
+				{ LanguageId::Dutch, "Je kijkt naar de run van {0}" }, 
+				{ LanguageId::Portuguese, "Assistindo à partida de {0}" }, 
+				{ LanguageId::Italian, "Stai guardando la corsa di {0}" }, 
+				{ LanguageId::Korean, "{0}님의 기록을 보는 중" }, 
+				{ LanguageId::Russian, "Просмотр забега: {0}" }, 
+			}
+		},
+
+
+		{ "Leave", 
+			TextRow {
+				{ LanguageId::Spanish, "Salir" }, 
+				{ LanguageId::ChineseSimplified, "离\037开" }, 
+				{ LanguageId::ChineseTraditional, "離\037開" }, 
+				{ LanguageId::French, "Quitter" }, 
+				{ LanguageId::Japanese, "やめる" }, 
+				{ LanguageId::German, "Verlassen" }, 
+				{ LanguageId::Dutch, "Verlaten" }, 
+				{ LanguageId::Portuguese, "Sair" }, 
+				{ LanguageId::Italian, "Esci" }, 
+				{ LanguageId::Korean, "나가기" }, 
+				{ LanguageId::Russian, "Выйти" }, 
+			}
+		},
+
+
+		{ "Rename", 
+			TextRow {
+				{ LanguageId::Spanish, "Renombrar" }, 
+				{ LanguageId::ChineseSimplified, "改\037名" }, 
+				{ LanguageId::ChineseTraditional, "改\037名" }, 
+				{ LanguageId::French, "Renommer" }, 
+				{ LanguageId::Japanese, "名前を\037変更" }, 
+				{ LanguageId::German, "Umbenennen" }, 
+				{ LanguageId::Dutch, "Hernoemen" }, 
+				{ LanguageId::Portuguese, "Renomear" }, 
+				{ LanguageId::Italian, "Rinomina" }, 
+				{ LanguageId::Korean, "이름 변경" }, 
+				{ LanguageId::Russian, "Сменить имя" }, 
+			}
+		},
+
+
+		{ "Your name", 
+			TextRow {
+				{ LanguageId::Spanish, "Tu nombre" }, 
+				{ LanguageId::ChineseSimplified, "你\037的\037名\037字" }, 
+				{ LanguageId::ChineseTraditional, "你\037的\037名\037字" }, 
+				{ LanguageId::French, "Ton nom" }, 
+				{ LanguageId::Japanese, "あなたの\037名前" }, 
+				{ LanguageId::German, "Dein Name" }, 
+				{ LanguageId::Dutch, "Jouw naam" }, 
+				{ LanguageId::Portuguese, "Seu nome" }, 
+				{ LanguageId::Italian, "Il tuo nome" }, 
+				{ LanguageId::Korean, "내 이름" }, 
+				{ LanguageId::Russian, "Твоё имя" }, 
+			}
+		},
+
+
+		{ "Cancel", 
+			TextRow {
+				{ LanguageId::Spanish, "Cancelar" }, 
+				{ LanguageId::ChineseSimplified, "取\037消" }, 
+				{ LanguageId::ChineseTraditional, "取\037消" }, 
+				{ LanguageId::French, "Annuler" }, 
+				{ LanguageId::Japanese, "キャンセル" }, 
+				{ LanguageId::German, "Abbrechen" }, 
+				{ LanguageId::Dutch, "Annuleren" }, 
+				{ LanguageId::Portuguese, "Cancelar" }, 
+				{ LanguageId::Italian, "Annulla" }, 
+				{ LanguageId::Korean, "취소" }, 
+				{ LanguageId::Russian, "Отмена" }, 
+			}
+		},
+
+
+		{ "OK", 
+			TextRow {
+				{ LanguageId::Spanish, "Aceptar" }, 
+				{ LanguageId::ChineseSimplified, "确\037定" }, 
+				{ LanguageId::ChineseTraditional, "確\037定" }, 
+				{ LanguageId::French, "OK" }, 
+				{ LanguageId::Japanese, "OK" }, 
+				{ LanguageId::German, "OK" }, 
+				{ LanguageId::Dutch, "OK" }, 
+				{ LanguageId::Portuguese, "OK" }, 
+				{ LanguageId::Italian, "OK" }, 
+				{ LanguageId::Korean, "확인" }, 
+				{ LanguageId::Russian, "ОК" }, 
+			}
+		},
+
+
+		{ "Fetching the run", 
+			TextRow {
+				{ LanguageId::Spanish, "Cargando la partida" }, 
+				{ LanguageId::ChineseSimplified, "正\037在\037获\037取\037这\037次\037成\037绩" }, 
+				{ LanguageId::ChineseTraditional, "正\037在\037取\037得\037這\037次\037成\037績" }, 
+				{ LanguageId::French, "Chargement de la partie" }, 
+				{ LanguageId::Japanese, "プレイを\037取得中" }, 
+				{ LanguageId::German, "Lauf wird geladen" }, 
+				{ LanguageId::Dutch, "Run wordt geladen" }, 
+				{ LanguageId::Portuguese, "Carregando a partida" }, 
+				{ LanguageId::Italian, "Caricamento della corsa" }, 
+				{ LanguageId::Korean, "기록을 불러오는 중" }, 
+				{ LanguageId::Russian, "Загрузка забега" }, 
+			}
+		},
+
+
+		{ "This run could not be fetched", 
+			TextRow {
+				{ LanguageId::Spanish, "No se pudo cargar esta partida" }, 
+				{ LanguageId::ChineseSimplified, "无\037法\037获\037取\037这\037次\037成\037绩" }, 
+				{ LanguageId::ChineseTraditional, "無\037法\037取\037得\037這\037次\037成\037績" }, 
+				{ LanguageId::French, "Impossible de charger cette partie" }, 
+				{ LanguageId::Japanese, "この\037プレイを\037取得できませんでした" }, 
+				{ LanguageId::German, "Dieser Lauf konnte nicht geladen werden" }, 
+				{ LanguageId::Dutch, "Deze run kon niet worden geladen" }, 
+				{ LanguageId::Portuguese, "Não foi possível carregar esta partida" }, 
+				{ LanguageId::Italian, "Impossibile caricare questa corsa" }, 
+				{ LanguageId::Korean, "이 기록을 불러올 수 없습니다" }, 
+				{ LanguageId::Russian, "Не удалось загрузить забег" }, 
+			}
+		},
+
+
+		{ "This run is of a level this game has not", 
+			TextRow {
+				{ LanguageId::Spanish, "Esta partida es de un nivel que este juego no tiene" }, 
+				{ LanguageId::ChineseSimplified, "这\037次\037成\037绩\037来\037自\037本\037游\037戏\037没\037有\037的\037关\037卡" }, 
+				{ LanguageId::ChineseTraditional, "這\037次\037成\037績\037來\037自\037本\037遊\037戲\037沒\037有\037的\037關\037卡" }, 
+				{ LanguageId::French, "Cette partie vient d'un niveau absent de ce jeu" }, 
+				{ LanguageId::Japanese, "この\037プレイはこの\037ゲームにない\037レベルのものです" }, 
+				{ LanguageId::German, "Dieser Lauf stammt aus einem Level, das dieses Spiel nicht hat" }, 
+				{ LanguageId::Dutch, "Deze run is van een level dat dit spel niet heeft" }, 
+				{ LanguageId::Portuguese, "Esta partida é de um nível que este jogo não tem" }, 
+				{ LanguageId::Italian, "Questa corsa è di un livello che questo gioco non ha" }, 
+				{ LanguageId::Korean, "이 게임에 없는 레벨의 기록입니다" }, 
+				{ LanguageId::Russian, "Этот забег с уровня, которого нет в игре" }, 
+			}
+		},
+
+
+		{ "This run was played on another version of the level", 
+			TextRow {
+				{ LanguageId::Spanish, "Esta partida se jugó en otra versión del nivel" }, 
+				{ LanguageId::ChineseSimplified, "这\037次\037成\037绩\037来\037自\037该\037关\037卡\037的\037另\037一\037个\037版\037本" }, 
+				{ LanguageId::ChineseTraditional, "這\037次\037成\037績\037來\037自\037該\037關\037卡\037的\037另\037一\037個\037版\037本" }, 
+				{ LanguageId::French, "Cette partie a été jouée sur une autre version du niveau" }, 
+				{ LanguageId::Japanese, "この\037プレイは\037別の\037バージョンの\037レベルで\037遊ばれました" }, 
+				{ LanguageId::German, "Dieser Lauf wurde auf einer anderen Version des Levels gespielt" }, 
+				{ LanguageId::Dutch, "Deze run is op een andere versie van het level gespeeld" }, 
+				{ LanguageId::Portuguese, "Esta partida foi jogada em outra versão do nível" }, 
+				{ LanguageId::Italian, "Questa corsa è stata giocata su un'altra versione del livello" }, 
+				{ LanguageId::Korean, "다른 버전의 레벨에서 플레이한 기록입니다" }, 
+				{ LanguageId::Russian, "Забег сыгран на другой версии уровня" }, 
+			}
+		},
+
+
+		{ "A name has 1 to 24 letters and no control characters", 
+			TextRow {
+				{ LanguageId::Spanish, "Un nombre tiene de 1 a 24 letras y ningún carácter de control" }, 
+				{ LanguageId::ChineseSimplified, "名\037字\037须\037为 1 到 24 个\037字\037符，\037且\037不\037含\037控\037制\037字\037符" }, 
+				{ LanguageId::ChineseTraditional, "名\037字\037須\037為 1 到 24 個\037字\037元，\037且\037不\037含\037控\037制\037字\037元" }, 
+				{ LanguageId::French, "Un nom compte de 1 à 24 lettres, sans caractère de contrôle" }, 
+				{ LanguageId::Japanese, "名前は\0371〜\03724\037文字で、\037制御文字は\037使えません" }, 
+				{ LanguageId::German, "Ein Name hat 1 bis 24 Zeichen und keine Steuerzeichen" }, 
+				{ LanguageId::Dutch, "Een naam heeft 1 tot 24 tekens en geen stuurtekens" }, 
+				{ LanguageId::Portuguese, "Um nome tem de 1 a 24 letras e nenhum caractere de controle" }, 
+				{ LanguageId::Italian, "Un nome ha da 1 a 24 lettere e nessun carattere di controllo" }, 
+				{ LanguageId::Korean, "이름은 1~24자이며 제어 문자는 쓸 수 없습니다" }, 
+				{ LanguageId::Russian, "Имя: от 1 до 24 знаков, без управляющих символов" }, 
+			}
+		},
+
+
+		{ "Saving the name", 
+			TextRow {
+				{ LanguageId::Spanish, "Guardando el nombre" }, 
+				{ LanguageId::ChineseSimplified, "正\037在\037保\037存\037名\037字" }, 
+				{ LanguageId::ChineseTraditional, "正\037在\037儲\037存\037名\037字" }, 
+				{ LanguageId::French, "Enregistrement du nom" }, 
+				{ LanguageId::Japanese, "名前を\037保存中" }, 
+				{ LanguageId::German, "Name wird gespeichert" }, 
+				{ LanguageId::Dutch, "Naam wordt opgeslagen" }, 
+				{ LanguageId::Portuguese, "Salvando o nome" }, 
+				{ LanguageId::Italian, "Salvataggio del nome" }, 
+				{ LanguageId::Korean, "이름을 저장하는 중" }, 
+				{ LanguageId::Russian, "Сохранение имени" }, 
+			}
+		},
+
+
+		{ "The score service refused this name", 
+			TextRow {
+				{ LanguageId::Spanish, "El servicio de puntuaciones rechazó este nombre" }, 
+				{ LanguageId::ChineseSimplified, "成\037绩\037服\037务\037拒\037绝\037了\037这\037个\037名\037字" }, 
+				{ LanguageId::ChineseTraditional, "成\037績\037服\037務\037拒\037絕\037了\037這\037個\037名\037字" }, 
+				{ LanguageId::French, "Le service des scores a refusé ce nom" }, 
+				{ LanguageId::Japanese, "スコアサービスがこの\037名前を\037拒否しました" }, 
+				{ LanguageId::German, "Der Ergebnisdienst hat diesen Namen abgelehnt" }, 
+				{ LanguageId::Dutch, "De scoredienst heeft deze naam geweigerd" }, 
+				{ LanguageId::Portuguese, "O serviço de pontuações recusou este nome" }, 
+				{ LanguageId::Italian, "Il servizio dei punteggi ha rifiutato questo nome" }, 
+				{ LanguageId::Korean, "점수 서비스가 이 이름을 거부했습니다" }, 
+				{ LanguageId::Russian, "Сервис результатов отклонил это имя" }, 
+			}
+		},
+
+
 	};
 
 

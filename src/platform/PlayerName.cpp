@@ -1,8 +1,8 @@
-#include "server/common/Names.h"
+#include "platform/PlayerName.h"
 
 #include <cstdint>
 
-namespace server {
+namespace platform {
 namespace {
 
 // Decodes one UTF-8 sequence at s[i] (advancing i); false for anything malformed, overlong,
@@ -31,19 +31,19 @@ bool IsControl(uint32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || 
 
 }  // namespace
 
-std::optional<std::string> CleanName(std::string_view name) {
+std::optional<std::string> CleanPlayerName(std::string_view name) {
   // Spaces and tabs are trimmed; any other control character (a tab inside, a newline) refuses.
   const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
   while (!name.empty() && isSpace(name.front())) name.remove_prefix(1);
   while (!name.empty() && isSpace(name.back())) name.remove_suffix(1);
-  if (name.empty() || name.size() > kMaxNameCharacters * 4) return std::nullopt;
+  if (name.empty() || name.size() > kMaxPlayerNameCharacters * 4) return std::nullopt;
   size_t characters = 0;
   for (size_t i = 0; i < name.size(); ++characters) {
     uint32_t cp = 0;
     if (!NextCodePoint(name, i, cp) || IsControl(cp)) return std::nullopt;
   }
-  if (characters > kMaxNameCharacters) return std::nullopt;
+  if (characters > kMaxPlayerNameCharacters) return std::nullopt;
   return std::string(name);
 }
 
-}  // namespace server
+}  // namespace platform
