@@ -61,10 +61,10 @@ class GlobalBoardTest : public LevelScenario {
     }
     return done();
   }
-  // The texts of the leaderboard screen's labels, in the order they were made.
-  std::vector<std::string> Texts() {
+  // The texts of the leaderboard screen's labels (or another screen's), in the order they were made.
+  std::vector<std::string> Texts(const char* screenName = "leaderboard") {
     std::vector<std::string> texts;
-    engine::GameObject* screen = Find("leaderboard");
+    engine::GameObject* screen = Find(screenName);
     for (auto* c : scene().ComponentsOfType<engine::TextLabel>()) {
       auto* label = static_cast<engine::TextLabel*>(c);
       for (const engine::GameObject* o = label->gameObject(); o; o = o->parent())
@@ -72,8 +72,8 @@ class GlobalBoardTest : public LevelScenario {
     }
     return texts;
   }
-  bool Shows(const std::string& text) {
-    const auto texts = Texts();
+  bool Shows(const std::string& text, const char* screenName = "leaderboard") {
+    const auto texts = Texts(screenName);
     return std::find(texts.begin(), texts.end(), text) != texts.end();
   }
   // A rival's run of level 1, verified on the board; its score.
@@ -199,7 +199,7 @@ TEST_F(GlobalBoardTest, AnEntryPlaysBackInItsLevelWithPauseAndAWayOutAndTheRecor
   OpenBoard(1);
   std::vector<std::string> before = Record();
 
-  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardRun1"));
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardWatch"));
   Frames(1);
   EXPECT_TRUE(Shows("Fetching the run"));
   ASSERT_TRUE(FramesUntil([&] { return engine::SceneManager::ActiveSceneName() == "Scene1" && Find("WatchBanner"); }))
@@ -245,7 +245,7 @@ TEST_F(GlobalBoardTest, AnEntryPlaysBackInItsLevelWithPauseAndAWayOutAndTheRecor
 
   // Escape leaves a watch too.
   ASSERT_TRUE(FramesUntil([&] { return Count("board leaderboard global 1 rank none") >= 2; }));
-  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardRun1"));
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardWatch"));
   ASSERT_TRUE(FramesUntil([&] { return engine::SceneManager::ActiveSceneName() == "Scene1"; }));
   Frames(120);
   engine::Input::InjectBack();
@@ -255,7 +255,7 @@ TEST_F(GlobalBoardTest, AnEntryPlaysBackInItsLevelWithPauseAndAWayOutAndTheRecor
   // A fetch that fails says so and stays on the board.
   ASSERT_TRUE(FramesUntil([&] { return Count("board leaderboard global 1 rank none") >= 3; }));
   stack.KillService();
-  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardRun1"));
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardWatch"));
   EXPECT_TRUE(FramesUntil([&] { return Shows("This run could not be fetched"); }));
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Scene0");
   EXPECT_EQ(Record(), before);
@@ -297,7 +297,7 @@ TEST_F(GlobalBoardTest, TheRenameFieldRefusesWhatTheServiceWouldAndTheNewNameSho
   field->SetText("    ");
   ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "renameSave"));
   Frames(2);
-  EXPECT_TRUE(Shows("A name has 1 to 24 letters and no control characters"));
+  EXPECT_TRUE(Shows("A name has 1 to 24 letters and no control characters", "renameBoard"));
   EXPECT_EQ(stack.db().Command({"HGET", server::PlayerKey(id), "name"}).str, first);
 
   // Typed as a player types: the keys' text, backspaces by whole characters.

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "content/CannedScores.h"
 #include "content/Content.h"
 #include "engine/SceneManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/sdl/FontFaces.h"
 #include "localisation/TextCheck.h"
+#include "platform/LocalLeaderboard.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 
@@ -21,6 +23,10 @@ int RunCheckTextsCommand(const std::vector<std::string>& args) {
   engine::Audio::UseNull();
   content::RegisterContent({});
   engine::FontFaces faces;
+  // The leaderboard opens on its global tab, filled as the widest board the service can give.
+  auto online = content::CannedOnlineScores(std::make_unique<platform::LocalLeaderboard>(":memory:"));
+  content::SettleCannedScores(*online);
+  platform::GameServices::Use(std::move(online));
 
   std::vector<std::string> scenes = content::SceneNames();
   scenes.insert(scenes.end(), content::ScreenSceneNames().begin(), content::ScreenSceneNames().end());
@@ -31,6 +37,7 @@ int RunCheckTextsCommand(const std::vector<std::string>& args) {
       std::fprintf(stderr, "  %s: %s\n", std::string(LanguageName(report.language)).c_str(), problem.c_str());
     if (report.missingGlyphs > 0 || report.overflow > 0) status = 1;
   }
+  platform::GameServices::Use(std::make_unique<platform::LocalLeaderboard>());
   platform::PreferenceStore::Instance().Close();
   return status;
 }

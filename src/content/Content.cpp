@@ -15,6 +15,8 @@
 #include "core/PlayerRecord.h"
 #include "core/SceneNames.h"
 #include "engine/Assets.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClips.h"
@@ -48,6 +50,11 @@ const SceneEntry kScenes[] = {
 // The run-time screens, each in a scene of its own.
 const SceneEntry kScreenScenes[] = {
     {"Leaderboard", [](engine::Scene& scene) { OpenLeaderboardScreen(scene); }},
+    // Its rename board, open (with a service; the screen alone without one).
+    {"LeaderboardRename",
+     [](engine::Scene& scene) {
+       if (LeaderboardScreen* screen = OpenLeaderboardScreen(scene)) screen->OpenRename();
+     }},
     {"HouseAdvert",
      [](engine::Scene& scene) {
        static HouseAdvertScreen shown;  // no advert service behind it: it only shows

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/CannedScores.h"
 #include "content/Content.h"
 #include "content/HouseAdvertScreen.h"
 #include "content/LeaderboardScreen.h"
@@ -98,6 +99,14 @@ class Walk {
     OpenLeaderboardScreen(scene());
     Frames(2);
     Check("Scene0 leaderboard", "leaderboard");
+    Click("leaderboardRename");
+    Frames(1);
+    Check("Scene0 leaderboard rename", "renameBoard");
+    Click("renameCancel");
+    Click("leaderboardLocal");
+    Frames(2);
+    Check("Scene0 leaderboard local", "leaderboard");
+    Click("leaderboardGlobal");
     Click("closeOverlay");
     Click("btnOpen3");
     Frames(1);
@@ -169,7 +178,10 @@ std::vector<engine::LayoutAudit> CheckLayout(engine::TextMeasure& measure) {
   platform::Clock::UseScripted(*platform::DateTime::FromBinaryText("-8584556379000000000"));
   platform::Device::OverrideReachability(true);
   const auto scores = std::filesystem::temp_directory_path() / ("layout-scores-" + std::to_string(::getpid()) + ".sqlite");
-  platform::GameServices::Use(std::make_unique<platform::LocalLeaderboard>(scores));
+  // The leaderboard's global tab as the widest board the score service can give fills it.
+  auto online = CannedOnlineScores(std::make_unique<platform::LocalLeaderboard>(scores));
+  SettleCannedScores(*online);
+  platform::GameServices::Use(std::move(online));
   platform::PurchaseService::Use(std::make_unique<platform::TestStore>());  // the shop with its packs
 
   std::vector<engine::LayoutAudit> audits;

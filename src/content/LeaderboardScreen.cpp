@@ -1,5 +1,6 @@
 #include "content/LeaderboardScreen.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,17 @@ namespace {
 constexpr const char* kScreenName = "leaderboard";
 // The lines of a board, from the top: ten scores, then the player's own best.
 constexpr float kFirstRowY = 150, kRowStep = 46, kBestY = -330;
-// The global tab's lines: the ten best a little closer, the player's rank, then their runs.
-constexpr float kGlobalRowStep = 34, kRankY = -198, kFirstRunY = -232, kRunStep = 29, kTabsY = -352;
+// With a service the panel is taller, for the global tab's row of watch buttons: its title and
+// level row move up by half of what it gains.
+constexpr float kPanelHeight = 940, kTallPanelHeight = 1060, kLift = (kTallPanelHeight - kPanelHeight) / 2;
+// The global tab's lines: the ten best a little closer, the player's rank, their latest run,
+// the buttons that choose a run and watch it, and the tabs. Every text is drawn at 34 or more
+// (12 CSS pixels on the smallest phone) and every button takes a fingertip's press.
+constexpr float kGlobalFirstRowY = 215, kGlobalRowStep = 36, kGlobalText = 34;
+constexpr float kRankY = -148, kFirstRunY = -198, kRunStep = 40, kWatchY = -282, kTabsY = -410;
 // With the tabs below it, the local board's lines sit a little closer too.
 constexpr float kTabbedRowStep = 40, kTabbedBestY = -270;
-constexpr size_t kRunsShown = 3;
+constexpr size_t kRunsShown = 1;
 // The buttons along the bottom with a service: the two tabs and the rename button.
 constexpr float kTabWidth = 250, kTabStep = 270;
 using content::kGold;
@@ -85,6 +92,8 @@ void LeaderboardScreen::Update() {
     else closeButton->Click();
   }
   if (const int step = engine::Input::ArrowX(); step != 0 && !renameBoard_) ShowLevel(NeighbourLevel(level, step));
+  if (engine::Input::ConfirmDown() && !renameBoard_ && watchButton_ && watchButton_->gameObject()->activeSelf())
+    watchButton_->Click();  // Enter watches the run chosen
   // A status the service gave since (a run verified while the screen is up) shows at once.
   if (runs_ && online->RecentChanges() != runsSeen_) ShowRuns();
 }
@@ -109,6 +118,10 @@ void LeaderboardScreen::ShowLevel(int number) {
 void LeaderboardScreen::Refresh() {
   ++shown_;
   runs_ = nullptr;
+  selection_ = nullptr;
+  prevRunButton_ = nextRunButton_ = watchButton_ = nullptr;
+  rankLine_ = nullptr;
+  watchable_.clear();
   if (rows) engine::Destroy(rows);
   rows = content::widgets::Node(panel, "Rows", {0.5f, 0.5f}, {0, 0}, {0, 0});
   rows->GetComponent<engine::RectTransform>()->stretch = true;
@@ -129,7 +142,7 @@ void LeaderboardScreen::MakeTabs() {
   const auto tab = [this](const char* name, const char* caption, bool global, float x) {
     const bool selected = globalTab == global;
     engine::Button* button = content::widgets::MakeButton(rows, name, selected ? "btn_wide_selected" : "btn_wide",
-                                                          {0.5f, 0.5f}, {x, kTabsY}, {kTabWidth, 76}, caption, 36);
+                                                          {0.5f, 0.5f}, {x, kTabsY}, {kTabWidth, 96}, caption, 44);
     button->AddListener([this, global] {
       if (globalTab == global) return;
       globalTab = global;
@@ -140,8 +153,8 @@ void LeaderboardScreen::MakeTabs() {
   };
   tab("leaderboardGlobal", "Global", true, -kTabStep);
   tab("leaderboardLocal", "Local", false, 0);
-  content::widgets::MakeButton(rows, "leaderboardRename", "btn_wide", {0.5f, 0.5f}, {kTabStep, kTabsY}, {kTabWidth, 76},
-                               "Rename", 36)
+  content::widgets::MakeButton(rows, "leaderboardRename", "btn_wide", {0.5f, 0.5f}, {kTabStep, kTabsY}, {kTabWidth, 96},
+                               "Rename", 44)
       ->AddListener([this] { OpenRename(); });
 }
 
@@ -200,7 +213,7 @@ void LeaderboardScreen::ShowRuns() {
                                                      : "Your run {0}: not sent yet";
     std::string text = GameLanguage::Format(GameLanguage::LocalizedText(pattern), run.score);
     if (run.status == "rejected" && !run.reason.empty()) text += " (" + run.reason + ")";
-    Line(runs_, "Run", text, y, 28, run.status == "rejected" ? content::kHighlight : kInk, engine::TextAlign::Center);
+    Line(runs_, "Run", text, y, kGlobalText, run.status == "rejected" ? content::kHighlight : kInk, engine::TextAlign::Center);
     y -= kRunStep;
   }
 }
@@ -211,8 +224,21 @@ void LeaderboardScreen::ShowGlobal(const std::string& boardId) {
   engine::TextLabel* status =
       Line(rows, "Row", std::string(GameLanguage::LocalizedText("Fetching world scores")), 60, 44, kInk,
            TextAlign::Center);
-  engine::TextLabel* rankLine = rankLine_ = Line(rows, "Best", "", kRankY, 34, kInk, TextAlign::Center);
+  engine::TextLabel* rankLine = rankLine_ = Line(rows, "Best", "", kRankY, kGlobalText, kInk, TextAlign::Center);
   fetching_ = false;
+  selection_ = nullptr;
+  watchable_.clear();
+  using content::widgets::MakeButton;
+  prevRunButton_ = MakeButton(rows, "leaderboardPrevRun", "btn_prev", {0.5f, 0.5f}, {-340, kWatchY}, {120, 120});
+  prevRunButton_->AddListener([this] { Select(selected_ - 1); });
+  watchButton_ = MakeButton(rows, "leaderboardWatch", "btn_wide", {0.5f, 0.5f}, {0, kWatchY}, {420, 110}, "Watch", 40);
+  watchButton_->AddListener([this] {
+    if (selected_ >= 0 && selected_ < static_cast<int>(watchable_.size()))
+      Watch(watchable_[selected_].runId, watchable_[selected_].rank);
+  });
+  nextRunButton_ = MakeButton(rows, "leaderboardNextRun", "btn_next", {0.5f, 0.5f}, {340, kWatchY}, {120, 120});
+  nextRunButton_->AddListener([this] { Select(selected_ + 1); });
+  Select(0);
   online->RequestBoard(boardId, 10, [this, alive = alive, shown = shown_, status, rankLine](
                                         const platform::OnlineScores::Board& board) {
     if (!*alive || shown != shown_) return;  // closed, or another level or tab is showing
@@ -221,31 +247,41 @@ void LeaderboardScreen::ShowGlobal(const std::string& boardId) {
       engine::Trace::Event(std::string("board ") + kScreenName + " global " + std::to_string(board.top.size()) + " rank " +
                            (board.rank ? std::to_string(*board.rank) : std::string("none")));
     Relabel(status, board.top.empty() ? std::string(GameLanguage::LocalizedText("No scores yet")) : std::string());
-    float y = kFirstRowY;
+    // The run chosen to watch stands on a strip of its own (the arrows beside Watch move it).
+    selection_ = content::widgets::Block(rows, "Selection", content::Shade(0.12f), {0.5f, 0.5f}, {0, kGlobalFirstRowY},
+                                         {880, kGlobalRowStep})
+                     ->gameObject();
+    watchable_.clear();
+    float y = kGlobalFirstRowY;
     for (const auto& e : board.top) {
       const engine::Color ink = e.mine ? content::kHighlight : kInk;
-      // The whole line is a button that plays the run back; a faint strip shows it is one.
-      if (!e.runId.empty()) {
-        const std::string name = "leaderboardRun" + std::to_string(e.rank);
-        engine::Image* strip = content::widgets::Block(rows, name.c_str(), content::Shade(0.07f), {0.5f, 0.5f}, {0, y},
-                                                       {840, kGlobalRowStep - 4});
-        strip->gameObject()->AddComponent<engine::Button>()->AddListener(
-            [this, runId = e.runId, rank = e.rank] { Watch(runId, static_cast<int>(rank)); });
-      }
-      Line(rows, "Rank", std::to_string(e.rank) + ".", y, 30, ink, TextAlign::Right, -370, 80);
-      Line(rows, "Score", std::to_string(e.score), y, 30, ink, TextAlign::Right, -225, 190);
-      engine::TextLabel* player = Line(rows, "Player", e.name, y, 30, ink, TextAlign::Left, 150, 530);
+      if (!e.runId.empty()) watchable_.push_back({e.runId, static_cast<int>(e.rank), y});
+      Line(rows, "Rank", std::to_string(e.rank) + ".", y, kGlobalText, ink, TextAlign::Right, -400, 60);
+      Line(rows, "Score", std::to_string(e.score), y, kGlobalText, ink, TextAlign::Right, -245, 210);
+      engine::TextLabel* player = Line(rows, "Player", e.name, y, kGlobalText, ink, TextAlign::Left, 195, 500);
       // A name of the longest kind the service allows is drawn smaller, never past the panel.
       player->enableAutoSizing = true;
-      player->fontSizeMin = 18;
-      player->fontSizeMax = 30;
+      player->fontSizeMin = kGlobalText * 0.75f;
+      player->fontSizeMax = kGlobalText;
       y -= kGlobalRowStep;
     }
+    Select(0);
     Relabel(rankLine, board.rank && board.best
                           ? GameLanguage::Format(GameLanguage::LocalizedText("World rank: #{0}"), *board.rank) + "   " +
                                 GameLanguage::Format(GameLanguage::LocalizedText("Best Score: {0}"), *board.best)
                           : std::string(GameLanguage::LocalizedText("No world rank yet")));
   });
+}
+
+void LeaderboardScreen::Select(int index) {
+  const int count = static_cast<int>(watchable_.size());
+  selected_ = count == 0 ? 0 : std::clamp(index, 0, count - 1);
+  Show(prevRunButton_, selected_ > 0);
+  Show(nextRunButton_, selected_ + 1 < count);
+  Show(watchButton_, count > 0);
+  Show(selection_, count > 0);
+  if (selection_ && count > 0)
+    selection_->GetComponent<engine::RectTransform>()->anchoredPosition = {0, watchable_[selected_].y};
 }
 
 void LeaderboardScreen::Say(const std::string& englishKey) {
@@ -278,13 +314,19 @@ void LeaderboardScreen::Watch(const std::string& runId, int rank) {
 void LeaderboardScreen::OpenRename() {
   if (renameBoard_ || !online) return;
   using namespace content::widgets;
-  engine::GameObject* board = Board(gameObject(), "renameBoard", "Your name", {820, 520});
-  renameBoard_ = board->parent();
-  engine::GameObject* fieldNode = Node(board, "renameField", kCentre, {0, 50}, {640, 96});
+  // A screen over the leaderboard: nothing of the board below takes a press while it is up.
+  renameBoard_ = gameObject()->scene()->CreateObject("renameBoard");
+  auto* canvas = renameBoard_->AddComponent<engine::Canvas>();
+  canvas->fitInside = true;
+  canvas->portraitReference = kPortraitReferenceHd;
+  canvas->sortingOrder = 101;
+  canvas->blocksPressesBelow = true;
+  engine::GameObject* board = Board(renameBoard_, "Board", "Your name", {1000, 640});
+  engine::GameObject* fieldNode = Node(board, "renameField", kCentre, {0, 70}, {760, 110});
   fieldNode->AddComponent<engine::Image>()->color = content::kWhite;
-  fieldNode->AddComponent<engine::Button>();
+  fieldNode->AddComponent<engine::Button>()->touchSize = {760, 130};
   // A name is the player's own text: drawn as typed, never looked up in the text table.
-  engine::TextLabel* typed = Value(fieldNode, "renameText", "", kCentre, {0, 0}, {600, 80}, 44,
+  engine::TextLabel* typed = Value(fieldNode, "renameText", "", kCentre, {0, 0}, {720, 90}, 48,
                                    engine::TextAlign::Left, kInk, false);
   Localizer::AddTo(*typed).LoadLocalizedText();  // the language's face, for names in its script
   nameField_ = fieldNode->AddComponent<engine::TextField>();
@@ -293,11 +335,11 @@ void LeaderboardScreen::OpenRename() {
   nameField_->SetText(online->playerName());
   nameField_->onSubmit = [this] { SubmitRename(); };
   nameField_->Focus();
-  renameMessage_ = Label(board, "renameMessage", "", kCentre, {0, -40}, {700, 60}, 30, engine::TextAlign::Center,
+  renameMessage_ = Label(board, "renameMessage", "", kCentre, {0, -50}, {880, 60}, 36, engine::TextAlign::Center,
                          kInk, false);
-  MakeButton(board, "renameCancel", "btn_wide", kCentre, {-170, -160}, {280, 100}, "Cancel", 40)
+  MakeButton(board, "renameCancel", "btn_wide", kCentre, {-200, -185}, {320, 110}, "Cancel", 44)
       ->AddListener([this] { CloseRename(); });
-  MakeButton(board, "renameSave", "btn_wide", kCentre, {170, -160}, {280, 100}, "OK", 40)
+  MakeButton(board, "renameSave", "btn_wide", kCentre, {200, -185}, {320, 110}, "OK", 44)
       ->AddListener([this] { SubmitRename(); });
   if (engine::Trace::Enabled()) engine::Trace::Event(std::string("board ") + kScreenName + " rename");
 }
@@ -339,8 +381,8 @@ void LeaderboardScreen::SubmitRename() {
 
 namespace content {
 
-void OpenLeaderboardScreen(engine::Scene& scene, int level) {
-  if (scene.Find(kScreenName)) return;
+LeaderboardScreen* OpenLeaderboardScreen(engine::Scene& scene, int level) {
+  if (scene.Find(kScreenName)) return nullptr;
   engine::GameObject* root = scene.CreateObject(kScreenName);
   auto* canvas = root->AddComponent<engine::Canvas>();
   canvas->fitInside = true;
@@ -349,30 +391,36 @@ void OpenLeaderboardScreen(engine::Scene& scene, int level) {
   canvas->blocksPressesBelow = true;
   auto* screen = root->AddComponent<LeaderboardScreen>();
   screen->online = dynamic_cast<platform::OnlineScores*>(&platform::GameServices::Instance());
+  // The player's id, name and runs come from the record when the service starts; the home
+  // screen has started it, a screen opened first of all starts it here (a second call does nothing).
+  if (screen->online) screen->online->Activate();
 
   engine::GameObject* dim = widgets::Node(root, "Dim", {0.5f, 0.5f}, {0, 0}, {0, 0});
   dim->GetComponent<engine::RectTransform>()->stretch = true;
   dim->AddComponent<engine::Image>()->color = Shade(0.6f);
   // The panel's art fills its rect, frame and all, as every board's does: the lines below are
   // placed inside that frame.
-  auto* art = widgets::Picture(dim, "Panel", "panel", {0.5f, 0.5f}, {0, 0}, {1000, 940});
+  const float lift = screen->online ? kLift : 0;
+  auto* art = widgets::Picture(dim, "Panel", "panel", {0.5f, 0.5f}, {0, 0},
+                               {1000, screen->online ? kTallPanelHeight : kPanelHeight});
   art->preserveAspect = false;
   art->frame = widgets::kPanelArtFrame;
   engine::GameObject* panel = art->gameObject();
   screen->panel = panel;
-  Line(panel, "Title", std::string(GameLanguage::LocalizedText("Leaderboard")), 338, 60, kGold,
+  Line(panel, "Title", std::string(GameLanguage::LocalizedText("Leaderboard")), 338 + lift, 60, kGold,
        engine::TextAlign::Center, 0, 820, true);
   // Each level has a board of its own: the one last played first, the others a press away.
   screen->prevLevelButton =
-      widgets::MakeButton(panel, "leaderboardPrevLevel", "btn_prev", {0.5f, 0.5f}, {-260, 235}, {120, 120});
+      widgets::MakeButton(panel, "leaderboardPrevLevel", "btn_prev", {0.5f, 0.5f}, {-260, 235 + lift}, {120, 120});
   screen->nextLevelButton =
-      widgets::MakeButton(panel, "leaderboardNextLevel", "btn_next", {0.5f, 0.5f}, {260, 235}, {120, 120});
-  screen->tmLevel = Line(panel, "Level", "", 235, 48, kInk, engine::TextAlign::Center, 0, 360);
+      widgets::MakeButton(panel, "leaderboardNextLevel", "btn_next", {0.5f, 0.5f}, {260, 235 + lift}, {120, 120});
+  screen->tmLevel = Line(panel, "Level", "", 235 + lift, 48, kInk, engine::TextAlign::Center, 0, 360);
   screen->ShowLevel(level > 0 && levels::HasText(level) ? level : LeaderboardScreen::LastPlayedLevel());
 
   // In the panel's corner, as on every other board.
   screen->closeButton = widgets::MakeButton(panel, "closeOverlay", "btn_close", widgets::kTopRight, {-80, -80}, {120, 120});
   if (engine::Trace::Enabled()) engine::Trace::Event(std::string("board ") + kScreenName + " open");
+  return screen;
 }
 
 }  // namespace content

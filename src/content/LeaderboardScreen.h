@@ -12,13 +12,16 @@
 // the replayed score, rejected with the reason). The device's board is one tab away
 // ("leaderboardGlobal", "leaderboardLocal").
 //
-// A press on an entry of the global board ("leaderboardRun1" ... for its rank) fetches that
-// run and plays it back in its level (content/WatchRun.h); leaving it comes back here. The
+// On the global board one entry is chosen (a strip behind it; the first at the start, the
+// arrows "leaderboardPrevRun" and "leaderboardNextRun" move it) and "leaderboardWatch" (or
+// Enter) fetches that run and plays it back in its level (content/WatchRun.h); leaving it comes
+// back here. The lines are too close to take a fingertip's press each on a phone. The
 // rename button ("leaderboardRename") opens a field for the name the boards show ("renameField",
 // "renameSave", "renameCancel"), checked by the service's rule before it is sent.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 
@@ -50,6 +53,8 @@ class LeaderboardScreen : public engine::ComponentBase<LeaderboardScreen> {
   void Start() override;
   void Update() override;  // Escape (a phone's back key) closes it too
 
+  // Opens the rename board over the screen (the rename button's press).
+  void OpenRename();
   // Shows the board of level `number`.
   void ShowLevel(int number);
   // The nearest level from `from` in direction `step` (-1, +1) that the game has; `from` at an end.
@@ -64,10 +69,21 @@ class LeaderboardScreen : public engine::ComponentBase<LeaderboardScreen> {
   void MakeTabs();
   void ShowRuns();  // the player's latest runs of the level, built again
   void Watch(const std::string& runId, int rank);  // fetches a run of the board and plays it
-  void OpenRename();
   void CloseRename();
   void SubmitRename();
-  void Say(const std::string& englishKey);  // a message on the rank line, in the language's words
+  void Say(const std::string& englishKey);
+  void Select(int index);  // the run of the board that Watch plays, by its place in watchable_
+  struct Watchable {
+    std::string runId;
+    int rank = 0;
+    float y = 0;  // its line's place
+  };
+  std::vector<Watchable> watchable_;  // the board's entries with a run, from the top
+  int selected_ = 0;
+  engine::GameObject* selection_ = nullptr;  // the strip behind the chosen run's line
+  engine::Button* prevRunButton_ = nullptr;
+  engine::Button* nextRunButton_ = nullptr;
+  engine::Button* watchButton_ = nullptr;  // a message on the rank line, in the language's words
   engine::TextLabel* rankLine_ = nullptr;  // the player's world rank, or a message about a watch
   bool fetching_ = false;                  // a run to watch is on its way
   engine::GameObject* renameBoard_ = nullptr;
@@ -81,6 +97,6 @@ class LeaderboardScreen : public engine::ComponentBase<LeaderboardScreen> {
 
 namespace content {
 // Builds the screen over the active scene (once: a second call while it is open does nothing),
-// on the board of `level` (0: the level last chosen to play).
-void OpenLeaderboardScreen(engine::Scene& scene, int level = 0);
+// on the board of `level` (0: the level last chosen to play). Returns the screen opened.
+LeaderboardScreen* OpenLeaderboardScreen(engine::Scene& scene, int level = 0);
 }  // namespace content

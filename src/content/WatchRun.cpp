@@ -16,6 +16,9 @@
 #include "engine/Trace.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/OrientationLayout.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "localisation/GameLanguage.h"
 #include "localisation/Localizer.h"
@@ -84,16 +87,34 @@ void AddWatchBanner(engine::Scene& scene) {
   canvas->fitInside = true;
   canvas->portraitReference = kPortraitReferenceHd;
   canvas->sortingOrder = 10;
-  Block(root, "Strip", Shade(0.45f), kBottom, {0, 60}, {1920, 120});
+  // Under the counters along the top (on a tall screen, under the progress bar too): the
+  // character and the ground below stay in view.
+  engine::Image* strip = Block(root, "Strip", Shade(0.45f), kTop, {0, -235}, {1920, 110});
   const std::string name = gWatched->name.empty() ? "?" : gWatched->name;
   // The name is the player's own text: it goes into the translated pattern, never through it.
-  engine::TextLabel* line = Label(root, "WatchLine", "", kBottomLeft, {500, 60}, {900, 80}, 44,
+  engine::TextLabel* line = Label(root, "WatchLine", "", kTopLeft, {540, -235}, {1000, 80}, 44,
                                   engine::TextAlign::Left, kWhite, true);
+  line->enableAutoSizing = true;  // a long name in a long language: smaller, never past the button
+  line->fontSizeMin = 34;
+  line->fontSizeMax = 44;
   line->SetText(GameLanguage::Format(GameLanguage::LocalizedText("Watching the run of {0}"), std::string_view(name)));
   auto* localizer = line->gameObject()->GetComponent<Localizer>();
   localizer->originalText = line->text();
   localizer->LoadLocalizedText();
-  engine::Button* leave = MakeButton(root, "watchLeave", "btn_wide", kBottomRight, {-200, 60}, {320, 100}, "Leave", 44);
+  engine::Button* leave = MakeButton(root, "watchLeave", "btn_wide", kTopRight, {-200, -235}, {320, 100}, "Leave", 44);
+  root->AddComponent<engine::OrientationLayout>()->SetArrange([strip, line, leave](bool portrait) {
+    using engine::RectTransform;
+    auto* s = strip->gameObject()->GetComponent<RectTransform>();
+    auto* l = line->gameObject()->GetComponent<RectTransform>();
+    auto* b = leave->gameObject()->GetComponent<RectTransform>();
+    // Tall: the line across the strip's top, the button under it on the right.
+    s->anchoredPosition = portrait ? engine::Vector2{0, -470} : engine::Vector2{0, -235};
+    s->sizeDelta = portrait ? engine::Vector2{1920, 210} : engine::Vector2{1920, 110};
+    l->anchor = portrait ? kTop : kTopLeft;
+    l->anchoredPosition = portrait ? engine::Vector2{0, -420} : engine::Vector2{540, -235};
+    l->sizeDelta = portrait ? engine::Vector2{1040, 80} : engine::Vector2{1000, 80};
+    b->anchoredPosition = portrait ? engine::Vector2{-200, -520} : engine::Vector2{-200, -235};
+  });
   leave->AddListener([] {
     engine::Time::SetStepsHeld(false);
     engine::SceneManager::LoadScene(scenes::Home);

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "platform/GameServices.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Image.h"
@@ -72,11 +73,23 @@ const CodeText kCodeTexts[] = {
     {"AdMessage", [] { return std::vector{"+99999 " + Text("Gold Coin"), Text("AD not available, try later")}; }},
     {"RecordNotice",
      [] { return One(Text("Your progress cannot be saved right now. It is kept and saved as soon as possible.")); }},
-    // The leaderboard's line of the player's own standing.
+    // The leaderboard's line of the player's own standing (and on the global tab, what became
+    // of a run asked for to be watched).
     {"leaderboard/Dim/Panel/Rows/Best",
      [] {
        return std::vector{WithNumber("Best Score: {0}") + "   #" + std::to_string(kWidestNumber),
-                          Text("No score of yours yet"), Text("Not signed in")};
+                          Text("No score of yours yet"), Text("Not signed in"),
+                          WithNumber("World rank: #{0}") + "   " + WithNumber("Best Score: {0}"),
+                          Text("No world rank yet"), Text("Fetching the run"), Text("This run could not be fetched"),
+                          Text("This run is of a level this game has not"),
+                          Text("This run was played on another version of the level")};
+     }},
+    {"leaderboard/Dim/Panel/Rows/Row",
+     [] { return std::vector{Text("Fetching world scores"), Text("The score service cannot be reached")}; }},
+    {"renameMessage",
+     [] {
+       return std::vector{Text("A name has 1 to 24 letters and no control characters"), Text("Saving the name"),
+                          Text("The score service refused this name"), Text("The score service cannot be reached")};
      }},
 };
 // Whether the code writes its texts into the label at `path` ("Canvas/winnerBoard/Panel/Title").
@@ -285,6 +298,9 @@ std::vector<TextCheckReport> TextCheck::Run(engine::TextMeasure& measure, const 
       if (!engine::SceneManager::LoadNow(name)) continue;
       engine::Scene& scene = *engine::SceneManager::ActiveScene();
       scene.RunPendingStarts();  // the scene as it first shows: closed boards hidden
+      // With what the services answer at once (the leaderboard's board) in it.
+      for (int i = 0; i < 2; ++i) platform::GameServices::Instance().Poll();
+      scene.RunPendingStarts();
       for (engine::Component* c : scene.ComponentsOfType<Localizer>()) static_cast<Localizer*>(c)->LoadLocalizedText();
       // Each screen shape with the scene arranged for it (a tall screen re-flows some rows).
       for (const TextCheck::Screen& screen : TextCheck::kScreens) {

@@ -2254,6 +2254,23 @@ namespace GeneratedLanguageDictionary  // written by runner import-translations:
 		},
 
 
+		{ "Watch", 
+			TextRow {
+				{ LanguageId::Spanish, "Ver" }, 
+				{ LanguageId::ChineseSimplified, "观\037看" }, 
+				{ LanguageId::ChineseTraditional, "觀\037看" }, 
+				{ LanguageId::French, "Regarder" }, 
+				{ LanguageId::Japanese, "観戦" }, 
+				{ LanguageId::German, "Ansehen" }, 
+				{ LanguageId::Dutch, "Bekijken" }, 
+				{ LanguageId::Portuguese, "Assistir" }, 
+				{ LanguageId::Italian, "Guarda" }, 
+				{ LanguageId::Korean, "보기" }, 
+				{ LanguageId::Russian, "Смотреть" }, 
+			}
+		},
+
+
 	};
 
 

@@ -29,8 +29,8 @@ EM_JS(void, runner_text_entry_begin, (const char* text), {
     document.body.appendChild(input);
   }
   input.value = UTF8ToString(text);
-  input.dataset.changed = '';
-  input.dataset.submitted = '';
+  input.dataset.changed = "";
+  input.dataset.submitted = "";
   input.focus();
 });
 
@@ -45,9 +45,9 @@ EM_JS(int, runner_text_entry_poll, (char* buffer, int size, int* submitted), {
   const input = document.getElementById('runner-text-entry');
   if (!input) return 0;
   HEAP32[submitted >> 2] = input.dataset.submitted === '1' ? 1 : 0;
-  input.dataset.submitted = '';
+  input.dataset.submitted = "";
   if (input.dataset.changed !== '1') return 0;
-  input.dataset.changed = '';
+  input.dataset.changed = "";
   stringToUTF8(input.value, buffer, size);
   return 1;
 });
