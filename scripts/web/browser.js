@@ -4,6 +4,7 @@
 //   node scripts/web/browser.js test    URL OUT_DIR    plays, saves, reloads; fails on any step
 //   node scripts/web/browser.js measure URL OUT_DIR    frame times, start-up and memory
 //   node scripts/web/browser.js profile URL OUT_DIR    where a phone's frame time goes
+//   node scripts/web/browser.js startup URL OUT_DIR    where a first visit's start-up time goes
 //
 // The protocol runs over a pipe (--remote-debugging-pipe: file descriptors 3 and 4, one JSON
 // message per NUL-terminated chunk), so no port is opened and no WebSocket client is needed.
@@ -15,8 +16,8 @@ const os = require('os');
 const path = require('path');
 
 const [mode, baseUrl, outDir] = process.argv.slice(2);
-if (!['test', 'measure', 'profile'].includes(mode) || !baseUrl || !outDir) {
-  console.error('usage: node browser.js test|measure|profile URL OUT_DIR');
+if (!['test', 'measure', 'profile', 'startup'].includes(mode) || !baseUrl || !outDir) {
+  console.error('usage: node browser.js test|measure|profile|startup URL OUT_DIR');
   process.exit(2);
 }
 fs.mkdirSync(outDir, { recursive: true });
@@ -944,6 +945,68 @@ async function profile() {
   fs.writeFileSync(path.join(outDir, 'profile.cpuprofile'), JSON.stringify(p));
 }
 
+// Where a first visit's main-thread time goes, from the page's first script to a few seconds of
+// the home screen: DevTools' sampling profiler, its samples cut into tasks (runs of samples
+// without idle between them), and every task of 12 ms or more listed with the functions it
+// spent most in (its own time, and with what they call). A phone's CPU takes about four times
+// as long (Lighthouse's slow phone): 12 ms here is a 50 ms task there. Written to startup.txt.
+async function startupProfile() {
+  const page = await Page.open(browser, PHONE.width, PHONE.height, 'en-US', true, PHONE);
+  await page.send('Profiler.enable');
+  await page.send('Profiler.setSamplingInterval', { interval: 100 });
+  await page.send('Profiler.start');
+  await page.navigate(baseUrl);
+  await page.waitUntil("typeof Module === 'object' && Module.startupMs !== undefined", 'the first frame');
+  await sleep(3000);
+  const { profile: p } = await page.send('Profiler.stop');
+  const byId = new Map(p.nodes.map((n) => [n.id, n]));
+  const parent = new Map();
+  for (const n of p.nodes) for (const c of n.children || []) parent.set(c, n.id);
+  const name = (n) => n.callFrame.functionName || `(${n.callFrame.url.split('/').pop() || 'program'})`;
+  const tasks = [];
+  let t = p.startTime, task = null;
+  p.samples.forEach((id, i) => {
+    t += p.timeDeltas[i];
+    const n = byId.get(id);
+    if (name(n) === '(idle)') {
+      if (task) tasks.push(task);
+      task = null;
+      return;
+    }
+    if (!task) task = { start: t, end: t, samples: [] };
+    task.end = t;
+    task.samples.push(id);
+  });
+  if (task) tasks.push(task);
+  const startupMs = await page.evaluate('Module.startupMs');
+  const lines = [`first frame at ${startupMs.toFixed(0)} ms; tasks of 12 ms or more (x4 for a slow phone):`];
+  const top = (m, count, k) => [...m].sort((a, b) => b[1] - a[1]).slice(0, k)
+    .map(([f, c]) => `${f} ${((100 * c) / count).toFixed(0)}%`).join(', ');
+  let blocking = 0;
+  for (const k of tasks) {
+    const ms = (k.end - k.start) / 1000;
+    blocking += Math.max(0, 4 * ms - 50);
+    if (ms < 12) continue;
+    const self = new Map(), inclusive = new Map();
+    for (const id of k.samples) {
+      const leaf = name(byId.get(id));
+      self.set(leaf, (self.get(leaf) || 0) + 1);
+      const seen = new Set();
+      for (let at = id; at !== undefined; at = parent.get(at)) {
+        const f = name(byId.get(at));
+        if (!seen.has(f)) inclusive.set(f, (inclusive.get(f) || 0) + 1);
+        seen.add(f);
+      }
+    }
+    lines.push(`  at ${((k.start - p.startTime) / 1000).toFixed(0).padStart(6)} ms: ${ms.toFixed(1).padStart(6)} ms`,
+      `      self: ${top(self, k.samples.length, 6)}`, `      with callees: ${top(inclusive, k.samples.length, 14)}`);
+  }
+  lines.push(`blocking time at x4: ${blocking.toFixed(0)} ms over ${tasks.length} tasks`);
+  console.log(lines.join('\n'));
+  fs.writeFileSync(path.join(outDir, 'startup.txt'), lines.join('\n') + '\n');
+  fs.writeFileSync(path.join(outDir, 'startup.cpuprofile'), JSON.stringify(p));
+}
+
 // Time to the first home frame, cold (a first visit: nothing cached) and warm (the next start,
 // from the service worker's copy), on this machine's own link and on the slow one, with the
 // bytes each transferred.
@@ -973,6 +1036,7 @@ async function startupFigures() {
   try {
     if (mode === 'test') await test();
     else if (mode === 'profile') await profile();
+    else if (mode === 'startup') await startupProfile();
     else await measure();
   } catch (e) {
     fail(e.message);

@@ -8,7 +8,9 @@
 # Fails when any step fails.
 # With MEASURE=1 it measures frame times, start-up and memory instead; with PROFILE=1 it profiles
 # ten seconds of play on the phone (profile.txt, profile.cpuprofile for DevTools; names need a
-# build linked with --profiling-funcs: cmake -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs).
+# build linked with --profiling-funcs: cmake -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs);
+# with PROFILE=startup it lists a first visit's long main-thread tasks and where their time goes
+# (startup.txt, startup.cpuprofile).
 # With SCORES_BUILD=DIR (a build folder holding server/runner-scores and server/runner-verify) it
 # also starts the score service (scripts/scores-server.sh, its own Redis) and checks that a level
 # played in the browser under a ticket is verified by the native worker.
@@ -25,7 +27,7 @@ source "$root/scripts/web/site-server.sh"
 start_site_server "$site" "$out/server.log" "web test"
 
 scores_pid=""
-if [ -n "${SCORES_BUILD:-}" ] && [ "${MEASURE:-0}" != 1 ] && [ "${PROFILE:-0}" != 1 ]; then
+if [ -n "${SCORES_BUILD:-}" ] && [ "${MEASURE:-0}" != 1 ] && [ "${PROFILE:-0}" = 0 ]; then
   scores_build="$(realpath "$SCORES_BUILD")"
   for program in runner-scores runner-verify; do
     [ -x "$scores_build/server/$program" ] ||
@@ -60,5 +62,6 @@ fi
 mode=test
 [ "${MEASURE:-0}" = 1 ] && mode=measure
 [ "${PROFILE:-0}" = 1 ] && mode=profile
+[ "${PROFILE:-0}" = startup ] && mode=startup
 RUNNER_WEB_SITE="$site" node "$root/scripts/web/browser.js" "$mode" "http://127.0.0.1:$port/index.html" "$out"
 echo "web test: screenshots and the page's console in $out"
