@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -85,6 +86,15 @@ void HouseAdvertScreen::Build(engine::Scene& scene) {
 
 void HouseAdvertScreen::Update(double secondsLeft, bool skippable) {
   if (!Present()) return;
+  // Back (Escape, a phone's back key, the browser's back) is the advert's: it skips it once it
+  // may be skipped, as the skip button does, and before that does nothing (the page stays).
+  if (engine::Input::BackDown() && !engine::Input::BackUsed()) {
+    engine::Input::UseBack();
+    if (skippable && service_) {
+      service_->Skip();
+      return;  // the advert has ended: its objects are gone
+    }
+  }
   countdown_->SetText(std::to_string(static_cast<int>(std::ceil(secondsLeft))));
   skip_->gameObject()->SetActive(skippable);
 }

@@ -10,7 +10,7 @@ class MenuLoading : public engine::ComponentBase<MenuLoading> {
   static constexpr double kTicketWaitSeconds = RunTicketWait::kWaitSeconds;
 
   void Start() override;
-  void Update() override { ticket_.Poll(); }
+  void Update() override;
 
  private:
   void Open();

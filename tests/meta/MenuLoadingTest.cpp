@@ -15,6 +15,7 @@
 #include "core/SceneNames.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
 #include "meta/MenuLoading.h"
 #include "platform/Clock.h"
@@ -75,6 +76,20 @@ TEST_F(MenuLoadingTest, ATicketLaysTheLevelWithItsSeedAndGoesWithTheReport) {
   EXPECT_TRUE(LevelRun::RunId().empty());
   EXPECT_NE(LevelRun::Inputs().seed, 424242u);
   EXPECT_TRUE(LevelRun::Log(10).ticket.empty());
+}
+
+// Back while the level is on its way is taken (the browser's back would otherwise leave the
+// page) and calls nothing back: the level still opens.
+TEST_F(MenuLoadingTest, BackWhileTheLevelLoadsIsTakenAndTheLevelStillOpens) {
+  service->silent = true;
+  ASSERT_TRUE(engine::SceneManager::LoadNow(scenes::Loading));
+  runtime.RunFrame();
+  engine::Input::InjectBack();
+  runtime.RunFrame();
+  EXPECT_TRUE(engine::Input::BackDown());
+  EXPECT_TRUE(engine::Input::BackUsed());
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), scenes::Loading);
+  ASSERT_TRUE(LevelWithin(MenuLoading::kTicketWaitSeconds + 2));
 }
 
 }  // namespace

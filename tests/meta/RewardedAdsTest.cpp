@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "core/ConfigCommon.h"
+#include "engine/input/Input.h"
 #include "meta/RewardedAdsButton.h"
 #include "platform/HouseAdvertService.h"
 
@@ -69,6 +70,29 @@ TEST_F(RewardedAdsTest, ASkippedAdvertPaysNothingAndTheNextOneCanBeWatchedAtOnce
   Frames(60 * 5 + 2);
   EXPECT_EQ(Count("ad completed"), 1);
   EXPECT_EQ(Int(keys::TotalCoin), 10 + adCoin());
+}
+
+// Back over the advert (the browser's back, which the page would otherwise leave by) is the
+// advert's once nothing under it takes it: nothing before it may be skipped, a skip after.
+TEST_F(RewardedAdsTest, BackOverTheAdvertIsTakenAndSkipsItOnceItMayBeSkipped) {
+  OpenShop(10);
+  Press("_showAdButton");
+  Frames(2);
+  ASSERT_TRUE(Shown("HouseAdvert"));
+  engine::Input::InjectBack();
+  Frames(1);  // the shop under it closes first, as back closes an overlay
+  engine::Input::InjectBack();
+  Frames(1);
+  EXPECT_TRUE(engine::Input::BackUsed());
+  EXPECT_TRUE(Shown("HouseAdvert"));
+  Frames(60 * 2 + 5);
+  engine::Input::InjectBack();
+  Frames(1);
+  EXPECT_TRUE(engine::Input::BackUsed());
+  Frames(2);  // the report comes a frame after the frame that asked
+  EXPECT_FALSE(Shown("HouseAdvert"));
+  EXPECT_EQ(Count("ad skipped"), 1);
+  EXPECT_EQ(Int(keys::TotalCoin), 10);
 }
 
 TEST_F(RewardedAdsTest, ARewardIntoAFullWalletHoldsAtTheLargestAmountAndReplacesADebt) {
