@@ -265,13 +265,27 @@ std::vector<OnlineScores::RecentRun> OnlineScores::RecentRuns(std::string_view b
 }
 
 std::optional<OnlineScores::RecentRun> OnlineScores::TakeUntold() {
-  for (auto run = recent_.rbegin(); run != recent_.rend(); ++run)  // oldest first
-    if (!run->told) {
-      run->told = true;
-      SaveRecent();
-      return *run;
+  // Only the newest few are told (a player who restarted twenty times is not held up by twenty
+  // notices); the older ones count as told, and the leaderboard screen still lists them.
+  constexpr int kMostTold = 3;
+  int untold = 0;
+  RecentRun* oldest = nullptr;
+  bool changed = false;
+  for (RecentRun& run : recent_) {  // newest first
+    if (run.told) continue;
+    if (++untold > kMostTold) {
+      run.told = changed = true;
+      continue;
     }
-  return std::nullopt;
+    oldest = &run;
+  }
+  std::optional<RecentRun> taken;
+  if (oldest) {
+    oldest->told = changed = true;
+    taken = *oldest;
+  }
+  if (changed) SaveRecent();
+  return taken;
 }
 
 void OnlineScores::RequestBoard(const std::string& boardId, int top, std::function<void(const Board&)> done) {

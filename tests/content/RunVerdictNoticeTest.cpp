@@ -3,6 +3,8 @@
 #include "content/RunVerdictNotice.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "../level/LevelScenario.h"
 #include "engine/ui/TextLabel.h"
@@ -41,21 +43,24 @@ class RunVerdictNoticeTest : public LevelScenario {
 };
 
 TEST_F(RunVerdictNoticeTest, TellsEachVerdictOnceInTurn) {
-  // Newest first, as the record keeps them: a run still queued, one rejected, one verified (the
-  // oldest), and one verified that was told before.
-  OpenHome(R"([{"run_id":"04","board":"high_score","status":"queued","score":5,"told":true},
+  // Newest first, as the record keeps them: a run still queued, four verdicts not told yet (only
+  // the newest three are worth telling), and one told before.
+  OpenHome(R"([{"run_id":"05","board":"high_score","status":"queued","score":5,"told":true},
+               {"run_id":"04","board":"high_score","status":"verified","score":11470,"told":false},
                {"run_id":"03","board":"high_score","status":"rejected","score":900,"reason":"x","told":false},
-               {"run_id":"02","board":"high_score","status":"verified","score":11470,"told":false},
-               {"run_id":"01","board":"high_score","status":"verified","score":777,"told":true}])");
+               {"run_id":"02","board":"high_score","status":"verified","score":500,"told":false},
+               {"run_id":"01","board":"high_score","status":"verified","score":444,"told":false},
+               {"run_id":"00","board":"high_score","status":"verified","score":777,"told":true}])");
   Frames(2);
   ASSERT_NE(Notice(), nullptr);
-  ASSERT_TRUE(Shown());
-  EXPECT_EQ(Notice()->text(), "Your run 11470: verified");
-  EXPECT_EQ(Find("PlayMessage"), nullptr) << "the line is the notice's while it shows";
-  Frames(static_cast<int>(RunVerdictNotice::kShownSeconds * 60) + 2);
-  ASSERT_TRUE(Shown());
-  EXPECT_EQ(Notice()->text(), "Your run 900: rejected");
-  Frames(static_cast<int>(RunVerdictNotice::kShownSeconds * 60) + 2);
+  std::vector<std::string> told;
+  for (int i = 0; i < 5 && Shown(); ++i) {
+    told.push_back(Notice()->text());
+    EXPECT_EQ(Find("PlayMessage"), nullptr) << "the line is the notice's while it shows";
+    Frames(static_cast<int>(RunVerdictNotice::kShownSeconds * 60) + 2);
+  }
+  EXPECT_EQ(told, (std::vector<std::string>{"Your run 500: verified", "Your run 900: rejected",
+                                            "Your run 11470: verified"}));
   EXPECT_FALSE(Shown()) << "nothing more to tell";
   EXPECT_NE(Find("PlayMessage"), nullptr) << "the play message has its line back";
 
