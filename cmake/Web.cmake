@@ -73,6 +73,9 @@ function(runner_web_executable target)
     -sTOTAL_STACK=1MB
     -sEXIT_RUNTIME=0
     -sFETCH=1  # the online scores' requests (platform/web/HttpClient.cpp), part of emscripten
+    # WebGL's extensions are not all turned on at the start (a tenth of a second of a phone's
+    # start, in the task that makes the context): SDL's renderer draws with WebGL 1's own.
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     -sEXPORTED_RUNTIME_METHODS=[FS,ENV,UTF8ToString]
     # SDL's audio and main loop call these runtime functions (named in a file: a "$" in a link
     # option does not survive CMake's quoting for Ninja).

@@ -185,12 +185,6 @@ int RunCommandLine(int argc, char** argv) {
 
   o.session.autoplay = o.autoplay;
   o.session.quitBackHome = o.autoplay && o.headless && o.frames == 0 && !o.session.levelAfterLevel;
-  if (o.replay) {
-    // A file's run is named by its file in the level's banner.
-    const bool online = !replayedName.empty();
-    BeginReplay(replayed, online ? *o.replay : std::string(),
-                online ? replayedName : std::filesystem::path(*o.replay).filename().string());
-  }
   bool replayPlayed = false;
   runtime->beforeUpdate = [&o, &scene, &replayed, &replayPlayed] {
     if (o.replay) {
@@ -203,8 +197,17 @@ int RunCommandLine(int argc, char** argv) {
     }
     o.session.BeforeUpdate();
   };
-  engine::SceneManager::LoadNow(scene);
-  engine::StartupTimes::Mark("scene");
+  // After the record is open (the replay sets it aside), in a step of the start of its own.
+  runtime->RunStartStep([&o, &scene, &replayed, &replayedName] {
+    if (o.replay) {
+      // A file's run is named by its file in the level's banner.
+      const bool online = !replayedName.empty();
+      BeginReplay(replayed, online ? *o.replay : std::string(),
+                  online ? replayedName : std::filesystem::path(*o.replay).filename().string());
+    }
+    engine::SceneManager::LoadNow(scene);
+    engine::StartupTimes::Mark("scene");
+  });
   runtime->Run(o.frames);
   // Runs on their way to the online board get a few seconds; what is still unsent waits in the
   // record for the next start.

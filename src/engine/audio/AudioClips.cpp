@@ -403,8 +403,9 @@ std::vector<std::unique_ptr<AudioClip>>& Library() {
     for (Recipe& r : recipes) {
       const std::string name = r.name;
       const bool loop = r.loopSeconds > 0;
-      // About 5 ms of work a step on a phone: the browser makes a clip in such steps between frames.
-      constexpr size_t kSamplesPerStep = 100'000;
+      // A few milliseconds of work a step on a phone: the browser makes a clip in such steps
+      // between frames.
+      constexpr size_t kSamplesPerStep = 25'000;
       auto rendering = std::make_shared<Synth::Rendering>(std::move(r));
       clips.push_back(std::make_unique<AudioClip>(
           name, [rendering] { return rendering->Finish(); }, loop, [rendering] { return rendering->Step(kSamplesPerStep); }));

@@ -40,8 +40,10 @@ void AudioSource::Sync() {
   p.clock.SetRunning(audible, Time::timeAsDouble());
 
   AudioBackend& backend = Audio::Backend();
-  if (p.voice != AudioBackend::kNoVoice && p.voiceGeneration != Audio::backendGeneration())
+  if (p.voice != AudioBackend::kNoVoice && p.voiceGeneration != Audio::backendGeneration()) {
     p.voice = AudioBackend::kNoVoice;  // the backend was replaced: start over on the new one
+    p.replaced = true;
+  }
   if (!audible) {
     if (p.voice != AudioBackend::kNoVoice && !p.voicePaused) {
       backend.Pause(p.voice);
@@ -52,7 +54,11 @@ void AudioSource::Sync() {
   const float gain = Gain();
   if (p.voice == AudioBackend::kNoVoice) {
     // Not started yet: just played, held back by the listener since Play, or no channel was
-    // free last time (a loop then comes back as soon as one is).
+    // free last time (a loop then comes back as soon as one is). One that played on a replaced
+    // backend (the browser's sound opens at the first touch, the music already going) waits
+    // for its samples rather than having them made in this frame.
+    if (p.replaced && !Audio::Ready(*p.clip)) return;
+    p.replaced = false;
     p.voice = backend.Start(*p.clip, p.loop, gain);
     p.voiceGeneration = Audio::backendGeneration();
     p.voicePaused = false;
@@ -76,6 +82,7 @@ void AudioSource::Play() {
   p.state = State::Playing;
   p.clip = clip;
   p.loop = loop;
+  p.replaced = false;
   p.clock.Restart(Time::timeAsDouble());
   Sync();
 }

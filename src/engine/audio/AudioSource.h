@@ -55,6 +55,7 @@ class AudioSource : public ComponentBase<AudioSource> {
     PlayClock clock;
     AudioBackend::Voice voice = AudioBackend::kNoVoice;
     uint64_t voiceGeneration = 0;
+    bool replaced = false;  // its voice went with a replaced backend: it starts over once ready
     bool voicePaused = false;
     float voiceGain = 0;
   };

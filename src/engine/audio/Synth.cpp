@@ -128,12 +128,12 @@ Synth::Rendering::Rendering(Recipe recipe) : recipe_(std::move(recipe)) {
   for (const Tone& tone : recipe_.tones)
     end = std::max(end, static_cast<double>(tone.at + static_cast<float>(tone.repeat - 1) * tone.every +
                                             tone.duration));
-  const size_t rung = static_cast<size_t>(std::ceil(end * kRate));
-  length_ = recipe_.loopSeconds > 0 ? static_cast<size_t>(std::lround(recipe_.loopSeconds * kRate)) : rung;
-  if (length_ > 0) mix_.assign(std::max(length_, rung), 0.0f);
+  rung_ = static_cast<size_t>(std::ceil(end * kRate));
+  length_ = recipe_.loopSeconds > 0 ? static_cast<size_t>(std::lround(recipe_.loopSeconds * kRate)) : rung_;
 }
 
 bool Synth::Rendering::Step(size_t budget) {
+  if (length_ > 0 && mix_.empty()) mix_.assign(std::max(length_, rung_), 0.0f);
   size_t spent = 0;
   for (; next_ < recipe_.tones.size() && (spent < budget || spent == 0); ++next_) {
     if (length_ == 0) continue;

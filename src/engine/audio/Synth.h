@@ -57,8 +57,8 @@ class Synth {
 
    private:
     Recipe recipe_;
-    std::vector<float> mix_;
-    size_t length_ = 0, next_ = 0;
+    std::vector<float> mix_;  // made at the first step: a clip waiting its turn takes no memory
+    size_t length_ = 0, rung_ = 0, next_ = 0;
     uint32_t seed_ = 0x9E3779B9u;
   };
 

@@ -72,6 +72,21 @@ class Runtime {
   bool PrepareFirstFrame(double budgetSeconds);
   // Runs frames until quit, or until `maxFrames` frames (0 = no limit) have run.
   void Run(int64_t maxFrames = 0);
+  // One step of the start (opening the record, building the first scene): at once on the
+  // desktop; in the browser, queued, and run in a task of its own before the first frame, in
+  // order, so that the page never freezes for the whole start (a phone's task past 50 ms is one
+  // a touch waits for).
+  void RunStartStep(std::function<void()> step);
+  // Whether RunStartStep queues its steps (the browser) rather than running them at once.
+  bool StartsInSteps() const;
+  // Opens the sound device: at once on the desktop; in the browser once the player has touched
+  // the page or pressed a key (a browser starts no sound before that, and opening the device
+  // costs a phone a long pause the loading page need not wait for).
+  void OpenSound(std::function<void()> open);
+  // The browser's loop (web/MainLoop.cpp) runs the queued steps and opens the sound.
+  bool StartStepsLeft() const;
+  void RunNextStartStep();
+  void OpenSoundNow();
   // Called after every frame (tests that look at each frame).
   std::function<void()> afterFrame;
   // Called every frame once input is in and the frame's Starts have run, before physics and
@@ -90,6 +105,8 @@ class Runtime {
   std::unique_ptr<InputBackend> input_;
   std::unique_ptr<RenderBackend> renderer_;
   double accumulator_ = 0;
+  std::vector<std::function<void()>> startSteps_;  // the browser's, still to run
+  std::function<void()> openSound_;                // the browser's, until the first touch
   FrameStats stats_;
   int64_t lastFrameNanos_ = 0;
 };

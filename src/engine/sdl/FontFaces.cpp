@@ -31,6 +31,12 @@ TTF_Font* FontFaces::At(const FontAsset* font, int pixelSize) {
   }
   if (it == open_.end()) {
     TTF_Font* opened = TTF_OpenFontIndex(font->file.c_str(), pixelSize, font->faceIndex);
+#ifdef __EMSCRIPTEN__
+    // The browser draws at up to two pixels per CSS pixel, where glyphs unhinted look as good,
+    // and a phone fits its start's labels several times faster without running the fonts'
+    // hinting programs for every glyph at every size tried.
+    if (opened) TTF_SetFontHinting(opened, TTF_HINTING_NONE);
+#endif
     if (!opened)
       platform::Log::Line("cannot open font " + font->file + " (face " + std::to_string(font->faceIndex) +
                           ") for '" + font->name + "': " + TTF_GetError() + "; its text is not drawn");

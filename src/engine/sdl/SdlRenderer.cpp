@@ -226,6 +226,9 @@ bool SdlRenderer::Prepare(Scene& scene, double budgetSeconds) {
   sprites_->RationUntil(SDL_GetTicks64() + static_cast<uint64_t>(std::max(1.0, budgetSeconds * 1000.0)));
   SyncSize();
   DrawFrame(scene);
+  // Carried out now rather than queued up for the first frame: the slice's drawing (and the
+  // first use of each of the GPU's programs) is then part of the slice, not of that frame.
+  SDL_RenderFlush(renderer_);
   return !sprites_->StopRationing();
 }
 

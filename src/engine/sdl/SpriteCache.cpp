@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <utility>
 #include <sstream>
@@ -51,6 +54,66 @@ bool AllOpaque(const SDL_Surface* s) {
   return true;
 }
 
+// Rationed, art larger than this many pixels is rasterised in strips of about as many pixels:
+// a few milliseconds of a phone's work each, where a whole background takes a few hundred.
+constexpr int kStripPixels = 60'000;
+
+// The value of attribute `name` in an element's start tag, and where it stands (the space
+// before it to the closing quote); npos when it has none.
+std::string_view Attribute(std::string_view tag, std::string_view name, size_t& from, size_t& to) {
+  for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+    const size_t eq = at + name.size();
+    if (at == 0 || (tag[at - 1] != ' ' && tag[at - 1] != '\n' && tag[at - 1] != '\t') || eq + 1 >= tag.size() ||
+        tag[eq] != '=' || (tag[eq + 1] != '"' && tag[eq + 1] != '\''))
+      continue;
+    const size_t close = tag.find(tag[eq + 1], eq + 2);
+    if (close == std::string_view::npos) break;
+    from = at - 1;
+    to = close + 1;
+    return tag.substr(eq + 2, close - eq - 2);
+  }
+  from = to = std::string_view::npos;
+  return {};
+}
+
+// The SVG text drawing only rows [top, bottom) of the picture at w×h pixels, at exactly
+// w×(bottom−top) pixels: the root's viewBox cut to those rows and stretched to that size, as the
+// whole picture would be. Empty when the root gives no size to cut.
+std::string StripOf(std::string_view svg, int w, int h, int top, int bottom) {
+  const size_t open = svg.find("<svg");
+  const size_t end = open == std::string_view::npos ? open : svg.find('>', open);
+  if (end == std::string_view::npos) return {};
+  std::string tag(svg.substr(open, end - open));
+  float box[4] = {0, 0, 0, 0};
+  size_t from = 0, to = 0;
+  const std::string_view view = Attribute(tag, "viewBox", from, to);
+  if (!view.empty()) {
+    const std::string numbers(view);
+    char* at = const_cast<char*>(numbers.c_str());
+    for (float& v : box) {
+      v = std::strtof(at, &at);
+      while (*at == ',' || *at == ' ') ++at;
+    }
+  } else {
+    box[2] = std::strtof(std::string(Attribute(tag, "width", from, to)).c_str(), nullptr);
+    box[3] = std::strtof(std::string(Attribute(tag, "height", from, to)).c_str(), nullptr);
+  }
+  if (!(box[2] > 0) || !(box[3] > 0)) return {};
+  for (const char* name : {"width", "height", "viewBox", "preserveAspectRatio"}) {
+    Attribute(tag, name, from, to);
+    if (from != std::string::npos) tag.erase(from, to - from);
+  }
+  const float perRow = box[3] / static_cast<float>(h);
+  char sized[200];
+  std::snprintf(sized, sizeof sized, R"( width="%d" height="%d" viewBox="%.6g %.6g %.6g %.6g" preserveAspectRatio="none")",
+                w, bottom - top, box[0], box[1] + perRow * static_cast<float>(top), box[2],
+                perRow * static_cast<float>(bottom - top));
+  std::string out;
+  out.reserve(svg.size() + sizeof sized);
+  out.append(svg.substr(0, open)).append(tag).append(sized).append(svg.substr(end));
+  return out;
+}
+
 }  // namespace
 
 void SpriteCache::Tint(SDL_Texture* texture, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
@@ -71,8 +134,10 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, uint32_t targetFormat)
 }
 
 SpriteCache::~SpriteCache() {
-  for (auto& [name, art] : art_)
+  for (auto& [name, art] : art_) {
     for (auto& s : art.sizes) SDL_DestroyTexture(s.texture);
+    for (auto& s : art.strips) SDL_DestroyTexture(s.texture);
+  }
   if (placeholder_) SDL_DestroyTexture(placeholder_);
 }
 
@@ -99,13 +164,8 @@ SpriteCache::Art& SpriteCache::Load(std::string_view name) {
 SDL_Texture* SpriteCache::Rasterise(const Art& art, int w, int h) const {
   SDL_RWops* rw = SDL_RWFromConstMem(art.svg.data(), static_cast<int>(art.svg.size()));
   if (!rw) return nullptr;
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_Surface* surface = InTextureFormat(IMG_LoadSizedSVG_RW(rw, w, h));
   SDL_RWclose(rw);
-  if (surface && textureFormat_ && surface->format->format != textureFormat_) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, textureFormat_, 0);
-    SDL_FreeSurface(surface);
-    surface = converted;
-  }
   // The rasteriser keeps the art's proportions; art drawn stretched is stretched here, once.
   if (surface && (surface->w != w || surface->h != h)) {
     SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, surface->format->format);
@@ -116,16 +176,71 @@ SDL_Texture* SpriteCache::Rasterise(const Art& art, int w, int h) const {
     SDL_FreeSurface(surface);
     surface = sized;
   }
+  return MakeTexture(surface);
+}
+
+SDL_Texture* SpriteCache::RasteriseInStrips(Art& art, int w, int h, bool& putOff) {
+  auto it = std::find_if(art.strips.begin(), art.strips.end(), [w, h](const Strips& s) { return s.w == w && s.h == h; });
+  if (it == art.strips.end()) {
+    const uint32_t format = textureFormat_ ? textureFormat_ : static_cast<uint32_t>(SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) return nullptr;
+    it = art.strips.insert(art.strips.end(), Strips{w, h, 0, texture, true});
+  }
+  Strips& s = *it;
+  const int perStrip = std::max(1, kStripPixels / w);
+  while (s.rows < h) {
+    if (!ration_.Take()) {
+      putOff = true;
+      return nullptr;
+    }
+    const int bottom = std::min(h, s.rows + perStrip);
+    const std::string text = StripOf(art.svg, w, h, s.rows, bottom);
+    SDL_RWops* rw = text.empty() ? nullptr : SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* strip = rw ? IMG_LoadSizedSVG_RW(rw, w, bottom - s.rows) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    strip = InTextureFormat(strip);
+    const SDL_Rect rows{0, s.rows, w, bottom - s.rows};
+    if (!strip || strip->w < w || strip->h < rows.h || SDL_UpdateTexture(s.texture, &rows, strip->pixels, strip->pitch) != 0) {
+      // Made whole instead, which reports what is wrong with the art.
+      if (strip) SDL_FreeSurface(strip);
+      SDL_DestroyTexture(s.texture);
+      art.strips.erase(it);
+      return nullptr;
+    }
+    s.opaque = s.opaque && AllOpaque(strip);
+    SDL_FreeSurface(strip);
+    s.rows = bottom;
+  }
+  SDL_Texture* texture = s.texture;
+  Finish(texture, s.opaque);
+  art.strips.erase(it);
+  return texture;
+}
+
+SDL_Surface* SpriteCache::InTextureFormat(SDL_Surface* surface) const {
+  if (surface && textureFormat_ && surface->format->format != textureFormat_) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, textureFormat_, 0);
+    SDL_FreeSurface(surface);
+    surface = converted;
+  }
+  return surface;
+}
+
+SDL_Texture* SpriteCache::MakeTexture(SDL_Surface* surface) const {
+  surface = InTextureFormat(surface);
   if (!surface) return nullptr;
   const bool opaque = AllOpaque(surface);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
-  if (texture) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    if (opaque) SDL_SetTextureUserData(texture, &opaqueMark);
-  }
+  if (texture) Finish(texture, opaque);
   return texture;
+}
+
+void SpriteCache::Finish(SDL_Texture* texture, bool opaque) {
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  if (opaque) SDL_SetTextureUserData(texture, &opaqueMark);
 }
 
 SDL_Texture* SpriteCache::Placeholder() {
@@ -160,13 +275,17 @@ SDL_Texture* SpriteCache::GetExact(std::string_view name, int w, int h) {
       return s.texture;
     }
 
-  // (One piece of art is always made, so that every slice moves the start on.)
-  if (rationDeadlineMs_ != 0 && madeInRation_ > 0 && SDL_GetTicks64() >= rationDeadlineMs_) {
-    putOff_ = true;
-    return Placeholder();
+  SDL_Texture* texture = nullptr;
+  if (ration_.active() && w * h > kStripPixels) {
+    // A strip a piece: the picture is done once its last strip is.
+    bool putOff = false;
+    texture = RasteriseInStrips(art, w, h, putOff);
+    if (putOff) return Placeholder();
+    if (!texture) texture = Rasterise(art, w, h);
+  } else {
+    if (!ration_.Take()) return Placeholder();
+    texture = Rasterise(art, w, h);
   }
-  if (rationDeadlineMs_ != 0) ++madeInRation_;
-  SDL_Texture* texture = Rasterise(art, w, h);
   if (!texture) {
     // A file that does not parse will not parse at another size either.
     art.missing = true;
@@ -180,17 +299,6 @@ SDL_Texture* SpriteCache::GetExact(std::string_view name, int w, int h) {
   art.sizes.push_back({w, h, texture, clock_});
   ++textureCount_;
   return texture;
-}
-
-void SpriteCache::RationUntil(uint64_t deadlineMs) {
-  rationDeadlineMs_ = std::max<uint64_t>(deadlineMs, 1);
-  madeInRation_ = 0;
-  putOff_ = false;
-}
-
-bool SpriteCache::StopRationing() {
-  rationDeadlineMs_ = 0;
-  return std::exchange(putOff_, false);
 }
 
 void SpriteCache::EvictLeastRecentlyUsed() {

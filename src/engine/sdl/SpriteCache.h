@@ -13,7 +13,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/sdl/WorkRation.h"
+
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -40,13 +43,15 @@ class SpriteCache {
   SDL_Renderer* renderer() const { return renderer_; }
 
   bool IsPlaceholder(SDL_Texture* texture) const { return texture && texture == placeholder_; }
-  // Rationed rasterising, for a start made in slices (the browser's page has one thread, and a
-  // long task freezes it): until StopRationing, art not made yet is made only while SDL's clock
-  // is before `deadlineMs` (and one piece in any case); past it, Get answers the placeholder,
-  // keeps nothing, and notes that art was put off.
-  void RationUntil(uint64_t deadlineMs);
+  // Rationed rasterising, for a start made in slices (see WorkRation): until StopRationing, art
+  // not made yet is made only while SDL's clock is before `deadlineMs` (and one piece in any
+  // case); past it, Get answers the placeholder and notes that art was put off. Large art is
+  // rasterised a strip of rows at a time, each strip a piece, and finished in a later slice.
+  void RationUntil(uint64_t deadlineMs) { ration_.Begin(deadlineMs); }
   // Ends the rationing; true if any art was put off since RationUntil.
-  bool StopRationing();
+  bool StopRationing() { return ration_.End(); }
+  // The same ration, for the other work of a slice (the UI's text).
+  WorkRation& ration() { return ration_; }
   size_t textureCount() const { return textureCount_; }
   uint64_t rasterisedCount() const { return rasterised_; }  // files turned into textures so far
 
@@ -56,10 +61,20 @@ class SpriteCache {
     SDL_Texture* texture;
     uint64_t lastUsed;
   };
+  // Art rasterised a strip at a time: the rows made so far of a w×h picture, each uploaded to
+  // the texture as it is made (a piece of art may be drawn at several sizes at once: a panel
+  // behind each board).
+  struct Strips {
+    int w = 0, h = 0;
+    int rows = 0;
+    SDL_Texture* texture = nullptr;
+    bool opaque = true;  // so far
+  };
   struct Art {
     std::string svg;  // the file's text, kept so a new size needs no disk access
     bool missing = false;
     std::vector<Sized> sizes;
+    std::vector<Strips> strips;
   };
   struct NameHash {
     using is_transparent = void;
@@ -68,6 +83,16 @@ class SpriteCache {
 
   Art& Load(std::string_view name);
   SDL_Texture* Rasterise(const Art& art, int w, int h) const;
+  // Strips of rows of w×h while the ration lasts: the texture once every row is made; nullptr
+  // with `putOff` set when the rest waits for the next slice, without it when the art cannot be
+  // made in strips.
+  SDL_Texture* RasteriseInStrips(Art& art, int w, int h, bool& putOff);
+  // The surface in the target's layout (the one given is freed).
+  SDL_Surface* InTextureFormat(SDL_Surface* surface) const;
+  // The texture of a rasterised picture (which it frees).
+  SDL_Texture* MakeTexture(SDL_Surface* surface) const;
+  // A texture's blending, scaling and opaque mark.
+  static void Finish(SDL_Texture* texture, bool opaque);
   SDL_Texture* Placeholder();
   void EvictLeastRecentlyUsed();
 
@@ -79,9 +104,7 @@ class SpriteCache {
   size_t textureCount_ = 0;
   uint64_t clock_ = 0;
   uint64_t rasterised_ = 0;
-  uint64_t rationDeadlineMs_ = 0;  // 0: not rationed
-  int madeInRation_ = 0;
-  bool putOff_ = false;
+  WorkRation ration_;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/sdl/Startup.h"
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "engine/Application.h"
@@ -29,16 +31,33 @@ std::unique_ptr<Runtime> StartEngine(const StartupOptions& options, std::string*
 
   const bool headless = options.window.headless;
   if (!headless || options.drawHeadless) {
-    auto renderer = SdlRenderer::Create(options.window, error);
-    if (!renderer) return nullptr;
-    runtime->SetRenderer(std::move(renderer));
+    const auto create = [r = runtime.get(), window = options.window](std::string* why) {
+      auto renderer = SdlRenderer::Create(window, why);
+      if (!renderer) return false;
+      r->SetRenderer(std::move(renderer));
+      return true;
+    };
+    if (!runtime->StartsInSteps()) {
+      if (!create(error)) return nullptr;
+    } else {
+      // The browser's context and its programs are a task of their own; without them the page
+      // cannot show the game, and says so (the page's "could not start" screen).
+      runtime->RunStartStep([create] {
+        std::string why;
+        if (create(&why)) return;
+        std::fprintf(stderr, "runner: %s\n", why.c_str());
+        std::abort();
+      });
+    }
   } else {
     Screen::SetSize(options.window.width, options.window.height);
   }
-  if (!headless) runtime->SetInput(std::make_unique<SdlInput>());
+  if (!headless) runtime->RunStartStep([r = runtime.get()] { r->SetInput(std::make_unique<SdlInput>()); });
   if (!headless || options.soundHeadless) {
-    SdlMixerBackend::Install();
-    StartupTimes::Mark("sound");
+    runtime->OpenSound([] {
+      SdlMixerBackend::Install();
+      StartupTimes::Mark("sound");
+    });
   } else {
     Audio::UseNull();
   }
@@ -50,9 +69,11 @@ std::unique_ptr<Runtime> StartEngine(const StartupOptions& options, std::string*
   }
   Random::Seed(options.seed.value_or(std::random_device{}()));
   // The game owns its data folder: what it cannot save at exit waits beside the record.
-  platform::PreferenceStore::Instance().KeepUnsavedBeside(true);
-  platform::PreferenceStore::Instance().Open(options.recordFile);
-  StartupTimes::Mark("record");
+  runtime->RunStartStep([record = options.recordFile] {
+    platform::PreferenceStore::Instance().KeepUnsavedBeside(true);
+    platform::PreferenceStore::Instance().Open(record);
+    StartupTimes::Mark("record");
+  });
 
   // A closed terminal (SIGHUP) ends the game as Ctrl+C and a system shutdown do: through the
   // end of the frame and the exit path, so the last writes are saved.

@@ -33,7 +33,9 @@ struct StartupOptions {
 
 // The runtime, ready for a scene; nullptr, with the reason in *error, when the window or its
 // renderer cannot start. Also: the random source seeded, the record opened, and SIGINT,
-// SIGTERM or SIGHUP turned into a clean quit at the end of the frame.
+// SIGTERM or SIGHUP turned into a clean quit at the end of the frame. (In the browser the record
+// is opened in a step of the start of its own, and the sound at the player's first touch: see
+// Runtime::RunStartStep and Runtime::OpenSound.)
 std::unique_ptr<Runtime> StartEngine(const StartupOptions& options, std::string* error);
 // Unloads the scene and closes the record, so every write of the last frame is on disk. False
 // when some could not be saved (the log says whether they wait beside the record or are lost).

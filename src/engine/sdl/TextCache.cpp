@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/sdl/FontFaces.h"
+#include "engine/sdl/WorkRation.h"
 #include "engine/ui/LabelFit.h"
 #include "platform/Log.h"
 
@@ -50,7 +51,8 @@ size_t TextCache::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, FontFaces& faces) : renderer_(renderer), faces_(faces) {
+TextCache::TextCache(SDL_Renderer* renderer, FontFaces& faces, WorkRation* ration)
+    : renderer_(renderer), faces_(faces), ration_(ration) {
   index_.reserve(kCapacity + 1);
 }
 
@@ -74,6 +76,7 @@ const TextCache::Texture* TextCache::Get(std::string_view text, const TextStyle&
     return found->second->texture.texture ? &found->second->texture : nullptr;
   }
 
+  if (ration_ && !ration_->Take()) return nullptr;
   // A string that cannot be drawn is remembered too, so it is not retried every frame.
   entries_.push_front(Entry{std::string(text), probe, Render(text, style)});
   Entry& entry = entries_.front();

@@ -19,6 +19,7 @@ struct SDL_Texture;
 namespace engine {
 
 class FontFaces;
+class WorkRation;
 
 struct TextStyle {
   const FontAsset* font = nullptr;
@@ -38,7 +39,9 @@ class TextCache {
     int w = 0, h = 0;
   };
 
-  TextCache(SDL_Renderer* renderer, FontFaces& faces);
+  // With a `ration`, a string not drawn yet is drawn only while the ration allows (see
+  // WorkRation); put off, Get answers nullptr and remembers nothing.
+  TextCache(SDL_Renderer* renderer, FontFaces& faces, WorkRation* ration = nullptr);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -76,6 +79,7 @@ class TextCache {
 
   SDL_Renderer* renderer_;
   FontFaces& faces_;
+  WorkRation* ration_;
   Lru entries_;
   std::unordered_map<Key, Lru::iterator, KeyHash> index_;
   std::string scratch_;  // null-terminated copy of the text for SDL_ttf

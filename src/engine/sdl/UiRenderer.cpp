@@ -63,7 +63,7 @@ UiRenderer::UiRenderer(SDL_Renderer* renderer, SpriteCache& sprites)
     : renderer_(renderer),
       sprites_(sprites),
       faces_(std::make_unique<FontFaces>()),
-      texts_(std::make_unique<TextCache>(renderer, *faces_)) {}
+      texts_(std::make_unique<TextCache>(renderer, *faces_, &sprites.ration())) {}
 
 UiRenderer::~UiRenderer() = default;
 
@@ -165,6 +165,8 @@ void UiRenderer::DrawLabel(const TextLabel& label, const UiRect& rect, float sca
     if (fit.textVersion != label.textVersion_ || fit.font != font || fit.fontRevision != font->revision || fit.boxW != boxW || fit.boxH != boxH ||
         fit.minPx != minPx || fit.maxPx != maxPx || fit.outline != label.outline || fit.wordWrap != label.wordWrap ||
         (!label.enableAutoSizing && fit.pixelSize != pixelSize)) {
+      // Fitting measures the text at several sizes: a piece of a start's slice of its own.
+      if (!sprites_.ration().Take()) return;
       LabelFit laid = FitLabel(*faces_, label, text, boxW, boxH, scale);
       fit = {label.textVersion_, font, font->revision, boxW, boxH, minPx, maxPx, label.outline, label.wordWrap, laid.pixelSize,
              std::move(laid.text)};

@@ -313,6 +313,39 @@ TEST_F(AudioSourceTest, PlayPauseStopAndTheClipsEndFollowGameTime) {
   }
 }
 
+// The browser opens its sound device at the player's first touch, the home music already going
+// on the silent backend: on the new one the music waits for its samples (made between frames)
+// instead of having them made in a frame, then starts; a sound played afresh starts at once.
+TEST_F(AudioSourceTest, APieceGoingWhenTheBackendIsReplacedWaitsForItsSamplesThere) {
+  const AudioClip music{"music", [] { return std::vector<int16_t>(AudioClip::kSampleRate, 1000); }, true};
+  Audio::UseNull();
+  AudioSource* source = Load({{.loop = true, .playOnAwake = true}})[0];
+  source->clip = &music;
+  source->Play();
+  Frames(2);
+  ASSERT_TRUE(source->isPlaying());
+
+  auto fake = std::make_unique<FakeBackend>();
+  backend = fake.get();
+  Audio::UseBackend(std::move(fake));
+  Frames(3);
+  EXPECT_TRUE(backend->voices.empty());
+  EXPECT_FALSE(music.ready());  // not made by a frame
+  EXPECT_TRUE(source->isPlaying());
+
+  music.samples();  // as the preparation between frames makes it
+  Frames(1);
+  ASSERT_EQ(backend->voices.size(), 1u);
+  EXPECT_EQ(backend->voices.begin()->second.clip, "music");
+  EXPECT_TRUE(backend->voices.begin()->second.loop);
+  EXPECT_TRUE(backend->voices.begin()->second.audible());
+
+  const AudioClip jump{"jump", [] { return std::vector<int16_t>(100, 1000); }, false};
+  source->clip = &jump;
+  source->Play();
+  EXPECT_EQ(backend->voices.rbegin()->second.clip, "jump");
+}
+
 TEST_F(AudioSourceTest, ACopyOfAPlayingSourceStartsStoppedWithItsOwnVoice) {
   AudioSource* original = Load({{.loop = true}})[0];
   original->Play();

@@ -2,6 +2,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,66 @@ TEST_F(SpriteCacheTest, RationedRasterisingMakesOnePieceThenPutsTheRestOffUntilI
   EXPECT_FALSE(cache->IsPlaceholder(cache->Get("ring", 16, 16)));
   EXPECT_FALSE(cache->IsPlaceholder(cache->Get("coin", 16, 16)));
   EXPECT_FALSE(cache->StopRationing());
+}
+
+
+// Rationed, large art is made a strip of rows a piece, over as many slices as it takes (two
+// sizes of one piece of art side by side, as two boards' panels, each keep their rows), and
+// comes out as the picture made whole does.
+TEST(SpriteCacheStripsTest, LargeArtIsMadeInStripsOverSlicesAndMatchesTheWholePicture) {
+  constexpr int kW = 600, kH = 180;  // above the size made whole in a slice
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_TRUE(renderer) << SDL_GetError();
+  std::vector<uint32_t> whole, strips;
+  {
+    SpriteCache wholeCache(renderer, SDL_PIXELFORMAT_RGBA32), stripCache(renderer, SDL_PIXELFORMAT_RGBA32);
+    SDL_GetTicks64();
+    SDL_Delay(2);
+    SDL_Texture* big = nullptr;
+    SDL_Texture* small = nullptr;
+    int slices = 0;
+    for (; slices < 50 && (!big || !small); ++slices) {
+      stripCache.RationUntil(1);  // past: one piece a slice
+      SDL_Texture* b = stripCache.GetExact("bg21", kW, kH);
+      SDL_Texture* s = stripCache.GetExact("bg21", 500, 150);
+      const bool putOff = stripCache.StopRationing();
+      if (!stripCache.IsPlaceholder(b)) big = b;
+      if (!stripCache.IsPlaceholder(s)) small = s;
+      EXPECT_EQ(putOff, !big || !small) << "slice " << slices;
+    }
+    ASSERT_TRUE(big && small);
+    EXPECT_EQ(slices, 4);  // two strips each, one a slice
+    EXPECT_EQ(stripCache.rasterisedCount(), 2u);
+    int w = 0, h = 0;
+    SDL_QueryTexture(big, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, kW);
+    EXPECT_EQ(h, kH);
+    const auto pixels = [&](SDL_Texture* t) {
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(renderer, t, nullptr, nullptr);
+      std::vector<uint32_t> out(static_cast<size_t>(kW) * kH);
+      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), kW * 4);
+      return out;
+    };
+    strips = pixels(big);
+    whole = pixels(wholeCache.GetExact("bg21", kW, kH));
+  }
+  // Within a level or so on average, and hardly a pixel far off (the strips are stretched to the
+  // size as they are drawn, the whole picture after, which moves an edge by part of a pixel):
+  // no seam, no missing or shifted rows.
+  double sum = 0;
+  size_t far = 0;
+  for (size_t i = 0; i < whole.size(); ++i)
+    for (int shift = 0; shift < 32; shift += 8) {
+      const int d = std::abs(static_cast<int>((whole[i] >> shift) & 0xFF) - static_cast<int>((strips[i] >> shift) & 0xFF));
+      sum += d;
+      if (d > 24) ++far;
+    }
+  EXPECT_LT(sum / (4.0 * static_cast<double>(whole.size())), 1.0);
+  EXPECT_LT(far, whole.size() / 200) << far;
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
 }
 
 }  // namespace

@@ -26,4 +26,16 @@ void Runtime::Run(int64_t maxFrames) {
   }
 }
 
+void Runtime::RunStartStep(std::function<void()> step) { step(); }
+
+bool Runtime::StartsInSteps() const { return false; }
+
+void Runtime::OpenSound(std::function<void()> open) { open(); }
+
+bool Runtime::StartStepsLeft() const { return false; }
+
+void Runtime::RunNextStartStep() {}
+
+void Runtime::OpenSoundNow() {}
+
 }  // namespace engine

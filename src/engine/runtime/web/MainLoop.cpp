@@ -2,12 +2,14 @@
 #include <emscripten/html5.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawingResolution.h"
 #include "engine/runtime/Runtime.h"
@@ -33,7 +35,7 @@ struct Loop {
 // Before the first frame its art is made in slices of about this long, one slice per browser
 // frame: a phone's slower CPU takes a few times as long, and a task past 50 ms is one the player
 // feels (a touch waits for it). The loading bar moves at each slice.
-constexpr double kPrepareSliceSeconds = 0.008;
+constexpr double kPrepareSliceSeconds = 0.006;
 Loop g_loop;
 
 // How many pixels the canvas gets per CSS pixel (DrawingRatio.js asks for it).
@@ -55,6 +57,10 @@ EM_JS(void, runner_page_first_frame, (), {
 });
 EM_JS(void, runner_page_preparing, (), {
   if (Module.onPreparing) Module.onPreparing();
+});
+// Whether the player has touched the page or pressed a key (a browser that cannot tell: yes).
+EM_JS(int, runner_page_user_activated, (), {
+  return !navigator.userActivation || navigator.userActivation.hasBeenActive ? 1 : 0;
 });
 EM_JS(void, runner_page_install, (), {
   Module.frameStats = function() { return UTF8ToString(Module._runner_frame_stats()); };
@@ -88,6 +94,11 @@ void ApplySafeArea() {
 
 void Frame(void*) {
   ApplySafeArea();
+  if (g_loop.runtime->StartStepsLeft()) {
+    g_loop.runtime->RunNextStartStep();
+    runner_page_preparing();
+    return;
+  }
   if (!g_loop.prepared) {
     // (Not timed as frames: a slice is no late frame, and the drawing resolution stays.)
     g_loop.prepared = g_loop.runtime->PrepareFirstFrame(kPrepareSliceSeconds);
@@ -97,6 +108,7 @@ void Frame(void*) {
   const double now = emscripten_get_now();
   if (g_loop.lastFrameMs > 0 && g_resolution.AddFrame((now - g_loop.lastFrameMs) / 1000.0)) runner_page_resize_canvas();
   g_loop.lastFrameMs = now;
+  if (g_loop.ran > 0 && runner_page_user_activated()) g_loop.runtime->OpenSoundNow();
   const bool more = g_loop.runtime->RunFrame();
   if (engine::Input::BackDown()) runner_page_back(engine::Input::BackUsed());
   if (++g_loop.ran == 1) runner_page_first_frame();
@@ -160,6 +172,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* runner_button_rects() {
 extern "C" EMSCRIPTEN_KEEPALIVE int runner_drawing_steps_down() { return g_resolution.stepsDown(); }
 
 namespace engine {
+
+void Runtime::RunStartStep(std::function<void()> step) { startSteps_.push_back(std::move(step)); }
+
+bool Runtime::StartsInSteps() const { return true; }
+
+bool Runtime::StartStepsLeft() const { return !startSteps_.empty(); }
+
+void Runtime::RunNextStartStep() {
+  std::function<void()> step = std::move(startSteps_.front());
+  startSteps_.erase(startSteps_.begin());
+  step();
+}
+
+void Runtime::OpenSound(std::function<void()> open) { openSound_ = std::move(open); }
+
+void Runtime::OpenSoundNow() {
+  if (!openSound_) return;
+  std::exchange(openSound_, nullptr)();
+  Audio::PrepareClips();  // the sounds are made from now on, a few at a time between frames
+}
 
 void Runtime::Run(int64_t maxFrames) {
   g_loop = {this, maxFrames, 0, 0};
