@@ -472,6 +472,38 @@ async function scoresChecks() {
       throw new Error(`the run ${runId} (score ${score} in the browser) is ${JSON.stringify(status)} on the service`);
     console.log(`web test:      run ${runId}: ${score} in the browser, ${status.score} replayed by the native worker`);
   });
+  // The same player, on the leaderboard: a new name typed as a phone types (the page's input,
+  // focused, brings up the keyboard), then the run watched in its level and left.
+  await step('rename through the phone keyboard\'s input, then watch the run and come back', async () => {
+    let since = page.lines.length;
+    await touchButton(page, 'socialButton');
+    await page.waitFor(/board leaderboard global \d+ rank \d+/, 'the global board with the player on it', since);
+    await touchButton(page, 'leaderboardRename');
+    await page.waitFor(/board leaderboard rename$/, 'the rename board', since);
+    await page.waitUntil("document.activeElement && document.activeElement.id === 'runner-text-entry'",
+      'the page input focused (what opens a phone\'s keyboard)');
+    await page.evaluate("document.activeElement.select()");
+    await page.send('Input.insertText', { text: 'Zoë im Browser' });
+    await sleep(300);
+    await page.screenshot('rename');
+    await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 });
+    await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 });
+    await page.waitFor(/board leaderboard rename done$/, 'the name saved', since);
+    const board = await getJson(`${scores}/v1/boards/high_score?top=10`);
+    if (!board || !board.top.some((e) => e.name === 'Zoë im Browser'))
+      throw new Error(`the board does not show the new name: ${JSON.stringify(board)}`);
+    await page.waitUntil("document.activeElement === null || document.activeElement.id !== 'runner-text-entry'",
+      'the page input let go');
+    since = page.lines.length;
+    await touchButton(page, 'leaderboardWatch');
+    await page.waitFor(/watch begin [0-9a-f]{32}$/, 'the run fetched and watched', since);
+    await page.waitFor(/scene Scene1$/, 'the level', since);
+    await sleep(3000);
+    await page.screenshot('watch');
+    await touchButton(page, 'watchLeave');
+    await page.waitFor(/watch end [0-9a-f]{32}$/, 'the watch left', since);
+    await page.waitFor(/board leaderboard open$/, 'back on the leaderboard', since);
+  });
   await browser.send('Target.closeTarget', { targetId: page.targetId });
   return true;
 }
