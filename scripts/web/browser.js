@@ -485,7 +485,7 @@ async function scoresChecks() {
     await page.evaluate("document.activeElement.select()");
     await page.send('Input.insertText', { text: 'Zoë im Browser' });
     await sleep(300);
-    await page.screenshot('rename');
+    await page.screenshot('rename.png');
     await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 });
     await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 });
     await page.waitFor(/board leaderboard rename done$/, 'the name saved', since);
@@ -499,7 +499,7 @@ async function scoresChecks() {
     await page.waitFor(/watch begin [0-9a-f]{32}$/, 'the run fetched and watched', since);
     await page.waitFor(/scene Scene1$/, 'the level', since);
     await sleep(3000);
-    await page.screenshot('watch');
+    await page.screenshot('watch.png');
     await touchButton(page, 'watchLeave');
     await page.waitFor(/watch end [0-9a-f]{32}$/, 'the watch left', since);
     await page.waitFor(/board leaderboard open$/, 'back on the leaderboard', since);
