@@ -9,6 +9,7 @@
 #include "core/LevelRun.h"
 #include "core/PlayerRecord.h"
 #include "core/SceneNames.h"
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/OrientationLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "level/MenuGame.h"
 #include "localisation/GameLanguage.h"
 #include "localisation/Localizer.h"
 #include "platform/Log.h"
@@ -33,6 +35,29 @@ namespace {
 std::optional<WatchedRun> gWatched;
 bool gBackToBoard = false;
 int gBoardLevel = 0, gBoardReturn = 0;
+
+// Keeps the line out of the way of the level's big texts (the countdown, "GO!", the viewer's
+// "Pause"), which stand where it does: the button out stays.
+class WatchBanner : public engine::ComponentBase<WatchBanner> {
+ public:
+  engine::GameObject* strip = nullptr;
+  engine::GameObject* line = nullptr;
+  void Update() override {
+    if (!readyGo_)
+      if (engine::GameObject* o = gameObject()->scene()->Find("MenuGame"))
+        if (auto* menu = o->GetComponent<MenuGame>(); menu && menu->tmReadyGo) readyGo_ = menu->tmReadyGo->gameObject();
+    const bool hide = readyGo_ && readyGo_->activeInHierarchy();
+    if (hide != hidden_) {
+      hidden_ = hide;
+      engine::Show(strip, !hide);
+      engine::Show(line, !hide);
+    }
+  }
+
+ private:
+  engine::GameObject* readyGo_ = nullptr;
+  bool hidden_ = false;
+};
 
 }  // namespace
 
@@ -102,18 +127,21 @@ void AddWatchBanner(engine::Scene& scene) {
   localizer->originalText = line->text();
   localizer->LoadLocalizedText();
   engine::Button* leave = MakeButton(root, "watchLeave", "btn_wide", kTopRight, {-200, -235}, {320, 100}, "Leave", 44);
+  auto* banner = root->AddComponent<WatchBanner>();
+  banner->strip = strip->gameObject();
+  banner->line = line->gameObject();
   root->AddComponent<engine::OrientationLayout>()->SetArrange([strip, line, leave](bool portrait) {
     using engine::RectTransform;
     auto* s = strip->gameObject()->GetComponent<RectTransform>();
     auto* l = line->gameObject()->GetComponent<RectTransform>();
     auto* b = leave->gameObject()->GetComponent<RectTransform>();
     // Tall: the line across the strip's top, the button under it on the right.
-    s->anchoredPosition = portrait ? engine::Vector2{0, -470} : engine::Vector2{0, -235};
-    s->sizeDelta = portrait ? engine::Vector2{1920, 210} : engine::Vector2{1920, 110};
+    s->anchoredPosition = portrait ? engine::Vector2{0, -410} : engine::Vector2{0, -235};
+    s->sizeDelta = portrait ? engine::Vector2{1920, 200} : engine::Vector2{1920, 110};
     l->anchor = portrait ? kTop : kTopLeft;
-    l->anchoredPosition = portrait ? engine::Vector2{0, -420} : engine::Vector2{540, -235};
+    l->anchoredPosition = portrait ? engine::Vector2{0, -360} : engine::Vector2{540, -235};
     l->sizeDelta = portrait ? engine::Vector2{1040, 80} : engine::Vector2{1000, 80};
-    b->anchoredPosition = portrait ? engine::Vector2{-200, -520} : engine::Vector2{-200, -235};
+    b->anchoredPosition = portrait ? engine::Vector2{-200, -455} : engine::Vector2{-200, -235};
   });
   leave->AddListener([] {
     engine::Time::SetStepsHeld(false);
