@@ -56,7 +56,7 @@ bool AllOpaque(const SDL_Surface* s) {
 
 // Rationed, art larger than this many pixels is rasterised in strips of about as many pixels:
 // a few milliseconds of a phone's work each, where a whole background takes a few hundred.
-constexpr int kStripPixels = 60'000;
+constexpr int kStripPixels = 30'000;
 
 // The value of attribute `name` in an element's start tag, and where it stands (the space
 // before it to the closing quote); npos when it has none.

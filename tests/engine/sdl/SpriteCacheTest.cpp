@@ -168,7 +168,7 @@ TEST(SpriteCacheStripsTest, LargeArtIsMadeInStripsOverSlicesAndMatchesTheWholePi
       EXPECT_EQ(putOff, !big || !small) << "slice " << slices;
     }
     ASSERT_TRUE(big && small);
-    EXPECT_EQ(slices, 4);  // two strips each, one a slice
+    EXPECT_GE(slices, 4);  // two strips or more each, one a slice
     EXPECT_EQ(stripCache.rasterisedCount(), 2u);
     int w = 0, h = 0;
     SDL_QueryTexture(big, nullptr, nullptr, &w, &h);

@@ -35,7 +35,7 @@ struct Loop {
 // Before the first frame its art is made in slices of about this long, one slice per browser
 // frame: a phone's slower CPU takes a few times as long, and a task past 50 ms is one the player
 // feels (a touch waits for it). The loading bar moves at each slice.
-constexpr double kPrepareSliceSeconds = 0.006;
+constexpr double kPrepareSliceSeconds = 0.004;
 Loop g_loop;
 
 // How many pixels the canvas gets per CSS pixel (DrawingRatio.js asks for it).
