@@ -981,7 +981,8 @@ async function profile() {
 // the home screen: DevTools' sampling profiler, its samples cut into tasks (runs of samples
 // without idle between them), and every task of 12 ms or more listed with the functions it
 // spent most in (its own time, and with what they call). A phone's CPU takes about four times
-// as long (Lighthouse's slow phone): 12 ms here is a 50 ms task there. Written to startup.txt.
+// as long (Lighthouse's slow phone): 12 ms here is a 50 ms task there. Then the home screen's
+// frame statistics with the CPU slowed four times. Written to startup.txt.
 async function startupProfile() {
   const page = await Page.open(browser, PHONE.width, PHONE.height, 'en-US', true, PHONE);
   await page.send('Profiler.enable');
@@ -1034,6 +1035,16 @@ async function startupProfile() {
       `      self: ${top(self, k.samples.length, 6)}`, `      with callees: ${top(inclusive, k.samples.length, 14)}`);
   }
   lines.push(`blocking time at x4: ${blocking.toFixed(0)} ms over ${tasks.length} tasks`);
+  // The home screen's own frames with the CPU four times slower, as a phone's: the game's
+  // statistics over five seconds of it.
+  await page.navigate(withQuery(baseUrl, 'page-test&stats'));
+  await page.waitUntil("typeof Module === 'object' && Module.startupMs !== undefined", 'the first frame');
+  await sleep(2000);
+  await page.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await page.evaluate('Module.resetFrameStats()');
+  await sleep(5000);
+  lines.push(`home screen at x4: ${await page.evaluate('Module.frameStats()')}`);
+  await page.send('Emulation.setCPUThrottlingRate', { rate: 1 });
   console.log(lines.join('\n'));
   fs.writeFileSync(path.join(outDir, 'startup.txt'), lines.join('\n') + '\n');
   fs.writeFileSync(path.join(outDir, 'startup.cpuprofile'), JSON.stringify(p));
