@@ -144,9 +144,15 @@ TEST_F(GlobalBoardTest, ListsVerifiedRunsWithThePlayersRankAndRunsAndKeepsTheLoc
   ASSERT_TRUE(PollUntil(online, [&] { return answered; }));
   ASSERT_TRUE(ticket.has_value());
   const OpenedRun mine{ticket->runId, ticket->ticket, ticket->seed};
-  json myLog = HonestLog(mine, 1, SomeInputs(mine, 1));
+  // Both seeds come from the service, and short runs of two seeds can score alike: take the first
+  // way of playing this seed that scores differently from the rival, so that the order is known.
+  json myLog;
+  for (int variant = 1; variant <= 8; ++variant) {
+    myLog = HonestLog(mine, 1, SomeInputs(mine, variant));
+    if (myLog["score"].get<int64_t>() != rivalScore) break;
+  }
   const int64_t myScore = myLog["score"].get<int64_t>();
-  ASSERT_NE(myScore, rivalScore) << "the two runs play differently, so that their order is known";
+  ASSERT_NE(myScore, rivalScore) << "no way of playing the seed scored differently from the rival";
   online.ReportRun(myScore, levels::LeaderboardId(1), mine.id, myLog.dump(), nullptr);
   const std::string verified = "online run " + mine.id + " verified " + std::to_string(myScore);
   ASSERT_TRUE(PollUntil(online, [&] { return std::count(lines.begin(), lines.end(), verified) == 1; }));
