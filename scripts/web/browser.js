@@ -478,6 +478,8 @@ async function scoresChecks() {
     let since = page.lines.length;
     await touchButton(page, 'socialButton');
     await page.waitFor(/board leaderboard global \d+ rank \d+/, 'the global board with the player on it', since);
+    await touchButton(page, 'leaderboardRuns');
+    await page.waitFor(/board leaderboard runs \d+ rank \d+/, 'the player\'s own runs', since);
     await touchButton(page, 'leaderboardRename');
     await page.waitFor(/board leaderboard rename$/, 'the rename board', since);
     await page.waitUntil("document.activeElement && document.activeElement.id === 'runner-text-entry'",
@@ -495,6 +497,8 @@ async function scoresChecks() {
     await page.waitUntil("document.activeElement === null || document.activeElement.id !== 'runner-text-entry'",
       'the page input let go');
     since = page.lines.length;
+    await touchButton(page, 'leaderboardGlobal');
+    await page.waitFor(/board leaderboard global \d+ rank \d+/, 'the top ten again', since);
     await touchButton(page, 'leaderboardWatch');
     await page.waitFor(/watch begin [0-9a-f]{32}$/, 'the run fetched and watched', since);
     await page.waitFor(/scene Scene1$/, 'the level', since);

@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "level/LevelScenario.h"
 #include "platform/HttpClient.h"
@@ -95,6 +96,28 @@ class GlobalBoardTest : public LevelScenario {
     EXPECT_TRUE(PollUntil(*online, [&] { return !online->playerId().empty(); }));
     return online;
   }
+  // A run of level 1 sent through the game's own client, claiming its honest score plus `lie`;
+  // returns the claim once the client has the status `until` for it.
+  static int64_t PlayedRun(platform::OnlineScores& online, int variant, int64_t lie, const std::string& until) {
+    std::optional<platform::GameServices::RunTicket> ticket;
+    bool answered = false;
+    online.RequestTicket(1, [&](std::optional<platform::GameServices::RunTicket> t) {
+      ticket = std::move(t);
+      answered = true;
+    });
+    EXPECT_TRUE(PollUntil(online, [&] { return answered; }));
+    if (!ticket) return -1;
+    const OpenedRun run{ticket->runId, ticket->ticket, ticket->seed};
+    json log = HonestLog(run, 1, SomeInputs(run, variant));
+    const int64_t claim = log["score"].get<int64_t>() + lie;
+    log["score"] = claim;
+    online.ReportRun(claim, levels::LeaderboardId(1), run.id, log.dump(), nullptr);
+    EXPECT_TRUE(PollUntil(online, [&] {
+      const auto runs = online.RecentRuns(levels::LeaderboardId(1), 1);
+      return !runs.empty() && runs[0].status == until;
+    })) << until;
+    return claim;
+  }
   // Opens the leaderboard from the home screen and waits for the global board of `entries`.
   void OpenBoard(size_t entries) {
     ASSERT_TRUE(engine::SceneManager::LoadNow("Scene0"));
@@ -165,7 +188,6 @@ TEST_F(GlobalBoardTest, ListsVerifiedRunsWithThePlayersRankAndRunsAndKeepsTheLoc
   Frames(2);
   ASSERT_NE(Find("leaderboard"), nullptr);
   ASSERT_NE(Find("leaderboardLocal"), nullptr) << "the tabs show with a service";
-  EXPECT_TRUE(Shows("Your run " + std::to_string(myScore) + ": verified")) << "known at once, from the device";
   ASSERT_TRUE(FramesUntil([&] { return Count("board leaderboard global 2 rank " +
                                              std::string(myScore > rivalScore ? "1" : "2")) == 1; }));
   const auto texts = Texts();
@@ -177,6 +199,11 @@ TEST_F(GlobalBoardTest, ListsVerifiedRunsWithThePlayersRankAndRunsAndKeepsTheLoc
   EXPECT_EQ(texts[rivalRow + 2], "Rival Ruth");
   EXPECT_EQ(texts[at(iLead ? "1." : "2.") + 1], std::to_string(myScore));
   EXPECT_TRUE(Shows("World rank: #" + std::string(iLead ? "1" : "2") + "   Best Score: " + std::to_string(myScore)));
+
+  // The player's own run, a tab away: known at once, from the device.
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardRuns"));
+  Frames(2);
+  EXPECT_TRUE(Shows("Your run " + std::to_string(myScore) + ": verified"));
 
   // The device's board, one tab away, and back.
   ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardLocal"));
@@ -195,25 +222,39 @@ TEST_F(GlobalBoardTest, ListsVerifiedRunsWithThePlayersRankAndRunsAndKeepsTheLoc
 
 TEST_F(GlobalBoardTest, AnEntryPlaysBackInItsLevelWithPauseAndAWayOutAndTheRecordStaysAsItWas) {
   Stack stack;
-  RivalRun(stack, "Rival Ruth");
+  const int64_t ruth = RivalRun(stack, "Rival Ruth", 0), rob = RivalRun(stack, "Rival Rob", 1);
+  ASSERT_NE(ruth, rob);
+  const std::string second = ruth < rob ? "Rival Ruth" : "Rival Rob";
   platform::GameServices::Use(Client(stack));
   // Level 1's own text (a watched run plays only on the text it was played on).
   Start(LevelOne(), 2);
   auto& store = platform::PreferenceStore::Instance();
   store.SetInt(keys::TotalCoin, 40);
   store.SetInt(levels::BestScoreKey(1), 7);
-  OpenBoard(1);
+  OpenBoard(2);
   std::vector<std::string> before = Record();
 
-  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardWatch"));
+  // A tap on the second line only chooses it: the strip moves there and nothing is fetched.
+  const auto stripY = [&] { return Find("Selection")->GetComponent<engine::RectTransform>()->anchoredPosition.y; };
+  const auto rowY = [&](const char* row) { return Find(row)->GetComponent<engine::RectTransform>()->anchoredPosition.y; };
+  EXPECT_EQ(stripY(), rowY("leaderboardRow1"));
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardRow2"));
+  Frames(2);
+  EXPECT_EQ(Count("board leaderboard select 2"), 1);
+  EXPECT_EQ(stripY(), rowY("leaderboardRow2"));
+  EXPECT_EQ(Count("board leaderboard watch 2"), 0);
+  EXPECT_FALSE(Shows("Fetching the run"));
+  // A second tap on the chosen line watches it, as Watch does.
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardRow2"));
   Frames(1);
+  EXPECT_EQ(Count("board leaderboard watch 2"), 1);
   EXPECT_TRUE(Shows("Fetching the run"));
   ASSERT_TRUE(FramesUntil([&] { return engine::SceneManager::ActiveSceneName() == "Scene1" && Find("WatchBanner"); }))
       << ::testing::PrintToString(events);
   ASSERT_TRUE(LevelRun::Replaying());
   bool named = false;
   for (auto* c : scene().ComponentsOfType<engine::TextLabel>())
-    named |= static_cast<engine::TextLabel*>(c)->text() == "Watching the run of Rival Ruth";
+    named |= static_cast<engine::TextLabel*>(c)->text() == "Watching the run of " + second;
   EXPECT_TRUE(named) << "whose run it is";
 
   // It plays (the run's own steps), the pause button holds it and lets it go again.
@@ -250,7 +291,7 @@ TEST_F(GlobalBoardTest, AnEntryPlaysBackInItsLevelWithPauseAndAWayOutAndTheRecor
   before = Record();
 
   // Escape leaves a watch too.
-  ASSERT_TRUE(FramesUntil([&] { return Count("board leaderboard global 1 rank none") >= 2; }));
+  ASSERT_TRUE(FramesUntil([&] { return Count("board leaderboard global 2 rank none") >= 2; }));
   ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardWatch"));
   ASSERT_TRUE(FramesUntil([&] { return engine::SceneManager::ActiveSceneName() == "Scene1"; }));
   Frames(120);
@@ -259,7 +300,7 @@ TEST_F(GlobalBoardTest, AnEntryPlaysBackInItsLevelWithPauseAndAWayOutAndTheRecor
   EXPECT_FALSE(LevelRun::Replaying());
 
   // A fetch that fails says so and stays on the board.
-  ASSERT_TRUE(FramesUntil([&] { return Count("board leaderboard global 1 rank none") >= 3; }));
+  ASSERT_TRUE(FramesUntil([&] { return Count("board leaderboard global 2 rank none") >= 3; }));
   stack.KillService();
   ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardWatch"));
   EXPECT_TRUE(FramesUntil([&] { return Shows("This run could not be fetched"); }));
@@ -291,6 +332,8 @@ TEST_F(GlobalBoardTest, TheRenameFieldRefusesWhatTheServiceWouldAndTheNewNameSho
   Start();
   OpenBoard(1);
   EXPECT_TRUE(Shows(first));
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardRuns"));
+  Frames(2);
   ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardRename"));
   Frames(2);
   ASSERT_NE(Find("renameField"), nullptr);
@@ -321,7 +364,36 @@ TEST_F(GlobalBoardTest, TheRenameFieldRefusesWhatTheServiceWouldAndTheNewNameSho
   Frames(2);
   EXPECT_EQ(Find("renameBoard"), nullptr);
   EXPECT_FALSE(engine::Input::TextEntryActive());
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardGlobal"));
   ASSERT_TRUE(FramesUntil([&] { return Shows("Zoë Runner!"); })) << "the board again, with the new name";
+}
+
+TEST_F(GlobalBoardTest, YourRunsShowsEachOfThePlayersLatestRunsWithWhatTheServiceMadeOfIt) {
+  Stack stack;
+  std::unique_ptr<platform::OnlineScores> client = Client(stack);
+  platform::OnlineScores& online = *client;
+  const int64_t verified = PlayedRun(online, 0, 0, "verified");
+  const int64_t lied = PlayedRun(online, 1, 1, "rejected");  // a claim the replay does not give
+  stack.KillWorker(0);                                       // nobody left to decide the next one
+  const int64_t waiting = PlayedRun(online, 2, 0, "queued");
+  const std::string reason = online.RecentRuns(levels::LeaderboardId(1), 3).at(1).reason;
+  ASSERT_FALSE(reason.empty());
+  platform::GameServices::Use(std::move(client));
+
+  Start();
+  OpenBoard(1);
+  ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardRuns"));
+  Frames(2);
+  const auto texts = Texts();
+  const std::vector<std::string> expected{"Your run " + std::to_string(waiting) + ": queued",
+                                          "Your run " + std::to_string(lied) + ": rejected", "(" + reason + ")",
+                                          "Your run " + std::to_string(verified) + ": verified"};
+  const auto first = std::find(texts.begin(), texts.end(), expected[0]);
+  ASSERT_NE(first, texts.end()) << ::testing::PrintToString(texts);
+  EXPECT_EQ(std::vector<std::string>(first, first + std::min<std::ptrdiff_t>(4, texts.end() - first)), expected)
+      << "the latest first, the reason under the refusal";
+  EXPECT_EQ(Find("leaderboardWatch"), nullptr) << "nothing to watch here";
+  EXPECT_TRUE(FramesUntil([&] { return Count("board leaderboard runs 1 rank 1") == 1; }));
 }
 
 }  // namespace

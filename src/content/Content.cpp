@@ -50,6 +50,11 @@ const SceneEntry kScenes[] = {
 // The run-time screens, each in a scene of its own.
 const SceneEntry kScreenScenes[] = {
     {"Leaderboard", [](engine::Scene& scene) { OpenLeaderboardScreen(scene); }},
+    // Its view of the player's own runs (with a service).
+    {"LeaderboardRuns",
+     [](engine::Scene& scene) {
+       if (LeaderboardScreen* screen = OpenLeaderboardScreen(scene)) screen->ShowYourRuns();
+     }},
     // Its rename board, open (with a service; the screen alone without one).
     {"LeaderboardRename",
      [](engine::Scene& scene) {

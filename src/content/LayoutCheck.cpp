@@ -99,6 +99,9 @@ class Walk {
     OpenLeaderboardScreen(scene());
     Frames(2);
     Check("Scene0 leaderboard", "leaderboard");
+    Click("leaderboardRuns");
+    Frames(2);
+    Check("Scene0 leaderboard runs", "leaderboard");
     Click("leaderboardRename");
     Frames(1);
     Check("Scene0 leaderboard rename", "renameBoard");

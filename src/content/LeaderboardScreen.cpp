@@ -37,14 +37,17 @@ constexpr float kFirstRowY = 150, kRowStep = 46, kBestY = -330;
 // With a service the panel is taller, for the global tab's row of watch buttons: its title and
 // level row move up by half of what it gains.
 constexpr float kPanelHeight = 940, kTallPanelHeight = 1060, kLift = (kTallPanelHeight - kPanelHeight) / 2;
-// The global tab's lines: the ten best a little closer, the player's rank, their latest run,
-// the buttons that choose a run and watch it, and the tabs. Every text is drawn at 34 or more
-// (12 CSS pixels on the smallest phone) and every button takes a fingertip's press.
+// The global tab's lines: the ten best a little closer, the player's rank, the buttons that
+// choose a run and watch it, and the tabs. Every text is drawn at 34 or more (12 CSS pixels on
+// the smallest phone) and every button takes a fingertip's press.
 constexpr float kGlobalFirstRowY = 215, kGlobalRowStep = 36, kGlobalText = 34;
-constexpr float kRankY = -148, kFirstRunY = -198, kRunStep = 40, kWatchY = -282, kTabsY = -410;
+constexpr float kRankY = -148, kWatchY = -282, kTabsY = -410;
+// The "Your runs" view, in the place of the ten best: the player's rank, their latest runs
+// (each a line, and the reason of a refusal under it), and the rename button where Watch is.
+constexpr float kRunsRankY = 200, kFirstRunY = 115, kRunStep = 95, kReasonDrop = 42, kRunText = 40;
+constexpr size_t kRunsShown = 3;
 // With the tabs below it, the local board's lines sit a little closer too.
 constexpr float kTabbedRowStep = 40, kTabbedBestY = -270;
-constexpr size_t kRunsShown = 1;
 // The buttons along the bottom with a service: the two tabs and the rename button.
 constexpr float kTabWidth = 250, kTabStep = 270;
 using content::kGold;
@@ -115,6 +118,12 @@ void LeaderboardScreen::ShowLevel(int number) {
   Refresh();
 }
 
+void LeaderboardScreen::ShowYourRuns() {
+  if (!online) return;
+  globalTab = runsView = true;
+  Refresh();
+}
+
 void LeaderboardScreen::Refresh() {
   ++shown_;
   runs_ = nullptr;
@@ -139,23 +148,24 @@ void LeaderboardScreen::Refresh() {
 }
 
 void LeaderboardScreen::MakeTabs() {
-  const auto tab = [this](const char* name, const char* caption, bool global, float x) {
-    const bool selected = globalTab == global;
+  // Three views of the level: the world's ten best, the player's own runs there (both the
+  // service's), and the device's board.
+  const auto tab = [this](const char* name, const char* caption, bool global, bool runs, float x) {
+    const bool selected = globalTab == global && (!global || runsView == runs);
     engine::Button* button = content::widgets::MakeButton(rows, name, selected ? "btn_wide_selected" : "btn_wide",
                                                           {0.5f, 0.5f}, {x, kTabsY}, {kTabWidth, 96}, caption, 44);
-    button->AddListener([this, global] {
-      if (globalTab == global) return;
+    button->AddListener([this, global, runs] {
+      if (globalTab == global && (!global || runsView == runs)) return;
       globalTab = global;
+      if (global) runsView = runs;
       if (engine::Trace::Enabled())
-        engine::Trace::Event(std::string("board ") + kScreenName + (global ? " global" : " local"));
+        engine::Trace::Event(std::string("board ") + kScreenName + (!global ? " local" : runs ? " runs" : " global"));
       Refresh();
     });
   };
-  tab("leaderboardGlobal", "Global", true, -kTabStep);
-  tab("leaderboardLocal", "Local", false, 0);
-  content::widgets::MakeButton(rows, "leaderboardRename", "btn_wide", {0.5f, 0.5f}, {kTabStep, kTabsY}, {kTabWidth, 96},
-                               "Rename", 44)
-      ->AddListener([this] { OpenRename(); });
+  tab("leaderboardGlobal", "Global", true, false, -kTabStep);
+  tab("leaderboardLocal", "Local", false, false, 0);
+  tab("leaderboardRuns", "Your runs", true, true, kTabStep);
 }
 
 void LeaderboardScreen::ShowLocal(const std::string& boardId) {
@@ -205,47 +215,70 @@ void LeaderboardScreen::ShowRuns() {
   runs_ = content::widgets::Node(rows, "Runs", {0.5f, 0.5f}, {0, 0}, {0, 0});
   runs_->GetComponent<engine::RectTransform>()->stretch = true;
   runsSeen_ = online->RecentChanges();
+  const auto recent = online->RecentRuns(levels::LeaderboardId(level), kRunsShown);
+  if (recent.empty())
+    Line(runs_, "Run", std::string(GameLanguage::LocalizedText("No runs of yours yet")), kFirstRunY - kRunStep,
+         kRunText, kInk, engine::TextAlign::Center);
   float y = kFirstRunY;
-  for (const auto& run : online->RecentRuns(levels::LeaderboardId(level), kRunsShown)) {
+  for (const auto& run : recent) {
     const char* pattern = run.status == "verified"   ? "Your run {0}: verified"
                           : run.status == "queued"   ? "Your run {0}: queued"
                           : run.status == "rejected" ? "Your run {0}: rejected"
                                                      : "Your run {0}: not sent yet";
-    std::string text = GameLanguage::Format(GameLanguage::LocalizedText(pattern), run.score);
-    if (run.status == "rejected" && !run.reason.empty()) text += " (" + run.reason + ")";
-    Line(runs_, "Run", text, y, kGlobalText, run.status == "rejected" ? content::kHighlight : kInk, engine::TextAlign::Center);
+    const bool rejected = run.status == "rejected";
+    Line(runs_, "Run", GameLanguage::Format(GameLanguage::LocalizedText(pattern), run.score), y, kRunText,
+         rejected ? content::kHighlight : kInk, engine::TextAlign::Center);
+    // The service's reason, in its own words, on a line of its own so that it is never cut.
+    if (rejected && !run.reason.empty())
+      Line(runs_, "Reason", "(" + run.reason + ")", y - kReasonDrop, kGlobalText, content::kHighlight,
+           engine::TextAlign::Center);
     y -= kRunStep;
   }
 }
 
 void LeaderboardScreen::ShowGlobal(const std::string& boardId) {
   using engine::TextAlign;
-  ShowRuns();
-  engine::TextLabel* status =
-      Line(rows, "Row", std::string(GameLanguage::LocalizedText("Fetching world scores")), 60, 44, kInk,
-           TextAlign::Center);
-  engine::TextLabel* rankLine = rankLine_ = Line(rows, "Best", "", kRankY, kGlobalText, kInk, TextAlign::Center);
   fetching_ = false;
   selection_ = nullptr;
   watchable_.clear();
   using content::widgets::MakeButton;
-  prevRunButton_ = MakeButton(rows, "leaderboardPrevRun", "btn_prev", {0.5f, 0.5f}, {-340, kWatchY}, {120, 120});
-  prevRunButton_->AddListener([this] { Select(selected_ - 1); });
-  watchButton_ = MakeButton(rows, "leaderboardWatch", "btn_wide", {0.5f, 0.5f}, {0, kWatchY}, {420, 110}, "Watch", 40);
-  watchButton_->AddListener([this] {
-    if (selected_ >= 0 && selected_ < static_cast<int>(watchable_.size()))
-      Watch(watchable_[selected_].runId, watchable_[selected_].rank);
-  });
-  nextRunButton_ = MakeButton(rows, "leaderboardNextRun", "btn_next", {0.5f, 0.5f}, {340, kWatchY}, {120, 120});
-  nextRunButton_->AddListener([this] { Select(selected_ + 1); });
-  Select(0);
-  online->RequestBoard(boardId, 10, [this, alive = alive, shown = shown_, status, rankLine](
+  engine::TextLabel* status = nullptr;
+  if (runsView) {
+    ShowRuns();
+    rankLine_ = Line(rows, "Best", "", kRunsRankY, kGlobalText, kInk, TextAlign::Center);
+    MakeButton(rows, "leaderboardRename", "btn_wide", {0.5f, 0.5f}, {0, kWatchY}, {420, 110}, "Rename", 40)
+        ->AddListener([this] { OpenRename(); });
+  } else {
+    status = Line(rows, "Row", std::string(GameLanguage::LocalizedText("Fetching world scores")), 60, 44, kInk,
+                  TextAlign::Center);
+    rankLine_ = Line(rows, "Best", "", kRankY, kGlobalText, kInk, TextAlign::Center);
+    prevRunButton_ = MakeButton(rows, "leaderboardPrevRun", "btn_prev", {0.5f, 0.5f}, {-340, kWatchY}, {120, 120});
+    prevRunButton_->AddListener([this] { Select(selected_ - 1); });
+    watchButton_ = MakeButton(rows, "leaderboardWatch", "btn_wide", {0.5f, 0.5f}, {0, kWatchY}, {420, 110}, "Watch", 40);
+    watchButton_->AddListener([this] {
+      if (selected_ >= 0 && selected_ < static_cast<int>(watchable_.size()))
+        Watch(watchable_[selected_].runId, watchable_[selected_].rank);
+    });
+    nextRunButton_ = MakeButton(rows, "leaderboardNextRun", "btn_next", {0.5f, 0.5f}, {340, kWatchY}, {120, 120});
+    nextRunButton_->AddListener([this] { Select(selected_ + 1); });
+    Select(0);
+  }
+  online->RequestBoard(boardId, 10, [this, alive = alive, shown = shown_, status, rankLine = rankLine_](
                                         const platform::OnlineScores::Board& board) {
     if (!*alive || shown != shown_) return;  // closed, or another level or tab is showing
-    if (!board.reached) return Relabel(status, std::string(GameLanguage::LocalizedText("The score service cannot be reached")));
+    if (!board.reached) {
+      const std::string why(GameLanguage::LocalizedText("The score service cannot be reached"));
+      return Relabel(status ? status : rankLine, why);
+    }
     if (engine::Trace::Enabled())
-      engine::Trace::Event(std::string("board ") + kScreenName + " global " + std::to_string(board.top.size()) + " rank " +
+      engine::Trace::Event(std::string("board ") + kScreenName + (runsView ? " runs " : " global ") +
+                           std::to_string(board.top.size()) + " rank " +
                            (board.rank ? std::to_string(*board.rank) : std::string("none")));
+    Relabel(rankLine, board.rank && board.best
+                          ? GameLanguage::Format(GameLanguage::LocalizedText("World rank: #{0}"), *board.rank) + "   " +
+                                GameLanguage::Format(GameLanguage::LocalizedText("Best Score: {0}"), *board.best)
+                          : std::string(GameLanguage::LocalizedText("No world rank yet")));
+    if (!status) return;  // the player's own runs: the rank is all they take from the board
     Relabel(status, board.top.empty() ? std::string(GameLanguage::LocalizedText("No scores yet")) : std::string());
     // The run chosen to watch stands on a strip of its own (the arrows beside Watch move it).
     selection_ = content::widgets::Block(rows, "Selection", content::Shade(0.12f), {0.5f, 0.5f}, {0, kGlobalFirstRowY},
@@ -255,7 +288,24 @@ void LeaderboardScreen::ShowGlobal(const std::string& boardId) {
     float y = kGlobalFirstRowY;
     for (const auto& e : board.top) {
       const engine::Color ink = e.mine ? content::kHighlight : kInk;
-      if (!e.runId.empty()) watchable_.push_back({e.runId, static_cast<int>(e.rank), y});
+      if (!e.runId.empty()) {
+        // A tap on a line chooses its run, a tap on the chosen line watches it. The lines are
+        // closer than a fingertip on a phone: this is a shortcut beside the arrows and Watch,
+        // which take a fingertip's press each, and a tap that lands on a neighbour only moves
+        // the strip there, where the player sees it (the layout check knows such lines).
+        const int index = static_cast<int>(watchable_.size());
+        watchable_.push_back({e.runId, static_cast<int>(e.rank), y});
+        const std::string name = "leaderboardRow" + std::to_string(index + 1);
+        auto* row = content::widgets::Node(rows, name.c_str(), {0.5f, 0.5f}, {0, y}, {880, kGlobalRowStep - 2})
+                        ->AddComponent<engine::Button>();
+        row->selectsFor = "leaderboardWatch";
+        row->AddListener([this, index] {
+          if (index == selected_) return watchButton_->Click();
+          if (engine::Trace::Enabled())
+            engine::Trace::Event(std::string("board ") + kScreenName + " select " + std::to_string(index + 1));
+          Select(index);
+        });
+      }
       Line(rows, "Rank", std::to_string(e.rank) + ".", y, kGlobalText, ink, TextAlign::Right, -400, 60);
       Line(rows, "Score", std::to_string(e.score), y, kGlobalText, ink, TextAlign::Right, -245, 210);
       engine::TextLabel* player = Line(rows, "Player", e.name, y, kGlobalText, ink, TextAlign::Left, 195, 500);
@@ -266,10 +316,6 @@ void LeaderboardScreen::ShowGlobal(const std::string& boardId) {
       y -= kGlobalRowStep;
     }
     Select(0);
-    Relabel(rankLine, board.rank && board.best
-                          ? GameLanguage::Format(GameLanguage::LocalizedText("World rank: #{0}"), *board.rank) + "   " +
-                                GameLanguage::Format(GameLanguage::LocalizedText("Best Score: {0}"), *board.best)
-                          : std::string(GameLanguage::LocalizedText("No world rank yet")));
   });
 }
 

@@ -7,17 +7,19 @@
 // Right keys) go to the other levels. Presses do not reach what lies below it.
 //
 // With a score service (platform/OnlineScores.h) it opens on the level's global board: the
-// world's top ten, fetched while the frames go on, the player's own rank there, and the
-// player's latest runs of the level with what the service made of them (queued, verified with
-// the replayed score, rejected with the reason). The device's board is one tab away
-// ("leaderboardGlobal", "leaderboardLocal").
+// world's top ten, fetched while the frames go on, and the player's own rank there. A tab away
+// ("leaderboardRuns") are the player's latest runs of the level with what the service made of
+// them (not sent yet, queued, verified with the replayed score, rejected with the reason), with
+// the rename button; the device's board is another ("leaderboardGlobal", "leaderboardLocal").
 //
 // On the global board one entry is chosen (a strip behind it; the first at the start, the
 // arrows "leaderboardPrevRun" and "leaderboardNextRun" move it) and "leaderboardWatch" (or
 // Enter) fetches that run and plays it back in its level (content/WatchRun.h); leaving it comes
-// back here. The lines are too close to take a fingertip's press each on a phone. The
-// rename button ("leaderboardRename") opens a field for the name the boards show ("renameField",
-// "renameSave", "renameCancel"), checked by the service's rule before it is sent.
+// back here. A tap on a line ("leaderboardRow1" for the first run) chooses it, and a tap on the
+// chosen line watches it: on a phone the lines are too close for a fingertip each, so that is a
+// shortcut beside the large arrows and Watch button, and a tap a line off only moves the strip.
+// The rename button ("leaderboardRename") opens a field for the name the boards show
+// ("renameField", "renameSave", "renameCancel"), checked by the service's rule before it is sent.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,6 +49,7 @@ class LeaderboardScreen : public engine::ComponentBase<LeaderboardScreen> {
   int level = 1;
   platform::OnlineScores* online = nullptr;  // the score service, when one is configured
   bool globalTab = true;                      // with a service: its board, else the device's
+  bool runsView = false;                      // on the service's tab: the player's runs, not the ten best
   // False once the screen is gone: the rank's answer may come after it was closed.
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
   ~LeaderboardScreen() override { *alive = false; }
@@ -55,6 +58,8 @@ class LeaderboardScreen : public engine::ComponentBase<LeaderboardScreen> {
 
   // Opens the rename board over the screen (the rename button's press).
   void OpenRename();
+  // Shows the player's own runs of the level (with a service).
+  void ShowYourRuns();
   // Shows the board of level `number`.
   void ShowLevel(int number);
   // The nearest level from `from` in direction `step` (-1, +1) that the game has; `from` at an end.

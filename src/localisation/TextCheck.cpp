@@ -84,6 +84,13 @@ const CodeText kCodeTexts[] = {
                           Text("This run is of a level this game has not"),
                           Text("This run was played on another version of the level")};
      }},
+    // The player's own runs, each in whichever state the service has it.
+    {"leaderboard/Dim/Panel/Rows/Runs/Run",
+     [] {
+       return std::vector{WithNumber("Your run {0}: verified"), WithNumber("Your run {0}: queued"),
+                          WithNumber("Your run {0}: rejected"), WithNumber("Your run {0}: not sent yet"),
+                          Text("No runs of yours yet")};
+     }},
     {"leaderboard/Dim/Panel/Rows/Row",
      [] { return std::vector{Text("Fetching world scores"), Text("The score service cannot be reached")}; }},
     {"renameMessage",

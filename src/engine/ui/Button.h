@@ -26,6 +26,11 @@ class Button : public ComponentBase<Button> {
   // rect: a small icon still takes a fingertip's press (phone platforms ask for 44 points).
   // Zero: the rect itself.
   Vector2 touchSize{0, 0};
+  // A button that only chooses what another button acts on (a line of a list, beside the large
+  // button that acts on the line chosen): the name of that button. Such a button may be smaller
+  // than a fingertip, since a press a little off only changes the choice, in sight; the layout
+  // check then asks that the named button be on the same screen and take a fingertip's press.
+  std::string selectsFor;
 
   // The area presses land on, given the button's rect on the screen and the canvas's scale.
   UiRect TouchArea(const UiRect& rect, float scale) const;

@@ -91,11 +91,19 @@ void LayoutAudit::Check(const Scene& scene, std::string_view where, const GameOb
     });
   }
 
+  const auto small = [&](const UiRect& a) { return a.w < kMinTouchCss * css - 0.5f || a.h < kMinTouchCss * css - 0.5f; };
   for (size_t i = 0; i < targets.size(); ++i) {
     const UiRect& a = targets[i].area;
-    if (a.w < kMinTouchCss * css - 0.5f || a.h < kMinTouchCss * css - 0.5f)
+    // A line that only chooses is held to the button that acts on the choice: that one must be
+    // here and large, or the line is a small target like any other.
+    const std::string& actor = targets[i].object->GetComponent<Button>()->selectsFor;
+    const bool actorLarge = !actor.empty() && std::any_of(targets.begin(), targets.end(), [&](const Target& t) {
+      return t.object->name() == actor && !small(t.area);
+    });
+    if (small(a) && !actorLarge)
       Report(smallTargets_, where, "small target " + PathOf(targets[i].object),
-             Format("%.0fx%.0f", a.w / css, a.h / css) + " (at least 44x44)");
+             Format("%.0fx%.0f", a.w / css, a.h / css) + " (at least 44x44)" +
+                 (actor.empty() ? "" : ", and no large '" + actor + "' beside it"));
     // A button inside another (a board's panel, which takes the presses beside its buttons)
     // is no rival of it: the inner one is on top.
     for (size_t j = i + 1; j < targets.size(); ++j)

@@ -2101,6 +2101,40 @@ namespace GeneratedLanguageDictionary  // written by runner import-translations:
 		},
 
 
+		{ "Your runs", 
+			TextRow {
+				{ LanguageId::Spanish, "Tus partidas" }, 
+				{ LanguageId::ChineseSimplified, "你\037的\037成\037绩" }, 
+				{ LanguageId::ChineseTraditional, "你\037的\037成\037績" }, 
+				{ LanguageId::French, "Tes parties" }, 
+				{ LanguageId::Japanese, "あなたの\037プレイ" }, 
+				{ LanguageId::German, "Deine Läufe" }, 
+				{ LanguageId::Dutch, "Jouw runs" }, 
+				{ LanguageId::Portuguese, "Suas partidas" }, 
+				{ LanguageId::Italian, "Le tue corse" }, 
+				{ LanguageId::Korean, "내 기록" }, 
+				{ LanguageId::Russian, "Твои забеги" }, 
+			}
+		},
+
+
+		{ "No runs of yours yet", 
+			TextRow {
+				{ LanguageId::Spanish, "Aún no tienes partidas" }, 
+				{ LanguageId::ChineseSimplified, "你\037还\037没\037有\037成\037绩" }, 
+				{ LanguageId::ChineseTraditional, "你\037還\037沒\037有\037成\037績" }, 
+				{ LanguageId::French, "Aucune partie pour l'instant" }, 
+				{ LanguageId::Japanese, "まだ\037プレイがありません" }, 
+				{ LanguageId::German, "Noch keine Läufe" }, 
+				{ LanguageId::Dutch, "Nog geen runs" }, 
+				{ LanguageId::Portuguese, "Nenhuma partida ainda" }, 
+				{ LanguageId::Italian, "Ancora nessuna corsa" }, 
+				{ LanguageId::Korean, "아직 기록이 없어요" }, 
+				{ LanguageId::Russian, "Пока нет забегов" }, 
+			}
+		},
+
+
 		{ "Cancel", 
 			TextRow {
 				{ LanguageId::Spanish, "Cancelar" }, 
