@@ -9,6 +9,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TextMeasure.h"
 #include "engine/ui/UiScene.h"
@@ -77,6 +78,23 @@ TEST_F(LayoutAuditTest, ATargetIsJudgedByItsTouchAreaInCssPixels) {
   EXPECT_THAT(audit.problems(), ::testing::ElementsAre("Test: small target Canvas/tooSmall 40x40 (at least 44x44)",
                                                        "Test: small target Canvas/thin 133x33 (at least 44x44)"));
   EXPECT_EQ(audit.Line(), "layout=640x360 small_targets=2 small_text=0 small_boards=0");
+}
+
+// Lines of a list that a tap only chooses pass on the large button that acts on the choice, and
+// only while that one is on the screen and large itself.
+TEST_F(LayoutAuditTest, ALineThatOnlyChoosesIsHeldToTheLargeButtonThatActsOnIt) {
+  Load([](engine::Scene&, engine::GameObject&) {});
+  ButtonAt(canvas(), "line1", {0, 300}, {900, 60})->selectsFor = "act";
+  ButtonAt(canvas(), "line2", {0, 238}, {900, 60})->selectsFor = "act";
+  engine::Button* act = ButtonAt(canvas(), "act", {0, -300}, {400, 140});
+  ButtonAt(canvas(), "orphan", {0, 100}, {900, 60})->selectsFor = "missing";
+  EXPECT_THAT(Audit().problems(), ::testing::ElementsAre("Test: small target Canvas/orphan 300x20 (at least 44x44), "
+                                                         "and no large 'missing' beside it"));
+
+  act->GetComponent<engine::RectTransform>()->sizeDelta = {400, 60};  // the button is small too
+  EXPECT_EQ(Audit().smallTargets(), 4);
+  act->gameObject()->SetActive(false);
+  EXPECT_EQ(Audit().smallTargets(), 3);
 }
 
 TEST_F(LayoutAuditTest, TouchAreasThatShareGroundAreReportedUnlessOneHoldsTheOther) {
