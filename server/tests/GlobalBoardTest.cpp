@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -77,11 +78,16 @@ class GlobalBoardTest : public LevelScenario {
     const auto texts = Texts(screenName);
     return std::find(texts.begin(), texts.end(), text) != texts.end();
   }
-  // A rival's run of level 1, verified on the board; its score.
-  static int64_t RivalRun(Stack& stack, const std::string& name, int variant = 0) {
+  // A rival's run of level 1, verified on the board; its score. Its seed comes from the service,
+  // and short runs of two seeds can score alike: with `unlike`, the first way of playing the seed
+  // that scores otherwise, so that the order on the board is known.
+  static int64_t RivalRun(Stack& stack, const std::string& name, int variant = 0,
+                          std::optional<int64_t> unlike = std::nullopt) {
     const Player rival = stack.Register(name);
     const OpenedRun run = stack.Open(rival);
-    const json log = HonestLog(run, 1, SomeInputs(run, variant));
+    json log = HonestLog(run, 1, SomeInputs(run, variant));
+    for (int other = variant + 1; unlike && log["score"].get<int64_t>() == *unlike && other <= variant + 8; ++other)
+      log = HonestLog(run, 1, SomeInputs(run, other));
     EXPECT_EQ(stack.Submit(rival, run, log).status, 202);
     EXPECT_EQ(stack.AwaitDecision(rival, run.id).body.value("status", ""), "verified");
     return log["score"].get<int64_t>();
@@ -222,8 +228,8 @@ TEST_F(GlobalBoardTest, ListsVerifiedRunsWithThePlayersRankAndRunsAndKeepsTheLoc
 
 TEST_F(GlobalBoardTest, AnEntryPlaysBackInItsLevelWithPauseAndAWayOutAndTheRecordStaysAsItWas) {
   Stack stack;
-  const int64_t ruth = RivalRun(stack, "Rival Ruth", 0), rob = RivalRun(stack, "Rival Rob", 1);
-  ASSERT_NE(ruth, rob);
+  const int64_t ruth = RivalRun(stack, "Rival Ruth", 0), rob = RivalRun(stack, "Rival Rob", 1, ruth);
+  ASSERT_NE(ruth, rob) << "no way of playing the seed scored differently from the rival";
   const std::string second = ruth < rob ? "Rival Ruth" : "Rival Rob";
   platform::GameServices::Use(Client(stack));
   // Level 1's own text (a watched run plays only on the text it was played on).
