@@ -102,9 +102,8 @@ class GlobalBoardTest : public LevelScenario {
     EXPECT_TRUE(PollUntil(*online, [&] { return !online->playerId().empty(); }));
     return online;
   }
-  // A run of level 1 sent through the game's own client, claiming its honest score plus `lie`;
-  // returns the claim once the client has the status `until` for it.
-  static int64_t PlayedRun(platform::OnlineScores& online, int variant, int64_t lie, const std::string& until) {
+  // A ticket for a run of level 1 through the game's own client (none when the service gave none).
+  static std::optional<OpenedRun> TicketFor(platform::OnlineScores& online) {
     std::optional<platform::GameServices::RunTicket> ticket;
     bool answered = false;
     online.RequestTicket(1, [&](std::optional<platform::GameServices::RunTicket> t) {
@@ -112,8 +111,15 @@ class GlobalBoardTest : public LevelScenario {
       answered = true;
     });
     EXPECT_TRUE(PollUntil(online, [&] { return answered; }));
-    if (!ticket) return -1;
-    const OpenedRun run{ticket->runId, ticket->ticket, ticket->seed};
+    if (!ticket) return std::nullopt;
+    return OpenedRun{ticket->runId, ticket->ticket, ticket->seed};
+  }
+  // A run of level 1 sent through the game's own client, claiming its honest score plus `lie`;
+  // returns the claim once the client has the status `until` for it.
+  static int64_t PlayedRun(platform::OnlineScores& online, int variant, int64_t lie, const std::string& until) {
+    const std::optional<OpenedRun> opened = TicketFor(online);
+    if (!opened) return -1;
+    const OpenedRun& run = *opened;
     json log = HonestLog(run, 1, SomeInputs(run, variant));
     const int64_t claim = log["score"].get<int64_t>() + lie;
     log["score"] = claim;
@@ -164,15 +170,9 @@ TEST_F(GlobalBoardTest, ListsVerifiedRunsWithThePlayersRankAndRunsAndKeepsTheLoc
   online.trace = [&lines](const std::string& line) { lines.push_back(line); };
   online.Activate();
   ASSERT_TRUE(PollUntil(online, [&] { return !online.playerId().empty(); }));
-  std::optional<platform::GameServices::RunTicket> ticket;
-  bool answered = false;
-  online.RequestTicket(1, [&](std::optional<platform::GameServices::RunTicket> t) {
-    ticket = std::move(t);
-    answered = true;
-  });
-  ASSERT_TRUE(PollUntil(online, [&] { return answered; }));
-  ASSERT_TRUE(ticket.has_value());
-  const OpenedRun mine{ticket->runId, ticket->ticket, ticket->seed};
+  const std::optional<OpenedRun> opened = TicketFor(online);
+  ASSERT_TRUE(opened.has_value());
+  const OpenedRun mine = *opened;
   // Both seeds come from the service, and short runs of two seeds can score alike: take the first
   // way of playing this seed that scores differently from the rival, so that the order is known.
   json myLog;
@@ -320,15 +320,9 @@ TEST_F(GlobalBoardTest, TheRenameFieldRefusesWhatTheServiceWouldAndTheNewNameSho
   std::unique_ptr<platform::OnlineScores> client = Client(stack, &lines);
   platform::OnlineScores& online = *client;
   // A verified run of the player's, so that the name is on the board.
-  std::optional<platform::GameServices::RunTicket> ticket;
-  bool answered = false;
-  online.RequestTicket(1, [&](std::optional<platform::GameServices::RunTicket> t) {
-    ticket = std::move(t);
-    answered = true;
-  });
-  ASSERT_TRUE(PollUntil(online, [&] { return answered; }));
-  ASSERT_TRUE(ticket.has_value());
-  const OpenedRun mine{ticket->runId, ticket->ticket, ticket->seed};
+  const std::optional<OpenedRun> opened = TicketFor(online);
+  ASSERT_TRUE(opened.has_value());
+  const OpenedRun mine = *opened;
   const json myLog = HonestLog(mine, 1, SomeInputs(mine, 1));
   online.ReportRun(myLog["score"].get<int64_t>(), levels::LeaderboardId(1), mine.id, myLog.dump(), nullptr);
   ASSERT_TRUE(PollUntil(online, [&] { return online.RecentRuns(levels::LeaderboardId(1)).at(0).status == "verified"; }));
