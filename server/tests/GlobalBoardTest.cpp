@@ -254,7 +254,11 @@ TEST_F(GlobalBoardTest, AnEntryPlaysBackInItsLevelWithPauseAndAWayOutAndTheRecor
   ASSERT_TRUE(engine::Canvas::PressNextFrame(scene(), "leaderboardRow2"));
   Frames(1);
   EXPECT_EQ(Count("board leaderboard watch 2"), 1);
-  EXPECT_TRUE(Shows("Fetching the run"));
+  // The board says it is fetching while it waits (the service's answer can come within that same
+  // frame, and the level be up already: seen under the sanitizers).
+  if (Find("leaderboard")) {
+    EXPECT_TRUE(Shows("Fetching the run"));
+  }
   ASSERT_TRUE(FramesUntil([&] { return engine::SceneManager::ActiveSceneName() == "Scene1" && Find("WatchBanner"); }))
       << ::testing::PrintToString(events);
   ASSERT_TRUE(LevelRun::Replaying());
