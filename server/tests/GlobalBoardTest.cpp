@@ -154,12 +154,7 @@ class GlobalBoardTest : public LevelScenario {
 TEST_F(GlobalBoardTest, ListsVerifiedRunsWithThePlayersRankAndRunsAndKeepsTheLocalBoardATabAway) {
   Stack stack;
   // A rival's run, verified before the player's.
-  const Player rival = stack.Register("Rival Ruth");
-  const OpenedRun rivalRun = stack.Open(rival);
-  const json rivalLog = HonestLog(rivalRun, 1, SomeInputs(rivalRun, 0));
-  ASSERT_EQ(stack.Submit(rival, rivalRun, rivalLog).status, 202);
-  ASSERT_EQ(stack.AwaitDecision(rival, rivalRun.id).body.value("status", ""), "verified");
-  const int64_t rivalScore = rivalLog["score"].get<int64_t>();
+  const int64_t rivalScore = RivalRun(stack, "Rival Ruth");
 
   // The game, through its own client: registered, a run of level 1 played and sent.
   auto service = std::make_unique<platform::OnlineScores>("http://127.0.0.1:" + std::to_string(stack.port()),
