@@ -451,9 +451,14 @@ async function scoresChecks() {
     const runId = ticket.match(/online run ([0-9a-f]{32})/)[1];
     await page.waitFor(/state Wait->Play/, 'the level in play', since);
     await page.waitFor(/pickup Coin/, 'a coin', since);
-    await sleep(40000);  // level 1 asks for its first jumps after half a minute
-    const jumps = page.lines.filter((l) => / jump$| doublejump$/.test(l)).length;
-    if (jumps < 3) throw new Error(`only ${jumps} jumps in forty seconds of play`);
+    // Level 1 asks for its first jumps after half a minute of its own time. On a loaded machine
+    // the page draws few frames a second and the game's time runs behind the clock (seen at 10
+    // fps on 2 cores): play at least forty seconds, then until three jumps, four minutes at most.
+    await sleep(40000);
+    const jumpsSoFar = () => page.lines.filter((l) => / jump$| doublejump$/.test(l)).length;
+    for (let waited = 0; jumpsSoFar() < 3 && waited < 240000; waited += 500) await sleep(500);
+    const jumps = jumpsSoFar();
+    if (jumps < 3) throw new Error(`only ${jumps} jumps in four minutes and forty seconds of play`);
     since = page.lines.length;
     await touchButton(page, 'pauseButton');
     await page.waitFor(/state Play->Pause/, 'the pause', since);
