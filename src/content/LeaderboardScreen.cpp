@@ -69,6 +69,14 @@ engine::TextLabel* Line(engine::GameObject* panel, const char* name, const std::
   return label;
 }
 
+// Takes away lines the screen builds again in this frame. Objects go at the frame's end, after it
+// is drawn (these may hold the very button whose press replaced them): hidden now, they are not
+// drawn under their replacement for that one frame.
+void Discard(engine::GameObject* lines) {
+  lines->SetActive(false);
+  engine::Destroy(lines);
+}
+
 // Sets a line the screen filled in later (an answer that came) in the language's words.
 void Relabel(engine::TextLabel* line, const std::string& text) {
   line->SetText(text);
@@ -131,7 +139,7 @@ void LeaderboardScreen::Refresh() {
   prevRunButton_ = nextRunButton_ = watchButton_ = nullptr;
   rankLine_ = nullptr;
   watchable_.clear();
-  if (rows) engine::Destroy(rows);
+  if (rows) Discard(rows);
   rows = content::widgets::Node(panel, "Rows", {0.5f, 0.5f}, {0, 0}, {0, 0});
   rows->GetComponent<engine::RectTransform>()->stretch = true;
   tmLevel->SetText(std::string(GameLanguage::LocalizedText("LEVEL " + std::to_string(level))));
@@ -211,7 +219,7 @@ void LeaderboardScreen::ShowLocal(const std::string& boardId) {
 
 void LeaderboardScreen::ShowRuns() {
   // What the service made of the player's latest runs here: known on the device already.
-  if (runs_) engine::Destroy(runs_);
+  if (runs_) Discard(runs_);
   runs_ = content::widgets::Node(rows, "Runs", {0.5f, 0.5f}, {0, 0}, {0, 0});
   runs_->GetComponent<engine::RectTransform>()->stretch = true;
   runsSeen_ = online->RecentChanges();

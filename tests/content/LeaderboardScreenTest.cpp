@@ -10,8 +10,10 @@
 #include "../level/LevelScenario.h"
 #include "core/FixtureLevels.h"
 #include "core/LevelProgress.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiWalk.h"
 #include "platform/LocalLeaderboard.h"
 #include "platform/TempFolder.h"
 
@@ -24,6 +26,20 @@ class LeaderboardScreenTest : public LevelScenario {
     platform::GameServices::Use(std::make_unique<platform::LocalLeaderboard>(":memory:"));
   }
   TempFolder folder;
+};
+
+// Counts, in every frame drawn, the sets of lines the leaderboard shows at once.
+struct DrawnRows : engine::RenderBackend {
+  int most = 0;
+  void Render(engine::Scene& scene) override {
+    const engine::GameObject* screen = scene.Find("leaderboard");
+    if (!screen) return;
+    int rows = 0;
+    engine::WalkCanvas(*screen->GetComponent<engine::Canvas>(), 1280, 720,
+                       [&](const engine::GameObject& o, const engine::UiRect&) { rows += o.name() == "Rows"; });
+    most = std::max(most, rows);
+  }
+  bool SaveScreenshot(const std::string&) override { return false; }
 };
 
 TEST_F(LeaderboardScreenTest, ListsTheScoresOverTheHomeScreenAndClosesByItsButton) {
@@ -115,8 +131,12 @@ TEST_F(LeaderboardScreenTest, ShowsTheRankOnceCountedAndTakesNoAnswerOnceClosed)
 }
 
 // Each level has its own board: the screen opens on the level last chosen to play, and its
-// arrows go to the levels the game has (here levels 1 and 2).
+// arrows go to the levels the game has (here levels 1 and 2). The frame of a switch draws the
+// new level's lines alone, never over the old ones.
 TEST_F(LeaderboardScreenTest, OpensOnTheLevelLastPlayedAndSwitchesLevelsByItsArrows) {
+  auto renderer = std::make_unique<DrawnRows>();
+  const DrawnRows& drawn = *renderer;
+  runtime.SetRenderer(std::move(renderer));
   auto service = std::make_unique<platform::LocalLeaderboard>(folder / "leaderboard.sqlite");
   platform::LocalLeaderboard& board = *service;
   platform::GameServices::Use(std::move(service));
@@ -146,6 +166,7 @@ TEST_F(LeaderboardScreenTest, OpensOnTheLevelLastPlayedAndSwitchesLevelsByItsArr
   EXPECT_EQ(Find("leaderboardPrevLevel"), nullptr);
   EXPECT_NE(Find("leaderboardNextLevel"), nullptr);
   EXPECT_EQ(Count("board leaderboard level 1"), 1);
+  EXPECT_EQ(drawn.most, 1) << "a frame drew two levels' lines over each other";
   levels::SetTextFolder({});
 }
 
