@@ -24,9 +24,7 @@ int RunCheckTextsCommand(const std::vector<std::string>& args) {
   content::RegisterContent({});
   engine::FontFaces faces;
   // The leaderboard opens on its global tab, filled as the widest board the service can give.
-  auto online = content::CannedOnlineScores(std::make_unique<platform::LocalLeaderboard>(":memory:"));
-  content::SettleCannedScores(*online);
-  platform::GameServices::Use(std::move(online));
+  content::UseCannedOnlineScores(std::make_unique<platform::LocalLeaderboard>(":memory:"));
 
   std::vector<std::string> scenes = content::SceneNames();
   scenes.insert(scenes.end(), content::ScreenSceneNames().begin(), content::ScreenSceneNames().end());

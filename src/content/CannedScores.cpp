@@ -81,4 +81,10 @@ void SettleCannedScores(platform::OnlineScores& online) {
   for (int i = 0; i < 10; ++i) online.Poll();
 }
 
+void UseCannedOnlineScores(std::unique_ptr<platform::GameServices> local) {
+  std::unique_ptr<platform::OnlineScores> online = CannedOnlineScores(std::move(local));
+  SettleCannedScores(*online);
+  platform::GameServices::Use(std::move(online));
+}
+
 }  // namespace content

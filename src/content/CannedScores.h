@@ -14,5 +14,7 @@ namespace content {
 std::unique_ptr<platform::OnlineScores> CannedOnlineScores(std::unique_ptr<platform::GameServices> local);
 // Activates it and polls until it has registered and its runs have their statuses.
 void SettleCannedScores(platform::OnlineScores& online);
+// Makes the canned service, over `local` (the device's board), the game's services, settled.
+void UseCannedOnlineScores(std::unique_ptr<platform::GameServices> local);
 
 }  // namespace content

@@ -182,9 +182,7 @@ std::vector<engine::LayoutAudit> CheckLayout(engine::TextMeasure& measure) {
   platform::Device::OverrideReachability(true);
   const auto scores = std::filesystem::temp_directory_path() / ("layout-scores-" + std::to_string(::getpid()) + ".sqlite");
   // The leaderboard's global tab as the widest board the score service can give fills it.
-  auto online = CannedOnlineScores(std::make_unique<platform::LocalLeaderboard>(scores));
-  SettleCannedScores(*online);
-  platform::GameServices::Use(std::move(online));
+  UseCannedOnlineScores(std::make_unique<platform::LocalLeaderboard>(scores));
   platform::PurchaseService::Use(std::make_unique<platform::TestStore>());  // the shop with its packs
 
   std::vector<engine::LayoutAudit> audits;

@@ -308,6 +308,9 @@ std::vector<TextCheckReport> TextCheck::Run(engine::TextMeasure& measure, const 
       // With what the services answer at once (the leaderboard's board) in it.
       for (int i = 0; i < 2; ++i) platform::GameServices::Instance().Poll();
       scene.RunPendingStarts();
+      // What the build replaced (a view switched to, as the leaderboard's "Your runs") is gone by
+      // the end of the first frame: only what stays is checked.
+      scene.ProcessDestroyQueue();
       for (engine::Component* c : scene.ComponentsOfType<Localizer>()) static_cast<Localizer*>(c)->LoadLocalizedText();
       // Each screen shape with the scene arranged for it (a tall screen re-flows some rows).
       for (const TextCheck::Screen& screen : TextCheck::kScreens) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/CannedScores.h"
 #include "content/Content.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -20,6 +21,7 @@
 #include "localisation/GameLanguage.h"
 #include "localisation/Localizer.h"
 #include "localisation/generated/GeneratedLanguageDictionary.h"
+#include "platform/LocalLeaderboard.h"
 #include "platform/PreferenceStore.h"
 
 namespace {
@@ -36,6 +38,7 @@ class TextCheckTest : public ::testing::Test {
   }
   void TearDown() override {
     engine::SceneManager::Unload();
+    platform::GameServices::Use(std::make_unique<platform::LocalLeaderboard>(":memory:"));
     platform::PreferenceStore::Instance().DeleteAll();
     GameLanguage::ResetForTests();
   }
@@ -49,9 +52,11 @@ class TextCheckTest : public ::testing::Test {
   engine::FontFaces faces;
 };
 
-// Every text of the game, in every language, can be drawn and fits where it is shown.
+// Every text of the game, in every language, can be drawn and fits where it is shown: with a
+// score service, as runner check-texts looks, so the leaderboard has its tabs and every view.
 TEST_F(TextCheckTest, EveryLanguageOfTheGameHasItsGlyphsAndRoom) {
   content::RegisterContent({});
+  content::UseCannedOnlineScores(std::make_unique<platform::LocalLeaderboard>(":memory:"));
   std::vector<std::string> scenes = content::SceneNames();
   scenes.insert(scenes.end(), content::ScreenSceneNames().begin(), content::ScreenSceneNames().end());
   const std::vector<TextCheckReport> reports = TextCheck::Run(faces, scenes);
