@@ -2,6 +2,7 @@
 
 #include "platform/LocalLeaderboard.h"
 #include "platform/Log.h"
+#include "platform/SqliteWarmUp.h"
 #include "platform/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -1028,3 +1029,10 @@ TEST_F(PreferenceStoreTest, AKilledGameLeavesAWholeFrameOnDisk) {
 }
 
 }  // namespace
+
+// The browser runs these before opening the record; a piece whose SQL SQLite refuses would
+// compile nothing of what it is there for.
+TEST(SqliteWarmUpTest, EveryPieceRuns) {
+  for (int piece = 0; piece < platform::kSqliteWarmUpPieces; ++piece)
+    EXPECT_TRUE(platform::WarmUpSqlite(piece)) << "piece " << piece;
+}

@@ -15,6 +15,7 @@
 #include "engine/sdl/SdlMixerBackend.h"
 #include "platform/Clock.h"
 #include "platform/PreferenceStore.h"
+#include "platform/SqliteWarmUp.h"
 
 namespace engine {
 
@@ -68,6 +69,12 @@ std::unique_ptr<Runtime> StartEngine(const StartupOptions& options, std::string*
     platform::Clock::UseSystem(options.clockStart);
   }
   Random::Seed(options.seed.value_or(std::random_device{}()));
+  // In the browser SQLite is compiled at its first calls: a share per task, not all at once
+  // in the record's (platform/SqliteWarmUp.h).
+  if (runtime->StartsInSteps()) {
+    for (int piece = 0; piece < platform::kSqliteWarmUpPieces; ++piece)
+      runtime->RunStartStep([piece] { platform::WarmUpSqlite(piece); });
+  }
   // The game owns its data folder: what it cannot save at exit waits beside the record.
   runtime->RunStartStep([record = options.recordFile] {
     platform::PreferenceStore::Instance().KeepUnsavedBeside(true);
