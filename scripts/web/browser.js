@@ -52,6 +52,8 @@ class Browser {
     ];
     // Chromium refuses to run as root with its sandbox on; only then is it turned off.
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+    // Extra switches for experiments (for example V8's, through --js-flags=...).
+    args.push(...(process.env.CHROMIUM_FLAGS || '').split(' ').filter(Boolean));
     const chromium = process.env.CHROMIUM || 'chromium';
     this.log = fs.openSync(path.join(outDir, 'chromium.log'), 'w');
     this.proc = spawn(chromium, args, { stdio: ['ignore', this.log, this.log, 'pipe', 'pipe'] });

@@ -10,7 +10,9 @@
 # ten seconds of play on the phone (profile.txt, profile.cpuprofile for DevTools; names need a
 # build linked with --profiling-funcs: cmake -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs);
 # with PROFILE=startup it lists a first visit's long main-thread tasks and where their time goes
-# (startup.txt, startup.cpuprofile).
+# (startup.txt, startup.cpuprofile). CHROMIUM_FLAGS adds switches to the browser's command line
+# (for example CHROMIUM_FLAGS=--js-flags=--no-wasm-lazy-compilation, to see what compiling the
+# game's code at its first calls costs).
 # With SCORES_BUILD=DIR (a build folder holding server/runner-scores and server/runner-verify) it
 # also starts the score service (scripts/scores-server.sh, its own Redis) and checks that a level
 # played in the browser under a ticket is verified by the native worker.
