@@ -179,6 +179,24 @@ SDL_Texture* SpriteCache::Rasterise(const Art& art, int w, int h) const {
   return MakeTexture(surface);
 }
 
+bool SpriteCache::WarmUp() {
+  Art art;
+  art.svg =
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><defs>)svg"
+      R"svg(<linearGradient id="l" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff"/>)svg"
+      R"svg(<stop offset="1" stop-color="#036" stop-opacity="0.5"/></linearGradient>)svg"
+      R"svg(<radialGradient id="r" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ff0"/>)svg"
+      R"svg(<stop offset="1" stop-color="#f80"/></radialGradient></defs><g opacity="0.9">)svg"
+      R"svg(<rect x="1" y="1" width="14" height="6" rx="2" fill="url(#l)"/>)svg"
+      R"svg(<path d="M2 12 C2 8 14 8 14 12 S2 16 2 12 Z" fill="#6a4" stroke="#333" stroke-width="1.5"/>)svg"
+      R"svg(<polygon points="8,2 10,6 6,6" fill="#c33"/><circle cx="4" cy="4" r="2" fill="url(#r)"/>)svg"
+      R"svg(<ellipse cx="12" cy="4" rx="2" ry="1" fill="#fff"/><line x1="1" y1="15" x2="15" y2="15")svg"
+      R"svg( stroke="#000" stroke-linecap="round"/></g></svg>)svg";
+  SDL_Texture* texture = Rasterise(art, 16, 16);
+  if (texture) SDL_DestroyTexture(texture);
+  return texture != nullptr;
+}
+
 SDL_Texture* SpriteCache::RasteriseInStrips(Art& art, int w, int h, bool& putOff) {
   auto it = std::find_if(art.strips.begin(), art.strips.end(), [w, h](const Strips& s) { return s.w == w && s.h == h; });
   if (it == art.strips.end()) {

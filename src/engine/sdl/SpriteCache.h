@@ -55,6 +55,12 @@ class SpriteCache {
   size_t textureCount() const { return textureCount_; }
   uint64_t rasterisedCount() const { return rasterised_; }  // files turned into textures so far
 
+  // Rasterises and uploads a small picture made of every kind of shape the art uses, then
+  // throws it away. In the browser the code that makes art is compiled to machine code at its
+  // first call; run as a start step of its own, this keeps that out of the first slice of the
+  // first frame's art. True when the picture was made.
+  bool WarmUp();
+
  private:
   struct Sized {
     int w, h;

@@ -13,6 +13,7 @@
 #include "engine/runtime/StartupTimes.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlMixerBackend.h"
+#include "engine/sdl/SpriteCache.h"
 #include "platform/Clock.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SqliteWarmUp.h"
@@ -49,6 +50,7 @@ std::unique_ptr<Runtime> StartEngine(const StartupOptions& options, std::string*
         std::fprintf(stderr, "runner: %s\n", why.c_str());
         std::abort();
       });
+      runtime->RunStartStep([r = runtime.get()] { static_cast<SdlRenderer&>(r->renderer()).sprites().WarmUp(); });
     }
   } else {
     Screen::SetSize(options.window.width, options.window.height);

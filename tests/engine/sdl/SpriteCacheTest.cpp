@@ -52,6 +52,15 @@ TEST_F(SpriteCacheTest, RasterisesEachSizeOnceAtTheRequestedSize) {
   EXPECT_TRUE(log.empty());
 }
 
+// The browser's start runs this in a task of its own; it must make its picture and leave the
+// cache as it was.
+TEST_F(SpriteCacheTest, WarmingUpMakesAPictureAndKeepsNothing) {
+  EXPECT_TRUE(cache->WarmUp());
+  EXPECT_EQ(cache->textureCount(), 0u);
+  EXPECT_EQ(cache->rasterisedCount(), 0u);
+  EXPECT_TRUE(log.empty());
+}
+
 TEST_F(SpriteCacheTest, ExactSizesAreKeptToThePixel) {
   SDL_Texture* t = cache->GetExact("coin", 39, 38);
   int w = 0, h = 0;
