@@ -139,6 +139,7 @@ void LeaderboardScreen::Refresh() {
   prevRunButton_ = nextRunButton_ = watchButton_ = nullptr;
   rankLine_ = nullptr;
   watchable_.clear();
+  fetching_ = false;  // a run asked for from the board before is dropped when it comes
   if (rows) Discard(rows);
   rows = content::widgets::Node(panel, "Rows", {0.5f, 0.5f}, {0, 0}, {0, 0});
   rows->GetComponent<engine::RectTransform>()->stretch = true;
@@ -246,9 +247,6 @@ void LeaderboardScreen::ShowRuns() {
 
 void LeaderboardScreen::ShowGlobal(const std::string& boardId) {
   using engine::TextAlign;
-  fetching_ = false;
-  selection_ = nullptr;
-  watchable_.clear();
   using content::widgets::MakeButton;
   engine::TextLabel* status = nullptr;
   if (runsView) {

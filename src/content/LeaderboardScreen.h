@@ -76,7 +76,7 @@ class LeaderboardScreen : public engine::ComponentBase<LeaderboardScreen> {
   void Watch(const std::string& runId, int rank);  // fetches a run of the board and plays it
   void CloseRename();
   void SubmitRename();
-  void Say(const std::string& englishKey);
+  void Say(const std::string& englishKey);  // a message on the rank line, in the language's words
   void Select(int index);  // the run of the board that Watch plays, by its place in watchable_
   struct Watchable {
     std::string runId;
@@ -88,7 +88,7 @@ class LeaderboardScreen : public engine::ComponentBase<LeaderboardScreen> {
   engine::GameObject* selection_ = nullptr;  // the strip behind the chosen run's line
   engine::Button* prevRunButton_ = nullptr;
   engine::Button* nextRunButton_ = nullptr;
-  engine::Button* watchButton_ = nullptr;  // a message on the rank line, in the language's words
+  engine::Button* watchButton_ = nullptr;
   engine::TextLabel* rankLine_ = nullptr;  // the player's world rank, or a message about a watch
   bool fetching_ = false;                  // a run to watch is on its way
   engine::GameObject* renameBoard_ = nullptr;

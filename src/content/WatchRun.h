@@ -15,7 +15,6 @@
 namespace engine {
 class Scene;
 }
-class MenuGame;
 
 namespace content {
 

@@ -12,7 +12,6 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "platform/GameServices.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Image.h"
@@ -24,6 +23,7 @@
 #include "localisation/GameLanguage.h"
 #include "localisation/Localizer.h"
 #include "localisation/UnicodeText.h"
+#include "platform/GameServices.h"
 
 namespace {
 

@@ -367,7 +367,8 @@ void OnlineScores::Rename(const std::string& name, std::function<void(RenameResu
                   Record().SetString(Key("OnlineName"), playerName_);
                   return done(RenameResult::Renamed, Text(o, "name"));
                 }
-                // A 4xx other than a limit is the service's refusal; anything else is no answer.
+                // 400 is the service's refusal of the name; anything else (a limit, no answer) is
+                // taken as the service out of reach.
                 const bool refused = response.status == 400;
                 done(refused ? RenameResult::Refused : RenameResult::Unreachable, {});
               });

@@ -100,9 +100,9 @@ class OnlineScores final : public GameServices {
   };
   std::vector<RecentRun> RecentRuns(std::string_view boardId, size_t most = 3) const;
   // The oldest of the newest three verdicts (verified or rejected) the player has not been told
-  // of, now counted as told (older untold ones too); nullopt when there is none. A verdict may come after the game was closed on the run
-  // (it waits a few seconds at exit, a replay may take longer): the status is asked for again at
-  // the next start, and the home screen tells it then.
+  // of, now counted as told (older untold ones too); nullopt when there is none. A verdict may
+  // come after the game was closed on the run (it waits a few seconds at exit, a replay may take
+  // longer): the status is asked for again at the next start, and the home screen tells it then.
   std::optional<RecentRun> TakeUntold();
   // Goes up whenever a recent run is added or its status changes (a screen showing them redraws).
   uint64_t RecentChanges() const { return recentChanges_; }

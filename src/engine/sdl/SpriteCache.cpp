@@ -176,7 +176,12 @@ SDL_Texture* SpriteCache::Rasterise(const Art& art, int w, int h) const {
     SDL_FreeSurface(surface);
     surface = sized;
   }
-  return MakeTexture(surface);
+  if (!surface) return nullptr;
+  const bool opaque = AllOpaque(surface);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (texture) Finish(texture, opaque);
+  return texture;
 }
 
 bool SpriteCache::WarmUp() {
@@ -243,16 +248,6 @@ SDL_Surface* SpriteCache::InTextureFormat(SDL_Surface* surface) const {
     surface = converted;
   }
   return surface;
-}
-
-SDL_Texture* SpriteCache::MakeTexture(SDL_Surface* surface) const {
-  surface = InTextureFormat(surface);
-  if (!surface) return nullptr;
-  const bool opaque = AllOpaque(surface);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
-  if (texture) Finish(texture, opaque);
-  return texture;
 }
 
 void SpriteCache::Finish(SDL_Texture* texture, bool opaque) {

@@ -95,8 +95,6 @@ class SpriteCache {
   SDL_Texture* RasteriseInStrips(Art& art, int w, int h, bool& putOff);
   // The surface in the target's layout (the one given is freed).
   SDL_Surface* InTextureFormat(SDL_Surface* surface) const;
-  // The texture of a rasterised picture (which it frees).
-  SDL_Texture* MakeTexture(SDL_Surface* surface) const;
   // A texture's blending, scaling and opaque mark.
   static void Finish(SDL_Texture* texture, bool opaque);
   SDL_Texture* Placeholder();

@@ -7,31 +7,13 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+#include "platform/Utf8.h"
 
 namespace engine {
 
 namespace {
 
 constexpr float kCaretBlinkSeconds = 0.5f;
-
-// The length of the UTF-8 sequence starting at s[i] and its code point; 0 when it is not a
-// valid, shortest sequence of a character.
-size_t Sequence(std::string_view s, size_t i, uint32_t& cp) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-  if (n == 0 || i + n > s.size()) return 0;
-  cp = n == 1 ? c : c & (0x7F >> n);
-  for (size_t k = 1; k < n; ++k) {
-    const auto d = static_cast<unsigned char>(s[i + k]);
-    if ((d & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (d & 0x3F);
-  }
-  static constexpr uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return n;
-}
-
-bool IsControl(uint32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029; }
 
 }  // namespace
 
@@ -45,12 +27,12 @@ void TextField::Type(std::string_view utf8) {
   size_t count = Characters(text_);
   for (size_t i = 0; i < utf8.size() && count < maxCharacters;) {
     uint32_t cp = 0;
-    const size_t n = Sequence(utf8, i, cp);
+    const size_t n = platform::Utf8Sequence(utf8, i, cp);
     if (n == 0) {  // a broken byte is skipped, never kept half
       ++i;
       continue;
     }
-    if (!IsControl(cp)) {
+    if (!platform::IsControlCharacter(cp)) {
       text_.append(utf8.substr(i, n));
       ++count;
     }
